@@ -1,0 +1,34 @@
+#pragma once
+// Messages on the terminal for headless use; questions take their default (No / Cancel).
+
+#include <iostream>
+
+#include "shell/Prompter.h"
+#include "store/Text.h"
+
+namespace tolvane {
+
+class TerminalPrompter : public Prompter {
+public:
+    void message(std::string_view text, std::string_view, Icon) override {
+        std::cerr << cp1252ToUtf8(text) << '\n';
+    }
+    Answer askYesNo(std::string_view, std::string_view prompt, Icon) override {
+        std::cerr << cp1252ToUtf8(prompt) << " [No]\n";
+        return Answer::No;
+    }
+    Answer askYesNoCancel(std::string_view, std::string_view prompt, Icon) override {
+        std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
+        return Answer::Cancel;
+    }
+    Answer askOkCancel(std::string_view, std::string_view prompt, Icon) override {
+        std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
+        return Answer::Cancel;
+    }
+    std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+};
+
+} // namespace tolvane

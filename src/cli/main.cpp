@@ -1,0 +1,120 @@
+// tolvane-cli: the league files without a display.
+//   dump LEAGUE_FOLDER [--week FILE]   the week as JSON (the latest week unless named)
+//   check LEAGUE_FOLDER                every league file read; problems listed, status 1 if any
+//   show LEAGUE_FOLDER [--week FILE]   a short summary of the week: teams, bowlers, averages
+//   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice League")
+
+#include <cstring>
+#include <iostream>
+
+#include "cli/LeagueCheck.h"
+#include "cli/TerminalPrompter.h"
+#include "cli/WeekJson.h"
+#include "shell/Session.h"
+#include "store/LeagueRecords.h"
+#include "store/Numbers.h"
+#include "store/PracticeLeague.h"
+#include "store/WeekCycle.h"
+
+using namespace tolvane;
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: tolvane-cli dump LEAGUE_FOLDER [--week FILE]\n"
+                 "       tolvane-cli show LEAGUE_FOLDER [--week FILE]\n"
+                 "       tolvane-cli check LEAGUE_FOLDER\n"
+                 "       tolvane-cli practice PROGRAM_DIR [NAME]\n";
+    return 2;
+}
+
+// Opens a league folder on the named week, or the latest.
+bool openLeague(const fs::path& folder, const char* week, League& league, Session& session,
+                Prompter& prompter) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::cerr << folder.string() << ": not a league folder\n";
+        return false;
+    }
+    league.folder = folder;
+    session.ProgramDir = folder.parent_path();
+    session.LeagueFolder = folder.filename().string();
+    auto weeks = listWeekFiles(folder);
+    if (week) session.LeagueFile = week;
+    else if (!weeks.empty()) session.LeagueFile = weeks.back();
+    else {
+        std::cerr << folder.string() << ": no week file\n";
+        return false;
+    }
+    league.constants = ReadConstants(folder).constants;
+    return LoadWeek(league, session, prompter).loaded;
+}
+
+void printSummary(const League& league, const Session& session) {
+    bool nicknames = league.constants.UseNicknames() == 1;
+    std::cout << cp1252ToUtf8(league.constants.LeagueName()) << "\n"
+              << "Week file " << session.LeagueFile << ", week " << league.WeekNo << ", bowled "
+              << league.DateBowled << "\n";
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        int recNo = static_cast<int>(league.Teams[t][TeamLine::RecNo]);
+        std::cout << "\n" << rightJustify(std::to_string(t), 2) << ". "
+                  << cp1252ToUtf8(GetTeamRec(league.folder, recNo).TeamName()) << "\n";
+        for (int p = 1; p <= league.BowlersPerTeam; ++p) {
+            const BowlerLine& b = league.Bowlers(p, t);
+            std::string name = displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])),
+                                            nicknames).BowlerName;
+            std::cout << "    " << leftJustify(cp1252ToUtf8(name), 28) << " avg"
+                      << rightJustify(formatNumber(b[BowlerLine::CurAvg], "##0"), 4) << "  hcp"
+                      << rightJustify(formatNumber(b[BowlerLine::CurHcp], "##0"), 4) << "\n";
+        }
+    }
+    if (league.NumSubs > 0) std::cout << "\nSubs\n";
+    for (int s = 1; s <= league.NumSubs; ++s) {
+        const BowlerLine& b = league.Subs[s];
+        std::string name =
+            displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])), nicknames).BowlerName;
+        std::cout << "    " << leftJustify(cp1252ToUtf8(name), 28) << " avg"
+                  << rightJustify(formatNumber(b[BowlerLine::CurAvg], "##0"), 4) << "\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    std::string command = argv[1];
+    fs::path target = argv[2];
+    const char* week = nullptr;
+    for (int i = 3; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--week") == 0) week = argv[i + 1];
+    TerminalPrompter prompter;
+
+    if (command == "dump" || command == "show") {
+        League league;
+        Session session;
+        if (!openLeague(target, week, league, session, prompter)) return 1;
+        if (command == "dump") std::cout << weekToJson(league, session.LeagueFile).dump(1) << "\n";
+        else printSummary(league, session);
+        return 0;
+    }
+    if (command == "check") {
+        auto problems = checkLeagueFolder(target);
+        for (const LeagueProblem& p : problems) std::cout << p.file << ": " << p.problem << "\n";
+        std::cout << (problems.empty() ? "No problems found in " : std::to_string(problems.size()) + " problem(s) in ")
+                  << target.string() << "\n";
+        return problems.empty() ? 0 : 1;
+    }
+    if (command == "practice") {
+        fs::path folder = target / (argc > 3 ? argv[3] : "Practice League");
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            std::cerr << folder.string() << ": " << ec.message() << "\n";
+            return 1;
+        }
+        if (!CopyPracticeLeague(defaultProgramFilesDir(), folder, prompter)) return 1;
+        std::cout << "Practice league made in " << folder.string() << "\n";
+        return 0;
+    }
+    return usage();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Core code that must ask or tell the user goes through this interface: the application answers
+// with message boxes, the tests with a scripted prompter, the command-line tool on the terminal.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+enum class Icon { None, Information, Question, Exclamation, Stop };
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    virtual void message(std::string_view text, std::string_view title = {}, Icon icon = Icon::Information) = 0;
+    // Yes or No.
+    virtual Answer askYesNo(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    // Yes, No or Cancel.
+    virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    // Ok or Cancel.
+    virtual Answer askOkCancel(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    // The text typed, or nothing when cancelled.
+    virtual std::optional<std::string> input(std::string_view prompt, std::string_view title,
+                                             std::string_view defaultText = {}) = 0;
+    virtual void beep() = 0;
+};
+
+} // namespace tolvane

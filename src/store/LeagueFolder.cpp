@@ -1,0 +1,121 @@
+#include "store/LeagueFolder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#include "store/Text.h"
+
+namespace tolvane {
+
+fs::path findInFolder(const fs::path& folder, std::string_view name) {
+    std::error_code ec;
+    fs::path exact = folder / std::string(name);
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalsIgnoreCase(it->path().filename().string(), name)) return it->path();
+    }
+    return exact;
+}
+
+bool existsInFolder(const fs::path& folder, std::string_view name) {
+    std::error_code ec;
+    return fs::exists(findInFolder(folder, name), ec);
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+std::string writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    static thread_local std::mt19937 random{std::random_device{}()};
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(random() % 1000000);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string reason = std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return reason;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return reason;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return reason;
+    }
+    return {};
+}
+
+static bool lessIgnoreCase(const std::string& a, const std::string& b) {
+    return toUpper(a) < toUpper(b);
+}
+
+std::vector<std::string> listWeekFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".tvl") &&
+            it->is_regular_file(ec))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), lessIgnoreCase);
+    return names;
+}
+
+std::vector<std::string> listLeagueFolders(const fs::path& programDir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (it->is_directory(ec) && !name.starts_with(".")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), lessIgnoreCase);
+    return names;
+}
+
+std::vector<DuplicateWeek> findDuplicateWeeks(const std::vector<std::string>& weekFiles) {
+    std::vector<DuplicateWeek> out;
+    for (std::size_t i = 1; i + 1 < weekFiles.size(); ++i) {
+        if (weekFiles[i].substr(0, 2) == weekFiles[i + 1].substr(0, 2))
+            out.push_back({weekFiles[i], weekFiles[i + 1]});
+    }
+    return out;
+}
+
+std::string FolderNameOnly(std::string_view path) {
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
+    std::size_t sep = path.find_last_of("\\/");
+    return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+} // namespace tolvane

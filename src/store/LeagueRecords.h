@@ -1,0 +1,40 @@
+#pragma once
+// The league folder's record files: the constants record, team names and people. Readers never
+// trust the files: a missing record reads as a blank one.
+
+#include <string>
+
+#include "store/BowlrRec.h"
+#include "store/LeagueConstants.h"
+#include "store/LeagueFolder.h"
+#include "store/TeamRec.h"
+
+namespace tolvane {
+
+inline constexpr const char* ConstantsFileName = "Constant.Tvk";
+inline constexpr const char* TeamFileName = "TeamRec.Tvk";
+inline constexpr const char* BowlerFileName = "BowlrRec.Tvk";
+inline constexpr const char* LanesFileName = "Lanes.Tvk";
+inline constexpr const char* PrintSettingsFileName = "RtPrintIni.Ini";
+
+struct ConstantsRead {
+    LeagueConstants constants; // zeros and blanks when the file is missing
+    bool found = false;        // the file held a whole record
+    bool repaired = false;     // a reader's repair changed it (and it was written back)
+    std::string writeError;    // set when writing the repair back failed
+};
+// Reads record 1 of the constants file and applies the readers' repairs, writing them back.
+ConstantsRead ReadConstants(const fs::path& leagueFolder);
+// Writes the record whole and atomically; an empty string on success, else the reason.
+std::string WriteConstants(const fs::path& leagueFolder, const LeagueConstants& constants);
+
+// A team's record (cleared when missing) and its trimmed name.
+TeamRec GetTeamRec(const fs::path& leagueFolder, int recNo);
+std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& rec);
+
+// A person's record; record number 0 or a missing record gives a cleared record.
+BowlrRec GetBowlerRec(const fs::path& leagueFolder, int recNo);
+// Stores `recNo` in the record's own number field and writes it.
+std::string PutBowlerRec(const fs::path& leagueFolder, int recNo, BowlrRec rec);
+
+} // namespace tolvane

@@ -1,0 +1,170 @@
+#include "store/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tolvane {
+
+float roundHalfEven(float v) { return std::nearbyint(v); } // default rounding mode: to even
+
+std::int16_t toInteger(float v) {
+    float r = roundHalfEven(v);
+    if (r > 32767.0f) return 32767;
+    if (r < -32768.0f) return -32768;
+    return static_cast<std::int16_t>(r);
+}
+
+double Val(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (text[j] == '-' || text[j] == '+') exponent += text[j++];
+        std::size_t start = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+        if (j > start) number += exponent;
+    }
+    // from_chars never looks at the locale (a German desktop still reads "12.5" as 12.5).
+    double value = 0.0;
+    const char* first = number.data();
+    if (*first == '+') ++first;
+    std::from_chars(first, number.data() + number.size(), value);
+    return value;
+}
+
+namespace {
+
+// Seven significant digits of |v|: the digit string (no point) and the decimal exponent of its
+// first digit.
+struct Digits {
+    std::string digits; // exactly 7 digits
+    int exponent = 0;   // value = 0.d1d2... * 10^(exponent + 1)
+};
+
+Digits sevenDigits(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(std::fabs(v)));
+    Digits d;
+    d.digits += buffer[0];
+    d.digits.append(buffer + 2, 6);
+    d.exponent = std::atoi(buffer + 9); // "e+02", "e-01"
+    return d;
+}
+
+} // namespace
+
+std::string numberDigits(float v) {
+    if (v == 0.0f || std::isnan(v)) return "0";
+    Digits d = sevenDigits(v);
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = v < 0 ? "-" : "";
+    int e = d.exponent;
+    if (e >= 7 || e < -7) { // written with an exponent, as 1.5E+07
+        out += digits[0];
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+        return out + exponent;
+    }
+    if (e >= 0) {
+        std::string whole = digits.substr(0, std::min<std::size_t>(digits.size(), e + 1));
+        while (static_cast<int>(whole.size()) < e + 1) whole += '0';
+        out += whole;
+        if (static_cast<int>(digits.size()) > e + 1) out += "." + digits.substr(e + 1);
+        return out;
+    }
+    return out + "." + std::string(-e - 1, '0') + digits;
+}
+
+std::string numberText(float v) {
+    std::string digits = numberDigits(v);
+    return digits[0] == '-' ? digits : " " + digits;
+}
+
+std::string formatNumber(float v, std::string_view pattern) {
+    std::size_t point = pattern.find('.');
+    std::string_view intPattern = pattern.substr(0, point);
+    std::string_view fracPattern =
+        point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+    int decimals = static_cast<int>(fracPattern.size());
+
+    // Decimal digits of |v| from its seven-digit form, rounded half away from zero at `decimals`.
+    std::string whole = "0", fraction;
+    if (v != 0.0f && !std::isnan(v)) {
+        Digits d = sevenDigits(v);
+        std::string all;   // digits of the value with the point after position `pointAt`
+        int pointAt = d.exponent + 1;
+        all = d.digits;
+        if (pointAt <= 0) {
+            all = std::string(-pointAt, '0') + all;
+            pointAt = 0;
+        }
+        while (static_cast<int>(all.size()) < pointAt + decimals + 1) all += '0';
+        std::string kept = all.substr(0, pointAt + decimals);
+        bool roundUp = all[pointAt + decimals] >= '5';
+        if (roundUp) {
+            int k = static_cast<int>(kept.size()) - 1;
+            while (k >= 0 && kept[k] == '9') kept[k--] = '0';
+            if (k >= 0) ++kept[k];
+            else { kept.insert(kept.begin(), '1'); ++pointAt; }
+        }
+        whole = kept.substr(0, pointAt);
+        fraction = kept.substr(pointAt);
+    } else {
+        fraction = std::string(decimals, '0');
+    }
+    // Integer part: digits as needed, with at least as many as the '0' placeholders ask for.
+    std::size_t firstNonZero = whole.find_first_not_of('0');
+    whole = firstNonZero == std::string::npos ? "" : whole.substr(firstNonZero);
+    std::size_t zeros = intPattern.size() - std::min(intPattern.size(), intPattern.find('0'));
+    if (intPattern.find('0') == std::string_view::npos) zeros = 0;
+    while (whole.size() < zeros) whole.insert(whole.begin(), '0');
+    // Fraction: '0' places always, trailing '#' places only when not zero.
+    std::size_t lastRequired = fracPattern.rfind('0');
+    std::size_t keep = fraction.size();
+    while (keep > 0 && fraction[keep - 1] == '0' &&
+           (lastRequired == std::string_view::npos || keep - 1 > lastRequired))
+        --keep;
+    fraction.resize(keep);
+    bool nonZero = whole.find_first_not_of('0') != std::string::npos ||
+                   fraction.find_first_not_of('0') != std::string::npos;
+    std::string out = (v < 0 && nonZero) ? "-" : "";
+    out += whole;
+    if (point != std::string_view::npos) out += "." + fraction;
+    return out;
+}
+
+std::string rightJustify(std::string_view text, int width) {
+    std::string out(text);
+    if (static_cast<int>(out.size()) < width) out.insert(0, width - out.size(), ' ');
+    return out;
+}
+
+std::string leftJustify(std::string_view text, int width) {
+    std::string out(text);
+    if (static_cast<int>(out.size()) < width) out.append(width - out.size(), ' ');
+    return out;
+}
+
+} // namespace tolvane

@@ -1,0 +1,72 @@
+#pragma once
+// A random-access file of fixed-length records, numbered from 1. Each call opens the file, does
+// one read or write and closes it again, so what is on disk is always current for the next reader.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/LeagueFolder.h"
+
+namespace tolvane {
+
+class RawRecordFile {
+public:
+    RawRecordFile(fs::path path, std::size_t recordSize) : m_path(std::move(path)), m_size(recordSize) {}
+
+    const fs::path& path() const { return m_path; }
+    // Whole records in the file (a torn last record is not counted).
+    int count() const;
+    // The record's bytes; nothing for a number below 1 or past the end of the file.
+    std::optional<std::string> read(int recNo) const;
+    // Writes one record in place; a record past the end extends the file with zero bytes.
+    // Returns an empty string on success, else the reason.
+    std::string write(int recNo, std::string_view bytes) const;
+    // Every whole record.
+    std::optional<std::vector<std::string>> readAll() const;
+
+private:
+    fs::path m_path;
+    std::size_t m_size;
+};
+
+template <class Rec> class RecordFile {
+public:
+    explicit RecordFile(fs::path path) : m_raw(std::move(path), Rec::Size) {}
+
+    const fs::path& path() const { return m_raw.path(); }
+    int count() const { return m_raw.count(); }
+    std::optional<Rec> read(int recNo) const {
+        auto bytes = m_raw.read(recNo);
+        if (!bytes) return std::nullopt;
+        return fromBytes(*bytes);
+    }
+    std::string write(int recNo, const Rec& rec) const {
+        return m_raw.write(recNo, std::string_view(reinterpret_cast<const char*>(rec.bytes().data()), Rec::Size));
+    }
+    // Record i of the result is record i + 1 of the file.
+    std::optional<std::vector<Rec>> readAll() const {
+        auto all = m_raw.readAll();
+        if (!all) return std::nullopt;
+        std::vector<Rec> out;
+        out.reserve(all->size());
+        for (const std::string& bytes : *all) out.push_back(fromBytes(bytes));
+        return out;
+    }
+    static std::string toBytes(const std::vector<Rec>& records) {
+        std::string out;
+        for (const Rec& r : records) out.append(reinterpret_cast<const char*>(r.bytes().data()), Rec::Size);
+        return out;
+    }
+
+private:
+    static Rec fromBytes(const std::string& bytes) {
+        Rec rec;
+        rec.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        return rec;
+    }
+    RawRecordFile m_raw;
+};
+
+} // namespace tolvane

@@ -1,0 +1,23 @@
+#pragma once
+// "Repair Bad or Duplicate Bowler Records": gives empty bowler slots fresh blank records, drops
+// deleted and nameless subs, and renumbers teams and people that share a record number.
+
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+struct RepairResult {
+    int emptySlotsFilled = 0;
+    int subsRemoved = 0;
+    bool numbersCorrected = false; // a duplicate team or person number was renumbered
+    // A renumbered team or person got a placeholder name; the roster editor should be opened
+    // so that the real name can be typed.
+    bool openRosterEditor = false;
+};
+
+// `silent` (season start) shows no message.
+RepairResult RepairRecords(League& league, Session& session, Prompter& prompter, bool silent = false);
+
+} // namespace tolvane
