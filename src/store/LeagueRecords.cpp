@@ -11,7 +11,8 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
         out.constants = *rec;
         out.found = true;
     }
-    if (out.constants.repairOnRead()) {
+    // The repair is written back only to a file that exists: reading never creates one.
+    if (out.constants.repairOnRead() && out.found) {
         out.repaired = true;
         out.writeError = WriteConstants(leagueFolder, out.constants);
     }

@@ -80,7 +80,7 @@ std::string numberDigits(float v) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = v < 0 ? "-" : "";
     int e = d.exponent;
-    if (e >= 7 || e < -7) { // written with an exponent, as 1.5E+07
+    if (e >= 7 || e < -4) { // written with an exponent, as 1.5E+07 or 1E-05
         out += digits[0];
         if (digits.size() > 1) out += "." + digits.substr(1);
         char exponent[16];

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "store/LeagueRecords.h"
+#include "store/RepairRecords.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+
+namespace {
+
+int recNo(const BowlerLine& line) { return static_cast<int>(line[BowlerLine::RecNo]); }
+
+struct Fixture {
+    test::TempFolder folder;
+    League league = test::LeagueBuilder(folder.path())
+                        .teams(2, 2)
+                        .sub({"Ann", "First", 2, 140})
+                        .sub({"", "", 1, 0}) // no name, pins or games: dropped
+                        .sub({"Bob", "Third", 1, 160})
+                        .build();
+    Session session;
+    test::ScriptedPrompter prompter;
+};
+
+} // namespace
+
+TEST(RepairRecords, CorrectLeagueSaysSo) {
+    Fixture f;
+    f.league.NumSubs = 1;
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter);
+    EXPECT_FALSE(r.numbersCorrected);
+    EXPECT_FALSE(f.session.DataChanged);
+    EXPECT_EQ(f.prompter.messages(),
+              (std::vector<std::string>{"This routine will remove all deleted subs or any sub with a blank name and "
+                                        "zero scores",
+                                        "All Team and bowler records were correct"}));
+}
+
+TEST(RepairRecords, DeletedSubsLeaveAndTheOthersKeepTheirOrder) {
+    Fixture f;
+    f.league.Subs[1][BowlerLine::Hidden] = 2; // Ann was removed
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter);
+    EXPECT_EQ(r.subsRemoved, 2);
+    ASSERT_EQ(f.league.NumSubs, 1);
+    EXPECT_EQ(recNo(f.league.Subs[1]), 7); // Bob
+    EXPECT_TRUE(f.session.DataChanged);
+    EXPECT_EQ(f.prompter.messages()[1], "Removed  2 Deleted Subs");
+}
+
+TEST(RepairRecords, EmptySlotGetsAFreshBlankRecord) {
+    Fixture f;
+    f.league.Bowlers(2, 1).fill(0);
+    f.league.Bowlers(2, 2).fill(0);
+    f.league.NumSubs = 1;
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter);
+    EXPECT_EQ(r.emptySlotsFilled, 2);
+    EXPECT_EQ(recNo(f.league.Bowlers(2, 1)), 8);
+    EXPECT_EQ(recNo(f.league.Bowlers(2, 2)), 9);
+    EXPECT_EQ(f.league.constants.LastBowlerRecNo(), 9);
+    BowlrRec rec = GetBowlerRec(f.folder.path(), 8);
+    EXPECT_EQ(rec.RecNo(), 8);
+    EXPECT_EQ(rec.FirstName(), "");
+    EXPECT_EQ(f.prompter.messages()[1], "We found  2 empty record's and correct them");
+}
+
+TEST(RepairRecords, DuplicateTeamNumberGoesToTheLaterTeam) {
+    Fixture f;
+    f.league.NumSubs = 1;
+    f.league.Teams[2][TeamLine::RecNo] = 1;
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter);
+    EXPECT_TRUE(r.openRosterEditor);
+    EXPECT_EQ(f.league.Teams[1][TeamLine::RecNo], 1.0f);
+    EXPECT_EQ(f.league.Teams[2][TeamLine::RecNo], 3.0f);
+    EXPECT_EQ(GetTeamRec(f.folder.path(), 1).TeamName(), "Team 1");
+    EXPECT_EQ(GetTeamRec(f.folder.path(), 3).TeamName(), "What's my name");
+    EXPECT_EQ(f.prompter.messages().back(), "All team and bowler's records have been corrected");
+}
+
+TEST(RepairRecords, DuplicatePersonNumberIsTakenFromTheSubFirst) {
+    Fixture f;
+    f.league.Subs[3][BowlerLine::RecNo] = 2; // Bob's line claims bowler 1-2's number
+    f.league.Bowlers(1, 2)[BowlerLine::RecNo] = 1; // team 2 position 1 claims bowler 1-1's
+    RepairRecords(f.league, f.session, f.prompter);
+    // The sub gives its number up; between two bowlers the later team's slot does.
+    EXPECT_EQ(recNo(f.league.Bowlers(2, 1)), 2);
+    EXPECT_EQ(recNo(f.league.Bowlers(1, 1)), 1);
+    EXPECT_EQ(recNo(f.league.Bowlers(1, 2)), 8);
+    EXPECT_EQ(f.league.NumSubs, 2);
+    EXPECT_EQ(recNo(f.league.Subs[2]), 9);
+    BowlrRec renamed = GetBowlerRec(f.folder.path(), 9);
+    EXPECT_EQ(renamed.FirstName(), "Who Am I");
+    EXPECT_EQ(renamed.LastName(), "");
+    EXPECT_EQ(renamed.SexCode(), 2); // the rest as read from the shared record
+}
+
+TEST(RepairRecords, SilentRepairShowsNothing) {
+    Fixture f;
+    f.league.Teams[2][TeamLine::RecNo] = 1;
+    RepairRecords(f.league, f.session, f.prompter, true);
+    EXPECT_TRUE(f.prompter.shown().empty());
+    EXPECT_EQ(f.league.Teams[2][TeamLine::RecNo], 3.0f);
+}

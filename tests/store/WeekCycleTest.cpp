@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "store/LeagueRecords.h"
+#include "store/WeekCycle.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+
+namespace {
+
+struct Fixture {
+    test::TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
+    Session session;
+    test::ScriptedPrompter prompter;
+
+    Fixture() {
+        session.ProgramDir = folder.path().parent_path();
+        session.LeagueFolder = folder.path().filename().string();
+        session.VersionStr = "7.1.01";
+    }
+    bool save(const std::string& name) {
+        session.LeagueFile = name;
+        return SaveWeek(league, session, prompter);
+    }
+    LoadWeekResult load(const std::string& name, LoadWeekOptions options = {}) {
+        session.LeagueFile = name;
+        return LoadWeek(league, session, prompter, options);
+    }
+};
+
+} // namespace
+
+TEST(WeekCycle, SaveThenLoadRunsTheAfterLoadSteps) {
+    Fixture f;
+    f.league.WeekNo = 3;
+    f.league.constants.setGamesPerSession(2);
+    f.league.Teams[1][TeamLine::Hcp1] = 40;
+    f.league.Teams[1][TeamLine::Hcp2] = 41;
+    f.league.Teams[1][TeamLine::Hcp3] = 42; // beyond the games per session: not in the series
+    f.league.Bowlers(1, 2)[BowlerLine::SexCode] = 4; // the record says 1
+    f.league.constants.setTeamPrecedence(0);
+    f.league.constants.setBowlerPrecedence(0);
+    f.league.TeamHighsKind = 1;
+    f.session.DataChanged = true;
+    ASSERT_TRUE(f.save("03Jan17.Tvl"));
+    EXPECT_FALSE(f.session.DataChanged);
+
+    f.league.InitArrays();
+    LoadWeekResult r = f.load("03Jan17.Tvl");
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(f.league.WeekNo, 3);
+    EXPECT_EQ(f.league.Teams[1][TeamLine::HcpSeries], 81.0f);
+    EXPECT_EQ(f.league.Bowlers(1, 2)[BowlerLine::SexCode], 1.0f);
+    EXPECT_EQ(f.league.Subs[1][BowlerLine::SexCode], 2.0f);
+    EXPECT_EQ(f.league.constants.TeamPrecedence(), 1);
+    EXPECT_EQ(f.league.constants.HighsToPrint(), 3);
+    EXPECT_EQ(f.league.TeamHighsKind, 2);
+    EXPECT_EQ(f.league.constants.LeagueFileVersion(), 7.1f);
+    EXPECT_EQ(f.league.TeamOrder[2], 2);
+    EXPECT_FALSE(r.showLeagueType);
+    EXPECT_TRUE(r.openScheduleConfig); // the folder has no lane schedule
+    EXPECT_TRUE(f.prompter.shown().empty());
+}
+
+TEST(WeekCycle, ADamagedWeekLeavesTheOpenLeagueAlone) {
+    Fixture f;
+    ASSERT_TRUE(f.save("01Jan03.Tvl"));
+    std::string bytes = *readWholeFile(f.folder.path() / "01Jan03.Tvl");
+    writeFileAtomic(f.folder.path() / "02Jan10.Tvl", bytes.substr(0, bytes.size() / 2));
+    f.league.WeekNo = 1;
+    f.session.DataChanged = true;
+
+    EXPECT_FALSE(f.load("02Jan10.Tvl").loaded);
+    EXPECT_EQ(f.league.WeekNo, 1);
+    EXPECT_TRUE(f.session.DataChanged);
+    ASSERT_EQ(f.prompter.messages().size(), 1u);
+    EXPECT_NE(f.prompter.messages()[0].find("02Jan10.Tvl"), std::string::npos);
+    EXPECT_NE(f.prompter.messages()[0].find("line"), std::string::npos);
+
+    writeFileAtomic(f.folder.path() / "old.Tvl", "TOLVORA 3.2\r\n");
+    EXPECT_FALSE(f.load("old.Tvl").loaded);
+    EXPECT_EQ(f.prompter.messages().back(),
+              "This file cannot be loaded, it needs to be converted to Tolvane format");
+}
+
+TEST(WeekCycle, AFailedSaveIsReportedAndStaysUnsaved) {
+    Fixture f;
+    fs::create_directory(f.folder.path() / "04Jan24.Tvl"); // cannot be replaced by a file
+    f.session.DataChanged = true;
+    EXPECT_FALSE(f.save("04Jan24.Tvl"));
+    EXPECT_TRUE(f.session.DataChanged);
+    ASSERT_EQ(f.prompter.messages().size(), 1u);
+    EXPECT_NE(f.prompter.messages()[0].find("04Jan24.Tvl"), std::string::npos);
+    EXPECT_FALSE(f.save("../escape.Tvl"));
+    EXPECT_FALSE(fs::exists(f.folder.path().parent_path() / "escape.Tvl"));
+}
+
+TEST(WeekCycle, ReloadModeKeepsTheLineupAndSkipsTheAfterLoadSteps) {
+    Fixture f;
+    ASSERT_TRUE(f.save("01Jan03.Tvl"));
+    f.league.Bowlers(2, 1)[BowlerLine::LineupTeam] = 2;
+    f.league.TeamOrder[1] = 2;
+    f.league.TeamOrder[2] = 1;
+    f.league.Bowlers(1, 1)[BowlerLine::SexCode] = 3;
+    ASSERT_TRUE(f.load("01Jan03.Tvl", {.keepLineup = true}).loaded);
+    EXPECT_EQ(f.league.Bowlers(2, 1)[BowlerLine::LineupTeam], 2.0f);
+    EXPECT_EQ(f.league.TeamOrder[1], 2);
+    EXPECT_EQ(f.league.Bowlers(1, 1)[BowlerLine::SexCode], 1.0f); // as saved, not refreshed
+}
+
+TEST(WeekCycle, ReloadLatestWeekOpensTheTemporaryWeekLast) {
+    Fixture f;
+    f.league.WeekNo = 0;
+    ASSERT_TRUE(f.save("00Start.Tvl"));
+    f.league.WeekNo = 1;
+    ASSERT_TRUE(f.save("01Dec05.Tvl"));
+    f.league.WeekNo = 2;
+    ASSERT_TRUE(f.save("99xxxxx.Tvl"));
+    f.league.InitArrays();
+    ASSERT_TRUE(ReloadLatestWeek(f.league, f.session, f.prompter).loaded);
+    EXPECT_EQ(f.session.LeagueFile, "99xxxxx.Tvl");
+    EXPECT_EQ(f.session.PriorFile, "01Dec05.Tvl");
+    EXPECT_EQ(f.league.WeekNo, 2);
+}
+
+TEST(WeekCycle, LeagueWithoutBowlerCategoriesAsksForTheLeagueType) {
+    Fixture f;
+    f.league.constants.setHasAdultMales(0);
+    f.league.constants.setHasAdultFemales(0);
+    ASSERT_TRUE(f.save("00Start.Tvl"));
+    writeFileAtomic(f.folder.path() / "Lanes.Tvk", std::string(93, ' '));
+    LoadWeekResult r = f.load("00Start.Tvl");
+    EXPECT_TRUE(r.showLeagueType);
+    EXPECT_FALSE(r.openScheduleConfig);
+}
+
+TEST(WeekCycle, FreeStandingWeeksDoNotTouchTheOpenLeague) {
+    Fixture f;
+    f.league.WeekNo = 5;
+    ASSERT_TRUE(f.save("05Feb07.Tvl"));
+    f.league.WeekNo = 6;
+    WeekFileRead read = readWeekState(f.folder.path(), "05FEB07.TVL");
+    ASSERT_TRUE(read.week);
+    EXPECT_EQ(read.week->WeekNo, 5);
+    EXPECT_EQ(f.league.WeekNo, 6);
+    EXPECT_FALSE(readWeekState(f.folder.path(), "missing.Tvl").week);
+}

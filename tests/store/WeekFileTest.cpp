@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "store/LeagueFolder.h"
+#include "store/WeekFile.h"
+
+using namespace tolvane;
+
+namespace {
+
+std::string fixture(const char* name) {
+    auto bytes = readWholeFile(fs::path(TOLVANE_TEST_DATA) / "weeks" / name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or("");
+}
+
+// A minimal week: the first line, a header and the 20 high-table lines, built from pieces so
+// tests can bend one piece at a time.
+std::string header(int teams = 0, int positions = 0, int subs = 0) {
+    std::string h;
+    int values[80] = {teams, positions, positions, subs};
+    values[29] = 1, values[42] = 2, values[55] = 3, values[67] = 4, values[79] = 5;
+    for (int v : values) appendNumber(h, static_cast<float>(v));
+    return h + "\r\n";
+}
+std::string highTable() {
+    std::string out;
+    for (int c = 0; c < 20; ++c) {
+        for (int k = 0; k < 24; ++k) appendNumber(out, 0);
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(WeekFile, LoadThenSaveReproducesTheFile) {
+    std::string original = fixture("small.Tvl");
+    WeekState week;
+    ASSERT_TRUE(readWeekFile(original, week).ok());
+    EXPECT_EQ(week.NumTeams, 2);
+    EXPECT_EQ(week.NumSubs, 1);
+    EXPECT_EQ(week.DateBowled, "12-17-2006");
+    EXPECT_EQ(week.VersionText, "6.1.05");
+    EXPECT_EQ(week.PaymentsFilled, -1.0f);
+    EXPECT_EQ(week.PotToDate, 140.25f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::PriorAvg], 181.07f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::Game3], -175.0f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::PlusMinus], -2.25f);
+    EXPECT_EQ(week.Subs[1][BowlerLine::Hidden], 1.0f);
+    EXPECT_EQ(week.HighTable.at(5, 1), (HighEntry{3, -245}));
+    EXPECT_EQ(week.Comments, "Banquet is May 5th.\r\nBring a dish.");
+    EXPECT_EQ(writeWeekFile(week, "6.1.05"), original);
+}
+
+TEST(WeekFile, CommentsSurviveASaveAndALoad) {
+    for (std::string comment : {"", "one line", "two\r\nlines", "ends with a break\r\n", "\r\n\r\n"}) {
+        WeekState week;
+        week.Comments = comment;
+        WeekState back;
+        ASSERT_TRUE(readWeekFile(writeWeekFile(week, "7.1.01"), back).ok());
+        EXPECT_EQ(back.Comments, comment);
+    }
+}
+
+TEST(WeekFile, NumbersAreReadAsAStream) {
+    // Line 2 split over two lines; after the 77th number the rest of its line is skipped, so the
+    // stray numbers after it are not taken as the first team line.
+    std::string h = header(1, 0, 0);
+    std::size_t cut = 0;
+    for (int blanksSeen = 0; blanksSeen < 20; ++cut) blanksSeen += h[cut] != ' ' && h[cut + 1] == ' ';
+    std::string split = h.substr(0, cut) + "\r\n" + h.substr(cut);
+    split.insert(split.size() - 2, " 99 98 97");
+    std::string team;
+    for (int e = 0; e < 46; ++e) appendNumber(team, static_cast<float>(e));
+    std::string file = "TV , 7.1.01 , 01-02-2024\r\n" + split + team + "\r\n" + highTable() + "\r\n";
+    WeekState week;
+    auto result = readWeekFile(file, week);
+    ASSERT_TRUE(result.ok()) << result.error->what;
+    EXPECT_EQ(week.NumTeams, 1);
+    EXPECT_EQ(week.Teams[1][0], 0.0f);
+    EXPECT_EQ(week.Teams[1][45], 45.0f);
+}
+
+TEST(WeekFile, VersionWrittenWithADecimalComma) {
+    std::string file = "TV , 6,1.05 , 12-17-2006\r\n" + header() + highTable() + "\r\n";
+    WeekState week;
+    ASSERT_TRUE(readWeekFile(file, week).ok());
+    EXPECT_EQ(week.VersionText, "6,1.05");
+    EXPECT_EQ(week.DateBowled, "12-17-2006");
+    EXPECT_EQ(versionValue(week.VersionText), 6.1f);
+    EXPECT_EQ(versionValue("6.1.05"), 6.1f);
+}
+
+TEST(WeekFile, DamagedFilesAreRefusedAndTheWeekKept) {
+    std::string good = fixture("small.Tvl");
+    struct Case {
+        std::string name, bytes;
+        int line;
+        bool notWeekFile;
+    };
+    std::string cutShort = good.substr(0, good.find("\r\n", good.find("\r\n") + 2) + 300);
+    std::string word = good;
+    word.replace(good.find(" 512 "), 5, " 5x2 ");
+    std::string tooManyTeams = good;
+    tooManyTeams.replace(tooManyTeams.find("\r\n") + 2, 3, " 59");
+    const Case cases[] = {
+        {"converted week", "ZZ , 6.1.05 , 12-17-2006\r\n" + header(), 1, true},
+        {"empty", "", 1, true},
+        {"cut short", cutShort, 0, false},
+        {"not a number", word, 3, false},
+        {"over capacity", tooManyTeams, 2, false},
+        {"first line only", "TV , 6.1.05 , 12-17-2006", 1, false},
+    };
+    for (const Case& c : cases) {
+        WeekState week;
+        week.NumTeams = 7;
+        week.Comments = "unchanged";
+        auto result = readWeekFile(c.bytes, week);
+        ASSERT_FALSE(result.ok()) << c.name;
+        EXPECT_EQ(result.error->notWeekFile, c.notWeekFile) << c.name;
+        if (c.line) {
+            EXPECT_EQ(result.error->line, c.line) << c.name << ": " << result.error->what;
+        }
+        EXPECT_EQ(week.NumTeams, 7) << c.name;
+        EXPECT_EQ(week.Comments, "unchanged") << c.name;
+    }
+    WeekReadError error{3, "team 1: \"5x2\" is not a number"};
+    EXPECT_EQ(weekReadMessage("01Dec05.Tvl", error),
+              "The week file 01Dec05.Tvl is damaged and was not loaded.\r\n"
+              "Reading stopped at line 3: team 1: \"5x2\" is not a number.");
+}
+
+TEST(WeekFile, ReloadModesKeepTheLineupAndTheHighTable) {
+    std::string file = fixture("small.Tvl");
+    WeekState week;
+    week.Bowlers(1, 1)[BowlerLine::LineupTeam] = 2;
+    week.Bowlers(1, 1)[BowlerLine::LineupPos] = 1002;
+    week.Subs[1][BowlerLine::LineupTeam] = 1;
+    week.HighTable.at(1, 1) = {9, 999};
+    ASSERT_TRUE(readWeekFile(file, week, {.keepLineup = true, .keepHighTable = true}).ok());
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::LineupTeam], 2.0f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::LineupPos], 1002.0f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::Game1], 181.0f);
+    EXPECT_EQ(week.Subs[1][BowlerLine::LineupTeam], 1.0f);
+    EXPECT_EQ(week.HighTable.at(1, 1), (HighEntry{9, 999}));
+}
+
+TEST(WeekFile, ReservedHeaderValuesAreIgnoredAndWrittenAsMarkers) {
+    std::string file = "TV , 7.1.01 , \r\n";
+    std::string h;
+    for (int i = 1; i <= 80; ++i) appendNumber(h, i <= 4 ? 0.0f : static_cast<float>(i == 13 ? 25 : 7));
+    file += h + "\r\n" + highTable() + "\r\n";
+    WeekState week;
+    ASSERT_TRUE(readWeekFile(file, week).ok());
+    EXPECT_EQ(week.ScoreSheetValue, 0); // above 19 reads as 0
+    EXPECT_EQ(week.DateBowled, "");
+    std::string written = writeWeekFile(week, "7.1.01");
+    std::string line2 = written.substr(written.find("\r\n") + 2);
+    line2 = line2.substr(0, line2.find("\r\n"));
+    EXPECT_TRUE(line2.ends_with(" 4  0  0  0  0  0  0  0  0  0  0  0  5 ")) << line2;
+    EXPECT_NE(line2.find(" 7  7  7  7  0  7 "), std::string::npos); // position 9 is written as 0
+}
