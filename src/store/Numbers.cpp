@@ -75,6 +75,8 @@ Digits sevenDigits(float v) {
 
 std::string numberDigits(float v) {
     if (v == 0.0f || std::isnan(v)) return "0";
+    // Whole numbers below ten million are most of what the files hold: no rounding needed.
+    if (std::fabs(v) < 1e7f && v == std::trunc(v)) return std::to_string(static_cast<long>(v));
     Digits d = sevenDigits(v);
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
