@@ -60,7 +60,7 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
                          Icon::Stop);
         return result;
     }
-    WeekReadOptions readOptions{options.keepLineup, options.keepHighTable};
+    WeekReadOptions readOptions{options.keepLineup, options.keepHighTable, options.progress};
     if (auto read = readWeekFile(*bytes, league, readOptions); !read.ok()) {
         prompter.message(weekReadMessage(session.LeagueFile, *read.error), "Load Data", Icon::Stop);
         return result;
@@ -84,14 +84,15 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
     return result;
 }
 
-bool SaveWeek(League& league, Session& session, Prompter& prompter) {
+bool SaveWeek(League& league, Session& session, Prompter& prompter,
+              const std::function<void()>& progress) {
     std::string error = WriteConstants(league.folder, league.constants);
     std::string failedFile = ConstantsFileName;
     if (error.empty()) {
         failedFile = session.LeagueFile;
         if (!isPlainFileName(session.LeagueFile)) error = "not a valid file name";
         else error = writeFileAtomic(league.file(session.LeagueFile),
-                                     writeWeekFile(league, session.VersionStr));
+                                     writeWeekFile(league, session.VersionStr, progress));
     }
     if (!error.empty()) {
         session.DataChanged = true;

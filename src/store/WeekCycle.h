@@ -1,6 +1,7 @@
 #pragma once
 // Loading and saving the open league's week: the week file plus the steps that follow a load.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ struct LoadWeekOptions {
     bool keepHighTable = false;
     // A re-input is running: the team order in memory stays.
     bool reInput = false;
+    // Called as the week file is read (see WeekReadOptions::progress).
+    std::function<void()> progress;
 };
 
 struct LoadWeekResult {
@@ -36,7 +39,9 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
 
 // Writes the constants record, then the week file Session::LeagueFile, each atomically.
 // On failure the reason is reported and the data stays marked unsaved. Returns true on success.
-bool SaveWeek(League& league, Session& session, Prompter& prompter);
+// `progress` is called as the week file is written (see writeWeekFile).
+bool SaveWeek(League& league, Session& session, Prompter& prompter,
+              const std::function<void()>& progress = {});
 
 // Discards memory and loads the newest week file of the league folder (with its constants).
 LoadWeekResult ReloadLatestWeek(League& league, Session& session, Prompter& prompter);

@@ -185,17 +185,26 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
     stream.skipRestOfLine();
     if (w.ScoreSheetValue < 0 || w.ScoreSheetValue > 19) w.ScoreSheetValue = 0;
 
-    for (int t = 1; t <= w.NumTeams; ++t)
+    auto step = [&options] {
+        if (options.progress) options.progress();
+    };
+    for (int t = 1; t <= w.NumTeams; ++t) {
         if (!r.line(w.Teams[t].data(), "team " + std::to_string(t), false)) return {r.error};
-    for (int t = 1; t <= w.NumTeams; ++t)
+        step();
+    }
+    for (int t = 1; t <= w.NumTeams; ++t) {
         for (int p = 1; p <= w.BowlersPerTeam; ++p)
             if (!r.line(w.Bowlers(p, t).data(),
                         "bowler " + std::to_string(p) + " of team " + std::to_string(t),
                         options.keepLineup))
                 return {r.error};
-    for (int s = 1; s <= w.NumSubs; ++s)
+        step();
+    }
+    for (int s = 1; s <= w.NumSubs; ++s) {
         if (!r.line(w.Subs[s].data(), "sub " + std::to_string(s), options.keepLineup))
             return {r.error};
+        step();
+    }
     tolvane::HighTable highs;
     for (int c = 1; c <= HighTable::Categories; ++c) {
         for (int k = 1; k <= HighTable::Ranks; ++k) {
@@ -203,6 +212,7 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
             int recNo = 0, score = 0;
             if (!r.integer(recNo, what) || !r.integer(score, what)) return {r.error};
             highs.at(c, k) = {static_cast<std::int16_t>(recNo), static_cast<std::int16_t>(score)};
+            step();
         }
     }
     if (!options.keepHighTable) w.HighTable = highs;
@@ -226,7 +236,11 @@ void appendNumber(std::string& out, float v) {
 
 static void appendInt(std::string& out, int v) { appendNumber(out, static_cast<float>(v)); }
 
-std::string writeWeekFile(const WeekState& w, std::string_view versionStr) {
+std::string writeWeekFile(const WeekState& w, std::string_view versionStr,
+                          const std::function<void()>& progress) {
+    auto step = [&progress] {
+        if (progress) progress();
+    };
     std::string out;
     out.reserve(64 + 1100 * 400);
     out += "TV , ";
@@ -255,14 +269,23 @@ std::string writeWeekFile(const WeekState& w, std::string_view versionStr) {
         for (float v : line) appendNumber(out, v);
         out += "\r\n";
     };
-    for (int t = 1; t <= w.NumTeams; ++t) appendLine(w.Teams[t]);
-    for (int t = 1; t <= w.NumTeams; ++t)
+    for (int t = 1; t <= w.NumTeams; ++t) {
+        appendLine(w.Teams[t]);
+        step();
+    }
+    for (int t = 1; t <= w.NumTeams; ++t) {
         for (int p = 1; p <= w.BowlersPerTeam; ++p) appendLine(w.Bowlers(p, t));
-    for (int s = 1; s <= w.NumSubs; ++s) appendLine(w.Subs[s]);
+        step();
+    }
+    for (int s = 1; s <= w.NumSubs; ++s) {
+        appendLine(w.Subs[s]);
+        step();
+    }
     for (int c = 1; c <= HighTable::Categories; ++c) {
         for (int k = 1; k <= HighTable::Ranks; ++k) {
             appendInt(out, w.HighTable.at(c, k).recNo);
             appendInt(out, w.HighTable.at(c, k).score);
+            step();
         }
         out += "\r\n";
     }

@@ -3,6 +3,7 @@
 // against the capacities and stops with the line where it failed instead of loading part of a
 // week; the writer reproduces the layout byte for byte.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace tolvane {
 struct WeekReadOptions {
     bool keepLineup = false;    // bowler and sub elements 1 and 2 are read but not stored
     bool keepHighTable = false; // the file's high table is read but not stored
+    // Called after each team, each team's bowlers, each sub and each high-score pair read
+    // (the main window's progress strip).
+    std::function<void()> progress;
 };
 
 struct WeekReadError {
@@ -35,7 +39,9 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
 float versionValue(std::string_view versionText);
 
 // The whole file as bytes, with `versionStr` in the first line.
-std::string writeWeekFile(const WeekState& week, std::string_view versionStr);
+// `progress` is called as the reader calls it: after each team, team's bowlers, sub and pair.
+std::string writeWeekFile(const WeekState& week, std::string_view versionStr,
+                          const std::function<void()>& progress = {});
 
 // One number as the week file writes it: a leading blank unless negative, a trailing blank.
 void appendNumber(std::string& out, float v);
