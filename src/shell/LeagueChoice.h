@@ -1,0 +1,40 @@
+#pragma once
+// Choosing, changing and creating the open league, and loading a chosen week: the flows behind
+// File items 1, 6 and 7 and the start-up. They open windows only through ShellWindows.
+
+#include <string>
+
+#include "shell/Shell.h"
+#include "store/LeagueFolder.h"
+
+namespace tolvane {
+
+// File item 6 "&Change to Another League...": the save question, then the league closed and
+// another chosen (or the first one made). Also the last step of the start-up.
+void ChangeLeague(Shell& shell);
+
+// Picks a league folder of the program folder (one: taken; several: Choose League; none: the
+// league is made) and loads its newest week; a folder without a week file offers to resume a
+// suspended configuration or New League Options.
+void ChooseLeague(Shell& shell);
+
+// File item 7 "Create a & New League...".
+void CreateLeagueCommand(Shell& shell);
+
+// Carries out a choice of New League Options.
+void ApplyNewLeagueOption(Shell& shell, NewLeagueOption option);
+
+// Load Data on the open league and the chosen week loaded; false when cancelled or not loaded.
+bool LoadDataCommand(Shell& shell);
+
+// Loads the newest week file of the open league folder (the league's current state).
+bool ReloadLatestWeek(Shell& shell);
+
+// A program folder without any league: the practice league is made in the subfolder
+// "Practice League" and opened.
+bool makePracticeLeague(Shell& shell);
+
+// The warning for two week files that carry the same week number.
+std::string duplicateWeekMessage(const DuplicateWeek& duplicate);
+
+} // namespace tolvane

@@ -1,0 +1,85 @@
+#include "shell/Shell.h"
+
+#include "store/LeagueRecords.h"
+#include "store/Text.h"
+#include "store/WeekCycle.h"
+
+namespace tolvane {
+
+MenuConditions Shell::conditions() const {
+    MenuConditions c;
+    c.treasurerOnly = league.constants.treasurerOnly();
+    c.bowlerFileExists = !league.folder.empty() && existsInFolder(league.folder, BowlerFileName);
+    c.deleteLeagueEnabled = deleteLeagueEnabled;
+    return c;
+}
+
+void Shell::ResetToProgramDir() {
+    session.LeagueFile.clear();
+    session.PriorFile.clear();
+    session.LeagueFolder.clear();
+    league.folder.clear();
+}
+
+void Shell::enterLeagueFolder(const std::string& name) {
+    session.LeagueFolder = FolderNameOnly(name);
+    session.LeagueFile.clear();
+    session.PriorFile.clear();
+    league.folder = session.ProgramDir / session.LeagueFolder;
+}
+
+Answer Shell::AskSaveData() {
+    if (!menus.leagueLoaded() || !session.DataChanged) return Answer::Yes;
+    Answer answer = prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?", Icon::Stop);
+    if (answer == Answer::Yes) {
+        if (!saveWeek()) return Answer::Cancel;
+        prompter.message("   File Saved");
+    }
+    return answer;
+}
+
+bool Shell::AskExit() {
+    if (prompter.askYesNo("End Program", " Exit Tolvane?") != Answer::Yes) return false;
+    if (session.DataChanged) return AskSaveData() != Answer::Cancel;
+    return true;
+}
+
+bool Shell::openWeek(const std::string& file, const std::string& prior) {
+    const std::string oldFile = session.LeagueFile, oldPrior = session.PriorFile;
+    const LeagueConstants oldConstants = league.constants;
+    session.LeagueFile = file;
+    session.PriorFile = prior;
+    league.constants = ReadConstants(league.folder).constants;
+    LoadWeekOptions options;
+    options.progress = [this] { windows.stepProgress(); };
+    LoadWeekResult result = LoadWeek(league, session, prompter, options);
+    windows.hideProgress();
+    if (!result.loaded) {
+        session.LeagueFile = oldFile;
+        session.PriorFile = oldPrior;
+        league.constants = oldConstants;
+        return false;
+    }
+    // The load also asks for the League Type window (no bowler category set) and for the
+    // schedule configuration (no lane schedule yet): those windows arrive with their own
+    // changes, and until then result.showLeagueType and result.openScheduleConfig are not acted on.
+    session.VersionStr = programVersionStr();
+    EnableMenus();
+    return true;
+}
+
+bool Shell::saveWeek() {
+    session.VersionStr = programVersionStr();
+    bool saved = SaveWeek(league, session, prompter, [this] { windows.stepProgress(); });
+    windows.hideProgress();
+    if (saved) EnableMenus();
+    return saved;
+}
+
+std::string Shell::statusText() const {
+    std::string folder = TrimName(session.LeagueFolder);
+    if (folder.empty() && session.LeagueFile.empty()) return {};
+    return folder + ": " + session.LeagueFile;
+}
+
+} // namespace tolvane

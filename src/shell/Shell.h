@@ -1,0 +1,114 @@
+#pragma once
+// The main window's Qt-free side: the menu state, the start-up flags, the save and exit
+// questions, opening and saving the week, and the status text. The window forwards its commands
+// here and shows what it is told; the windows it must open are behind ShellWindows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/MainMenu.h"
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+// The choices of New League Options, in their order.
+enum class NewLeagueOption { StartNewLeague = 0, RestoreBackup = 1, ConvertFiles = 2 };
+
+// What the Create League window reports when it was not cancelled.
+struct CreateLeagueResult {
+    bool newEmptyFolder = false; // a folder was made for a league that still has to be filled
+    bool finished = false;       // the window ended with its "finished" code
+};
+
+// The windows and programs the league flows open. The main window implements them with real
+// windows; the tests with scripts. A window that does not exist in this version reports itself
+// not available, and the flows go on without it.
+class ShellWindows {
+public:
+    virtual ~ShellWindows() = default;
+
+    // Choose League over the league folders: the chosen one, or nothing when cancelled.
+    virtual std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) = 0;
+    // Load Data over the open league's week files: the chosen file, or nothing when cancelled
+    // (also when the folder has no week file).
+    virtual std::optional<std::string> loadData() = 0;
+    // New League Options: the choice, or nothing when cancelled.
+    virtual std::optional<NewLeagueOption> newLeagueOptions() = 0;
+    // Whether the window or program a New League Options choice leads to exists.
+    virtual bool optionAvailable(NewLeagueOption option) const = 0;
+    // The configuration window in new-league mode, the restore, the converter.
+    virtual void configureNewLeague() = 0;
+    virtual void restoreBackup() = 0;
+    virtual void startConverter() = 0;
+
+    // Create League. Not available: a program folder without any league gets the practice
+    // league instead.
+    virtual bool createLeagueAvailable() const { return false; }
+    virtual std::optional<CreateLeagueResult> createLeague() { return std::nullopt; }
+
+    // Delete Files, offered after the duplicate-week warning.
+    enum class DeleteFilesResult { NotAvailable, Cancelled, Done };
+    virtual DeleteFilesResult deleteFiles() { return DeleteFilesResult::NotAvailable; }
+
+    // Entering the teams and bowlers of a new league, resumed from "00Start.$$$".
+    virtual void resumeNewLeagueStartup() = 0;
+
+    // The progress strip of the status bar.
+    virtual void stepProgress() {}
+    virtual void hideProgress() {}
+};
+
+inline constexpr const char* PracticeLeagueFolder = "Practice League";
+inline constexpr const char* ResumeConfigFile = "00Start.$$$";
+
+class Shell {
+public:
+    Shell(League& league, Session& session, Prompter& prompter, ShellWindows& windows)
+        : league(league), session(session), prompter(prompter), windows(windows) {}
+
+    League& league;
+    Session& session;
+    Prompter& prompter;
+    ShellWindows& windows;
+
+    MenuState menus;
+    // From start-up until the first File command finishes: no "only one league" notice.
+    bool startingUp = true;
+    // "&Delete a League..." may be offered; set again on every change of league.
+    bool deleteLeagueEnabled = true;
+
+    MenuConditions conditions() const;
+    void DisableMenus() { menus.DisableMenus(conditions()); }
+    void EnableMenus() { menus.EnableMenus(conditions()); }
+
+    // Empties the working state (the League's arrays, counts and week globals).
+    void InitArrays() { league.InitArrays(); }
+    // No league open: LeagueFile, PriorFile and LeagueFolder emptied.
+    void ResetToProgramDir();
+    // The league folder `name` of the program folder becomes the open one; no week loaded yet.
+    void enterLeagueFolder(const std::string& name);
+
+    // The unsaved-data question. Yes (saved, or nothing to save), No (go on without saving) or
+    // Cancel (the caller abandons its command). A save that fails counts as Cancel, so that
+    // nothing goes on as if the week were saved.
+    Answer AskSaveData();
+    // The exit question (with the save question when data are unsaved): true when the program
+    // may end.
+    bool AskExit();
+
+    // Reads the constants and loads `file` of the open league folder. A file that cannot be
+    // loaded is reported and leaves LeagueFile, PriorFile and the constants as they were.
+    bool openWeek(const std::string& file, const std::string& prior);
+    // Writes the constants and the week file LeagueFile; on success the menus are enabled.
+    bool saveWeek();
+
+    // The status bar text: the league folder's name, ": ", the week file.
+    std::string statusText() const;
+    // The main window's caption.
+    std::string caption() const { return "Tolvane. Version " + session.VersionStr; }
+};
+
+} // namespace tolvane

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "shell/LeagueChoice.h"
+#include "shell/LeagueFolders.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+using test::FakeWindows;
+using test::makeLeague;
+
+namespace {
+
+struct ShellFixture : ::testing::Test {
+    test::TempFolder programDir;
+    League league;
+    Session session;
+    test::ScriptedPrompter prompter;
+    FakeWindows windows;
+    Shell shell{league, session, prompter, windows};
+
+    ShellFixture() {
+        session.ProgramDir = programDir.path();
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+        shell.DisableMenus();
+    }
+    // The start-up's last step, then what it leaves.
+    void startUp() {
+        ChangeLeague(shell);
+        shell.startingUp = false;
+    }
+};
+
+using LeagueChoice = ShellFixture;
+
+} // namespace
+
+TEST_F(LeagueChoice, AProgramFolderWithoutLeaguesGetsThePracticeLeague) {
+    startUp();
+    EXPECT_TRUE(fs::exists(programDir.path() / "Practice League" / "Constant.Tvk"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("practice league has been made in the folder \"Practice League\""),
+              std::string::npos);
+    EXPECT_EQ(session.LeagueFolder, "Practice League");
+    EXPECT_EQ(session.LeagueFile, "06Jun24.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_EQ(shell.statusText(), "Practice League: 06Jun24.Tvl");
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_GT(windows.progressSteps, 240); // teams, bowlers, subs and every high-score pair
+}
+
+TEST_F(LeagueChoice, MissingTemplatesLeaveNoHalfMadeLeague) {
+    test::TempFolder noTemplates;
+    session.ProgramFilesDir = noTemplates.path();
+    startUp();
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{
+                                       "Couldn't make the dummy league, One or more tvx files missing in the Tolvane directory"}));
+    EXPECT_FALSE(fs::exists(programDir.path() / "Practice League"));
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_EQ(shell.statusText(), "");
+}
+
+TEST_F(LeagueChoice, OneLeagueOpensItsNewestWeekAndIsOnlyAnnouncedAfterStartUp) {
+    makeLeague(programDir.path(), "Tuesday Mixed", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    ChangeLeague(shell);
+    EXPECT_TRUE(prompter.shown().empty());
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(session.PriorFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+    EXPECT_EQ(shell.statusText(), "Tuesday Mixed: 02Sep12.Tvl");
+
+    shell.startingUp = false;
+    ChangeLeague(shell);
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>{"Only one league has been created. For additional leagues, select Create a New League"}));
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+}
+
+TEST_F(LeagueChoice, SeveralLeaguesAreChosenFromAndCancelLeavesNoLeagueOpen) {
+    makeLeague(programDir.path(), "Tuesday Mixed", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    makeLeague(programDir.path(), "monday men", {{"00Start.Tvl", 0}});
+    windows.leagueChoices = {std::string("Tuesday Mixed"), std::nullopt};
+    startUp();
+    EXPECT_EQ(windows.offeredFolders, (std::vector<std::string>{"monday men", "Tuesday Mixed"}));
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+
+    ChangeLeague(shell);
+    EXPECT_EQ(session.LeagueFolder, "");
+    EXPECT_EQ(session.LeagueFile, "");
+    EXPECT_TRUE(league.folder.empty());
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(LeagueChoice, ChangeLeagueCancelledAtTheSaveQuestionKeepsTheLeague) {
+    makeLeague(programDir.path(), "A", {{"00Start.Tvl", 0}});
+    makeLeague(programDir.path(), "B", {{"00Start.Tvl", 0}});
+    windows.leagueChoices = {std::string("A")};
+    startUp();
+    session.DataChanged = true;
+    prompter.answer(Answer::Cancel);
+    ChangeLeague(shell);
+    EXPECT_EQ(session.LeagueFolder, "A");
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"chooseLeague"}));
+}
+
+TEST_F(LeagueChoice, DuplicateWeekNumbersAreReportedAndTheNewestWeekStaysOpen) {
+    makeLeague(programDir.path(), "League",
+               {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"01Sep06.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    startUp();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0], "Warning!!!  duplicate file or week numbers found.\n"
+                                      "\n"
+                                      "File Name      Week Number\n"
+                                      "01Sep05.Tvl     01\n"
+                                      "01Sep06.Tvl     01\n"
+                                      "\n"
+                                      "Please preview and delete or rename the extra file(s).");
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"deleteFiles"}));
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+}
+
+TEST_F(LeagueChoice, AfterDeleteFilesRemovedTheNewestWeekTheNewestLeftIsLoaded) {
+    fs::path folder = makeLeague(programDir.path(), "League",
+                                 {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}, {"02Sep13.Tvl", 2}});
+    // Week 2 in four files: more files than weeks bowled, and two files for week 2.
+    windows.deleteResults = {ShellWindows::DeleteFilesResult::Done};
+    windows.onDeleteFiles = [&] { fs::remove(folder / "02Sep13.Tvl"); };
+    startUp();
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(session.PriorFile, "01Sep05.Tvl");
+}
+
+TEST_F(LeagueChoice, AFolderWithoutWeeksOffersToResumeASuspendedConfiguration) {
+    fs::path folder = makeLeague(programDir.path(), "New", {{"00Start.$$$", 0}});
+    prompter.answer(Answer::Yes);
+    startUp();
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    EXPECT_EQ(prompter.shown()[0].title, "[Resume Configuration]");
+    EXPECT_EQ(prompter.shown()[0].text, "Would you like resume entering the configuration?");
+    EXPECT_EQ(session.LeagueFile, "00Start.$$$");
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"resumeNewLeagueStartup"}));
+}
+
+TEST_F(LeagueChoice, DecliningToResumeDeletesTheConfigurationFilesOnly) {
+    fs::path folder = makeLeague(programDir.path(), "New", {{"00Start.$$$", 0}});
+    writeFileAtomic(folder / "Notes.txt", "keep me");
+    prompter.answer(Answer::No);
+    startUp();
+    EXPECT_FALSE(fs::exists(folder / "00Start.$$$"));
+    EXPECT_FALSE(fs::exists(folder / "Constant.Tvk"));
+    EXPECT_FALSE(fs::exists(folder / "TeamRec.Tvk"));
+    EXPECT_TRUE(fs::exists(folder / "Notes.txt"));
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(LeagueChoice, AFolderWithoutWeeksShowsNewLeagueOptionsAndCarriesOutTheChoice) {
+    makeLeague(programDir.path(), "Empty", {});
+    windows.optionChoices = {std::nullopt, NewLeagueOption::ConvertFiles, NewLeagueOption::StartNewLeague};
+    startUp();
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"newLeagueOptions"}));
+    EXPECT_EQ(session.LeagueFolder, "Empty");
+    EXPECT_EQ(shell.statusText(), "Empty: ");
+    ChooseLeague(shell);
+    ChooseLeague(shell);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"newLeagueOptions", "newLeagueOptions", "startConverter",
+                                                        "newLeagueOptions", "configureNewLeague"}));
+}
+
+TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
+    fs::path folder = makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    writeFileAtomic(folder / "03Sep19.Tvl", "not a week\r\n");
+    startUp(); // the damaged newest file is reported and nothing is open
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+
+    windows.loadChoices = {std::string("01Sep05.Tvl"), std::string("03Sep19.Tvl"), std::nullopt};
+    EXPECT_TRUE(LoadDataCommand(shell));
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+    EXPECT_EQ(league.WeekNo, 1);
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+
+    EXPECT_FALSE(LoadDataCommand(shell));
+    EXPECT_EQ(prompter.messages().size(), 2u);
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+    EXPECT_EQ(league.WeekNo, 1);
+
+    EXPECT_FALSE(LoadDataCommand(shell));
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+}
+
+TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {
+    // Cancelled: the program folder, and the reason a league is needed.
+    windows.createResult = std::optional<CreateLeagueResult>{};
+    CreateLeagueCommand(shell);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{
+                                       "A league folder must be created before you can enter your league information"}));
+
+    // A new empty folder restored from a backup: then Load Data.
+    windows.createResult = std::optional<CreateLeagueResult>{CreateLeagueResult{true, false}};
+    windows.optionChoices = {NewLeagueOption::RestoreBackup, NewLeagueOption::StartNewLeague};
+    CreateLeagueCommand(shell);
+    EXPECT_EQ(prompter.messages().back(), "Click load to load in the last week");
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"createLeague", "createLeague", "newLeagueOptions",
+                                                        "restoreBackup", "loadData"}));
+
+    // Started as a new league: the configuration window, no Load Data.
+    windows.opened.clear();
+    CreateLeagueCommand(shell);
+    EXPECT_EQ(windows.opened,
+              (std::vector<std::string>{"createLeague", "newLeagueOptions", "configureNewLeague"}));
+    EXPECT_FALSE(session.NewLeague);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Program folders for the shell's tests: leagues made with the league builder, each with the
+// week files named, and a scripted stand-in for the windows the league flows open.
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/Shell.h"
+#include "store/WeekFile.h"
+#include "support/LeagueBuilder.h"
+
+namespace tolvane::test {
+
+struct WeekSpec {
+    std::string file;
+    int weekNo = 0;
+    std::string date = "09-05-2024";
+};
+
+// A league folder `name` under `programDir` with two teams of two and the given week files.
+// Returns the folder.
+inline fs::path makeLeague(const fs::path& programDir, const std::string& name, std::initializer_list<WeekSpec> weeks,
+                           bool treasurerOnly = false) {
+    fs::path folder = programDir / name;
+    fs::create_directories(folder);
+    LeagueBuilder builder(folder);
+    League league = builder.teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
+    if (treasurerOnly) {
+        league.constants.setTreasurerOnly(1);
+        WriteConstants(folder, league.constants);
+    }
+    for (const WeekSpec& w : weeks) {
+        league.WeekNo = w.weekNo;
+        league.DateBowled = w.date;
+        writeFileAtomic(folder / w.file, writeWeekFile(league, "7.1.01"));
+    }
+    return folder;
+}
+
+// The windows of the league flows, answering from queues and recording what was opened.
+class FakeWindows : public ShellWindows {
+public:
+    std::deque<std::optional<std::string>> leagueChoices;
+    std::deque<std::optional<std::string>> loadChoices;
+    std::deque<std::optional<NewLeagueOption>> optionChoices;
+    std::deque<DeleteFilesResult> deleteResults;
+    std::optional<std::optional<CreateLeagueResult>> createResult; // set: Create League exists
+    std::function<void()> onDeleteFiles;
+
+    std::vector<std::string> opened; // "chooseLeague", "loadData", ...
+    std::vector<std::string> offeredFolders;
+    int progressSteps = 0;
+
+    std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) override {
+        opened.push_back("chooseLeague");
+        offeredFolders = folders;
+        return next(leagueChoices);
+    }
+    std::optional<std::string> loadData() override {
+        opened.push_back("loadData");
+        return next(loadChoices);
+    }
+    std::optional<NewLeagueOption> newLeagueOptions() override {
+        opened.push_back("newLeagueOptions");
+        return next(optionChoices);
+    }
+    bool optionAvailable(NewLeagueOption) const override { return true; }
+    void configureNewLeague() override { opened.push_back("configureNewLeague"); }
+    void restoreBackup() override { opened.push_back("restoreBackup"); }
+    void startConverter() override { opened.push_back("startConverter"); }
+    bool createLeagueAvailable() const override { return createResult.has_value(); }
+    std::optional<CreateLeagueResult> createLeague() override {
+        opened.push_back("createLeague");
+        return createResult ? *createResult : std::nullopt;
+    }
+    DeleteFilesResult deleteFiles() override {
+        opened.push_back("deleteFiles");
+        if (onDeleteFiles) onDeleteFiles();
+        if (deleteResults.empty()) return DeleteFilesResult::NotAvailable;
+        DeleteFilesResult r = deleteResults.front();
+        deleteResults.pop_front();
+        return r;
+    }
+    void resumeNewLeagueStartup() override { opened.push_back("resumeNewLeagueStartup"); }
+    void stepProgress() override { ++progressSteps; }
+
+private:
+    template <class T> static std::optional<T> next(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        std::optional<T> v = std::move(queue.front());
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace tolvane::test

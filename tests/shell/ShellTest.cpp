@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "shell/LeagueChoice.h"
+#include "shell/LeagueFolders.h"
+#include "store/WeekCycle.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+
+namespace {
+
+// One league open on its week 1, with unsaved changes.
+struct OpenLeague : ::testing::Test {
+    test::TempFolder programDir;
+    fs::path folder = test::makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    League league;
+    Session session;
+    test::ScriptedPrompter prompter;
+    test::FakeWindows windows;
+    Shell shell{league, session, prompter, windows};
+
+    OpenLeague() {
+        session.ProgramDir = programDir.path();
+        ChangeLeague(shell);
+        league.Teams[1][TeamLine::PinsScr] = 1234; // an edit
+        session.DataChanged = true;
+    }
+    float savedPins() {
+        auto read = readWeekState(folder, "01Sep05.Tvl");
+        return read.week ? read.week->Teams[1][TeamLine::PinsScr] : -1;
+    }
+};
+
+using SaveQuestions = OpenLeague;
+
+} // namespace
+
+TEST_F(SaveQuestions, NothingIsAskedWithoutALeagueOrWithoutChanges) {
+    session.DataChanged = false;
+    EXPECT_EQ(shell.AskSaveData(), Answer::Yes);
+    session.DataChanged = true;
+    shell.DisableMenus();
+    EXPECT_EQ(shell.AskSaveData(), Answer::Yes);
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(SaveQuestions, EachAnswerOfTheSaveQuestion) {
+    prompter.answer(Answer::No);
+    prompter.answer(Answer::Cancel);
+    prompter.answer(Answer::Yes);
+    EXPECT_EQ(shell.AskSaveData(), Answer::No);
+    EXPECT_EQ(shell.AskSaveData(), Answer::Cancel);
+    EXPECT_EQ(savedPins(), 0.0f);
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_EQ(shell.AskSaveData(), Answer::Yes);
+    EXPECT_EQ(savedPins(), 1234.0f);
+    EXPECT_FALSE(session.DataChanged);
+    ASSERT_EQ(prompter.shown().size(), 4u);
+    EXPECT_EQ(prompter.shown()[0].kind, "yesNoCancel");
+    EXPECT_EQ(prompter.shown()[0].title, "Save Data");
+    EXPECT_EQ(prompter.shown()[0].text, "Data has not been saved! Save it Now?");
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"   File Saved"}));
+}
+
+TEST_F(SaveQuestions, AFailedSaveIsNeverReportedAsSaved) {
+    fs::remove_all(folder);
+    prompter.answer(Answer::Yes);
+    EXPECT_EQ(shell.AskSaveData(), Answer::Cancel);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("was not saved"), std::string::npos);
+    EXPECT_TRUE(session.DataChanged);
+}
+
+TEST_F(SaveQuestions, ExitAnswers) {
+    struct Case {
+        bool changed;
+        std::vector<Answer> answers;
+        bool mayEnd;
+        float pinsOnDisk;
+    };
+    const Case cases[] = {
+        {false, {Answer::No}, false, 0},
+        {false, {Answer::Yes}, true, 0},
+        {true, {Answer::Yes, Answer::Cancel}, false, 0},
+        {true, {Answer::Yes, Answer::No}, true, 0},
+        {true, {Answer::Yes, Answer::Yes}, true, 1234},
+    };
+    for (const Case& c : cases) {
+        session.DataChanged = c.changed;
+        writeFileAtomic(folder / "01Sep05.Tvl", writeWeekFile([&] {
+                            League copy = league;
+                            copy.Teams[1][TeamLine::PinsScr] = 0;
+                            return copy;
+                        }(), "7.1.01"));
+        test::ScriptedPrompter answers;
+        for (Answer a : c.answers) answers.answer(a);
+        Shell s{league, session, answers, windows};
+        s.menus = shell.menus;
+        EXPECT_EQ(s.AskExit(), c.mayEnd) << c.answers.size();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.shown()[0].title, "End Program");
+        EXPECT_EQ(answers.shown()[0].text, " Exit Tolvane?");
+        EXPECT_EQ(savedPins(), c.pinsOnDisk);
+    }
+}
+
+TEST_F(SaveQuestions, SavingStepsTheProgressForEveryLineAndPair) {
+    windows.progressSteps = 0;
+    ASSERT_TRUE(shell.saveWeek());
+    // Two teams, two teams' bowlers, one sub, 240 high-score pairs.
+    EXPECT_EQ(windows.progressSteps, 2 + 2 + 1 + 240);
+    EXPECT_EQ(shell.caption(), "Tolvane. Version " + programVersionStr());
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "shell/LeagueFolders.h"
+#include "shell/WeekFileNames.h"
+#include "store/LaneRec.h"
+#include "store/RecordFile.h"
+
+using namespace tolvane;
+
+namespace {
+
+void writeLanes(const fs::path& folder, std::initializer_list<std::pair<const char*, const char*>> weeks) {
+    std::vector<LaneRec> recs;
+    for (auto [week, date] : weeks) {
+        LaneRec r;
+        r.setLaneWeek(week);
+        r.setLaneDate(date);
+        recs.push_back(r);
+    }
+    writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes(recs));
+}
+
+} // namespace
+
+TEST(WeekFileNames, SaveDataProposals) {
+    test::TempFolder folder;
+    writeLanes(folder.path(), {{" 1", "12-10-2006"}, {" 2", "12-17-2006"}});
+    League league;
+    league.folder = folder.path();
+    struct Case {
+        const char* leagueFile;
+        int weekNo;
+        const char* dateBowled;
+        bool reInput;
+        const char* reportTitle;
+        const char* week;
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"00Start.Tvl", 0, "09-05-2006", false, "", "00", "Start", false},
+        // The month from the week's lane record, the day from the date bowled.
+        {"01Dec10.Tvl", 2, "12-17-2006", false, "", "02", "Dec17", false},
+        // No lane record for the week: the date bowled gives the month.
+        {"02Dec17.Tvl", 3, "01-07-2007", false, "", "03", "Jan07", false},
+        {"99XXXXX.TVL", 5, "01-07-2007", false, "", "99", "xxxxx", true},
+        {"99xxxxx.Tvl", 5, "01-07-2007", false, "Save As", "99", "xxxxx", true},
+        {"06Jun24.Tvl", 6, "06-24-2024", false, "Save As", "06", "Jun24", false},
+        {"05Nov03.Tvl", 9, "11-10-2006", true, "", "05", "Nov03", false},
+    };
+    for (const Case& c : cases) {
+        Session session;
+        session.LeagueFile = c.leagueFile;
+        session.ReportTitle = c.reportTitle;
+        league.WeekNo = c.weekNo;
+        league.DateBowled = c.dateBowled;
+        SaveDataProposal p = proposeSaveData(league, session, c.reInput);
+        EXPECT_EQ(p.week, c.week) << c.leagueFile;
+        EXPECT_EQ(p.name, c.name) << c.leagueFile;
+        EXPECT_EQ(p.temporary, c.temporary) << c.leagueFile;
+        EXPECT_EQ(session.ReportTitle, "") << c.leagueFile;
+    }
+}
+
+TEST(WeekFileNames, OkNamesAndCancel) {
+    EXPECT_EQ(saveDataFileName("", "Dec17"), std::nullopt);
+    EXPECT_EQ(saveDataFileName("7", "Dec17"), "07Dec17.Tvl");
+    EXPECT_EQ(saveDataFileName("12", "Dec17"), "12Dec17.Tvl");
+    EXPECT_EQ(saveDataFileName("0", "Start"), "00Start.Tvl");
+
+    League league;
+    Session session;
+    session.LeagueFile = "01Dec10.Tvl";
+    league.WeekNo = 0;
+    cancelSaveData(league, session, "02", "Dec17");
+    EXPECT_EQ(session.LeagueFile, "01Dec10.Tvl");
+    league.WeekNo = 2;
+    cancelSaveData(league, session, "2", "Dec17"); // ten characters: no name
+    EXPECT_EQ(session.LeagueFile, "01Dec10.Tvl");
+    cancelSaveData(league, session, "02", "Dec17");
+    EXPECT_EQ(session.LeagueFile, "02Dec17.Tvl");
+
+    for (char c : std::string("09")) EXPECT_TRUE(weekBoxAccepts(c));
+    for (char c : std::string("aZ09")) EXPECT_TRUE(nameBoxAccepts(c));
+    for (char c : std::string(" .-_/\\*?")) EXPECT_FALSE(nameBoxAccepts(c)) << c;
+    EXPECT_FALSE(weekBoxAccepts('a'));
+}
