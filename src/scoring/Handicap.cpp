@@ -6,8 +6,21 @@
 
 namespace tolvane {
 
+namespace {
+
+bool isMale(int sexCode) { return sexCode % 2 != 0; }
+
+// Fix(pct * (base - Fix(average))), every step in float.
+float percentOfDifference(const HandicapRule& rule, float average) {
+    const float difference = static_cast<float>(rule.base) - Fix(average);
+    const float product = rule.pct * difference;
+    return Fix(product);
+}
+
+} // namespace
+
 HandicapRule handicapRule(const LeagueConstants& c, int sexCode) {
-    if (sexCode % 2 != 0) return {c.MaleHdcpBase(), c.MaleHdcpPct()};
+    if (isMale(sexCode)) return {c.MaleHdcpBase(), c.MaleHdcpPct()};
     return {c.FemaleHdcpBase(), c.FemaleHdcpPct()};
 }
 
@@ -17,9 +30,9 @@ int maxHandicap(const LeagueConstants& c, int sexCode) {
 
 float bowlerHandicap(const LeagueConstants& c, float average, int sexCode) {
     if (average == 0) return 0;
-    HandicapRule rule = handicapRule(c, sexCode);
-    float difference = static_cast<float>(rule.base) - Fix(average);
-    float hcp = Fix(rule.pct * difference);
+    const HandicapRule rule = handicapRule(c, sexCode);
+    const float difference = static_cast<float>(rule.base) - Fix(average);
+    float hcp = percentOfDifference(rule, average);
     if (c.MinBowlerHdcp() == -99) {
         if (difference < 0) hcp = Fix(difference);
     } else {
@@ -27,6 +40,56 @@ float bowlerHandicap(const LeagueConstants& c, float average, int sexCode) {
         if (Fix(average) == 0) hcp = 0;
     }
     return std::min(hcp, static_cast<float>(maxHandicap(c, sexCode)));
+}
+
+void postBowlerHandicap(const LeagueConstants& c, BowlerLine& line) {
+    using enum BowlerLine::Element;
+    const int sex = static_cast<int>(line[SexCode]);
+    line[CurHcp] = bowlerHandicap(c, line[CurAvg], sex);
+    line[PriorHcp] = bowlerHandicap(c, line[PriorAvg], sex);
+}
+
+void postSubHandicap(const LeagueConstants& c, BowlerLine& line) {
+    using enum BowlerLine::Element;
+    const int sex = static_cast<int>(line[SexCode]);
+    const HandicapRule rule = handicapRule(c, sex);
+    const bool hasAverage = line[CurAvg] != 0;
+    if (hasAverage) {
+        line[CurHcp] = percentOfDifference(rule, line[CurAvg]);
+        line[PriorHcp] = percentOfDifference(rule, line[PriorAvg]);
+    }
+    if (c.MinBowlerHdcp() == -99) {
+        const float difference = static_cast<float>(rule.base) - Fix(line[CurAvg]);
+        if (hasAverage && difference < 0) line[CurHcp] = difference;
+        line[CurHcp] = Fix(line[CurHcp]);
+    } else {
+        const float minimum = static_cast<float>(c.MinBowlerHdcp());
+        line[CurHcp] = std::max(line[CurHcp], minimum);
+        line[PriorHcp] = std::max(line[PriorHcp], minimum);
+        if (!hasAverage) line[CurHcp] = 0;
+    }
+    const float cap = static_cast<float>(maxHandicap(c, sex));
+    line[CurHcp] = std::min(line[CurHcp], cap);
+    line[PriorHcp] = std::min(line[PriorHcp], cap);
+}
+
+float entryHandicap(const LeagueConstants& c, float series, int sexCode) {
+    if (series == 0) return 0;
+    const float games = static_cast<float>(std::max(1, static_cast<int>(c.GamesPerSession())));
+    const float quotient = series / games;
+    const float average = Fix(quotient);
+    float hcp;
+    if (isMale(sexCode)) {
+        const float difference = static_cast<float>(c.MaleHdcpBase()) - average;
+        hcp = difference * c.MaleHdcpPct();
+        hcp = std::min(hcp, static_cast<float>(c.MaxMaleHdcp()));
+    } else {
+        const float difference = static_cast<float>(c.FemaleHdcpBase()) - average;
+        hcp = difference * c.FemaleHdcpPct();
+        hcp = std::min(hcp, static_cast<float>(c.MaxFemaleHdcp()));
+    }
+    hcp = std::max(hcp, static_cast<float>(c.MinBowlerHdcp()));
+    return Fix(hcp);
 }
 
 } // namespace tolvane

@@ -1,7 +1,9 @@
 #pragma once
-// Bowler handicaps from averages, in single precision as the league files store them.
+// Bowler handicaps from averages, in single precision as the league files store them. Score
+// entry, posting, the score sheets and the recompute commands all take handicaps from here.
 
 #include "store/LeagueConstants.h"
+#include "store/Lines.h"
 
 namespace tolvane {
 
@@ -13,11 +15,25 @@ struct HandicapRule {
 HandicapRule handicapRule(const LeagueConstants& c, int sexCode);
 
 // The largest handicap a bowler of this sex code may have: codes 2 and 4 use the female cap,
-// every other code the male one.
+// every other code (0 included) the male one.
 int maxHandicap(const LeagueConstants& c, int sexCode);
 
-// A regular bowler's handicap for an average: Fix(pct * (base - Fix(avg))), raised to the minimum
-// (or the full negative difference when negative handicaps are allowed), capped, 0 for no average.
+// A regular bowler's handicap for an average: Fix(pct * (base - Fix(avg))); with MinBowlerHdcp
+// -99 an average above the base gives the full negative difference, otherwise the handicap is
+// raised to MinBowlerHdcp (and is 0 for an average whose whole part is 0); then capped by sex,
+// and 0 for no average.
 float bowlerHandicap(const LeagueConstants& c, float average, int sexCode);
+
+// Posting: a regular bowler's CurHcp from CurAvg and PriorHcp from PriorAvg.
+void postBowlerHandicap(const LeagueConstants& c, BowlerLine& line);
+
+// Posting: a sub's handicaps. They are recomputed only while the sub has a current average; with
+// negative handicaps allowed only the current one gets the full negative difference. Both are
+// held to the league's maximum for the sub's sex.
+void postSubHandicap(const LeagueConstants& c, BowlerLine& line);
+
+// Score entry, for a bowler without an established average: the handicap the row's series gives,
+// taking the series over the league's games per session (not the games bowled). 0 for no series.
+float entryHandicap(const LeagueConstants& c, float series, int sexCode);
 
 } // namespace tolvane
