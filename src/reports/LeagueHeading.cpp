@@ -1,0 +1,82 @@
+#include "reports/LeagueHeading.h"
+
+#include "store/Numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+// A name field as printed: cut at its first NUL, trailing blanks dropped (leading ones kept).
+std::string printedName(const LeagueConstants& c, const char* field) {
+    const FieldInfo* info = findField(LeagueConstants::fields(), field);
+    std::string raw = c.rawText(info->offset, info->width);
+    raw = raw.substr(0, raw.find('\0'));
+    std::size_t last = raw.find_last_not_of(' ');
+    return last == std::string::npos ? std::string{} : raw.substr(0, last + 1);
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string withoutLeadingBlanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string{} : std::string(text.substr(first));
+}
+
+constexpr std::string_view EmptyPhone = "(___) ___-____";
+
+void officerLine(LinePrinter& out, std::string_view label, std::string_view name, std::string_view phone) {
+    if (isBlank(name)) return;
+    out.tab(5).print(label);
+    out.tab(25).print(":").print(name);
+    if (phone == EmptyPhone || isBlank(phone)) {
+        // nothing to print after the name
+    } else if (phone.substr(0, 5) == "(___)") {
+        out.tab(72).print(phone.size() > 8 ? phone.substr(phone.size() - 8) : phone);
+    } else {
+        out.tab(66).print(phone);
+    }
+    out.endLine();
+}
+
+} // namespace
+
+std::string headingDate(std::string_view dateBowled, bool euroDates) {
+    std::string date(dateBowled);
+    if (euroDates && date.size() >= 5) {
+        std::string month = date.substr(0, 2);
+        date.replace(0, 2, date.substr(3, 2));
+        date.replace(3, 2, month);
+    }
+    return date;
+}
+
+void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_view dateBowled,
+                        std::string_view versionStr) {
+    out.tab(5).print(ProductWebAddress);
+    out.tab(32).print("(Tolvane)");
+    out.tab(67).print("Version ").print(versionStr.substr(0, 6)).endLine();
+
+    std::string leagueName = printedName(c, "LeagueName");
+    if (!isBlank(leagueName)) out.tab(5).print("League Name").tab(25).print(":").print(leagueName);
+    std::string sanction = printedName(c, "SanctionNo");
+    if (!isBlank(sanction)) out.tab(54).print("Sanction Number").print(" ").print(rightJustify(sanction, 10)).endLine();
+
+    officerLine(out, "President", printedName(c, "PresidentName"), printedName(c, "PresidentPhone"));
+    officerLine(out, "Vice President", printedName(c, "VicePresName"), printedName(c, "VicePresPhone"));
+    std::string secretary = printedName(c, "SecretaryName");
+    std::string treasurer = printedName(c, "TreasurerName");
+    if (withoutLeadingBlanks(secretary) == withoutLeadingBlanks(treasurer)) {
+        officerLine(out, "Secretary/Treasurer", secretary, printedName(c, "SecretaryPhone"));
+    } else {
+        officerLine(out, "Secretary", secretary, printedName(c, "SecretaryPhone"));
+        officerLine(out, "Treasurer", treasurer, printedName(c, "TreasurerPhone"));
+    }
+    officerLine(out, printedName(c, "OtherOfficerTitle"), printedName(c, "OtherOfficerName"),
+                printedName(c, "OtherOfficerPhone"));
+
+    std::string association = printedName(c, "AssociationName");
+    if (!isBlank(association)) out.tab(5).print("Association").tab(25).print(":").print(association);
+    out.tab(58).print("Date Bowled:").print(headingDate(dateBowled, c.EuroDates() != 0)).endLine();
+}
+
+} // namespace tolvane

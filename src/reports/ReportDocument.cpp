@@ -1,0 +1,139 @@
+#include "reports/ReportDocument.h"
+
+#include "reports/ReportText.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool isFormFeedLine(std::string_view line) { return trimBlanks(line) == "\f"; }
+
+bool hasPrintableText(const std::vector<std::string>& lines, int first, int end) {
+    for (int i = first; i < end; ++i)
+        if (lines[i].find_first_not_of(" \t") != std::string::npos) return true;
+    return false;
+}
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+bool isPageBreakLine(std::string_view line) { return trimBlanks(line) == PageBreakText; }
+
+std::array<int, 3> FindPageBreak(const std::vector<std::string>& lines) {
+    std::array<int, 3> breaks{0, 0, 0};
+    std::size_t found = 0;
+    std::size_t lineStart = 0;
+    for (const std::string& line : lines) {
+        if (found == breaks.size()) break;
+        if (isPageBreakLine(line)) {
+            std::size_t position = lineStart + line.find(PageBreakText) + 1;
+            if (position > 32767) break;
+            breaks[found++] = static_cast<int>(position);
+        }
+        lineStart += line.size() + 2;
+    }
+    return breaks;
+}
+
+std::vector<std::string> RemoveFormFeeds(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines)
+        if (!isPageBreakLine(line)) out.push_back(line);
+    return out;
+}
+
+std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths, const std::array<int, 3>& breaks) {
+    std::vector<int> out;
+    for (int position : breaks) {
+        if (position <= 0) continue;
+        std::size_t offset = static_cast<std::size_t>(position - 1);
+        // The text is the lines joined by CR LF; its last line has no line end.
+        std::size_t lineStart = 0;
+        int insertAt = -1;
+        for (std::size_t i = 0; i < lineLengths.size(); ++i) {
+            std::size_t lineEnd = lineStart + lineLengths[i];
+            if (offset < lineEnd) {
+                insertAt = static_cast<int>(i);
+                break;
+            }
+            if (i + 1 < lineLengths.size() && offset < lineEnd + 2) { // on the line end
+                insertAt = static_cast<int>(i + 1);
+                break;
+            }
+            lineStart = lineEnd + 2;
+        }
+        if (insertAt < 0) continue; // at or past the end of the text
+        lineLengths.insert(lineLengths.begin() + insertAt, PageBreakText.size());
+        out.push_back(insertAt);
+    }
+    return out;
+}
+
+std::vector<std::string> InsertFormFeed(std::vector<std::string> lines, const std::array<int, 3>& breaks) {
+    std::vector<std::size_t> lengths;
+    lengths.reserve(lines.size());
+    for (const std::string& line : lines) lengths.push_back(line.size());
+    for (int at : pageBreakInsertLines(lengths, breaks))
+        lines.insert(lines.begin() + at, std::string(PageBreakText));
+    return lines;
+}
+
+std::vector<LineRange> printSegments(const std::vector<std::string>& lines) {
+    std::vector<LineRange> out;
+    int first = 0;
+    int count = static_cast<int>(lines.size());
+    for (int i = 0; i <= count; ++i) {
+        bool marker = i < count && (isPageBreakLine(lines[i]) || isFormFeedLine(lines[i]));
+        if (i < count && !marker) continue;
+        if (hasPrintableText(lines, first, i)) out.push_back({first, i});
+        first = i + 1;
+    }
+    return out;
+}
+
+std::string portPrintBytes(const std::vector<std::string>& lines, int copies) {
+    std::string one;
+    for (const std::string& line : lines) {
+        std::size_t at = line.find("Page Break");
+        if (at != std::string::npos && at >= 10) {
+            one += '\f';
+        } else {
+            one += line;
+            one += "\r\n";
+        }
+    }
+    one += '\f';
+    std::string out;
+    for (int c = 0; c < copies; ++c) out += one;
+    return out;
+}
+
+std::string AddHtmlCode(std::string_view text, std::string_view leagueName30) {
+    std::string out = "<HTML>\r\n<HEAD>\r\n<TITLE>";
+    out += escapeHtml(leagueName30);
+    out += "</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n";
+    out += escapeHtml(text);
+    out += "\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+} // namespace tolvane

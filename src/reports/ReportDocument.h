@@ -1,0 +1,53 @@
+#pragma once
+// Text-level work on a report as the report window holds it, a list of lines: the page-break lines
+// (finding, removing and restoring them), the pages a print splits into, the bytes of a plain
+// print to a printer port and the web page a report is saved as.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// A line that marks a page break: the page-break text alone on its line (blanks around it allowed).
+bool isPageBreakLine(std::string_view line);
+
+// The remembered positions of the first three page-break lines, as the settings record stores
+// them: 1-based character positions in the text whose lines end with CR LF (two characters per line
+// end); 0 when there are fewer breaks. A break beyond what the record can hold (32767) is not kept.
+std::array<int, 3> FindPageBreak(const std::vector<std::string>& lines);
+
+// The lines without their page-break lines.
+std::vector<std::string> RemoveFormFeeds(const std::vector<std::string>& lines);
+
+// Where remembered breaks go back into a text of lines of the given lengths: for each break above
+// 0, in order, the index of the line the page-break line is inserted before (counting the lines
+// inserted for earlier breaks). A break always becomes a line of its own at the start of the line
+// its position falls in (a position on a line end belongs to the next line); a position at or past
+// the end of the text is left out.
+std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths, const std::array<int, 3>& breaks);
+
+// The lines with the remembered page-break lines put back.
+std::vector<std::string> InsertFormFeed(std::vector<std::string> lines, const std::array<int, 3>& breaks);
+
+// The pages a print of the lines is made of: runs of lines between page-break lines (or lines that
+// hold nothing but a form feed), without the marker lines; runs with nothing to print are left out.
+struct LineRange {
+    int first = 0; // first line
+    int end = 0;   // one past the last line
+    bool operator==(const LineRange&) const = default;
+};
+std::vector<LineRange> printSegments(const std::vector<std::string>& lines);
+
+// The bytes sent to a printer port: `copies` times every line with CR LF, a page-break line (one
+// holding "Page Break" after its tenth character) replaced by a form feed without line end, and a
+// form feed after the last line.
+std::string portPrintBytes(const std::vector<std::string>& lines, int copies);
+
+// The report as a web page: the text inside <PRE>, titled with the 30-character league name.
+// "&", "<" and ">" are escaped so the page shows exactly the report's text.
+std::string AddHtmlCode(std::string_view text, std::string_view leagueName30);
+
+} // namespace tolvane

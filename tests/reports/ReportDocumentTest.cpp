@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "reports/ReportDocument.h"
+#include "reports/ReportText.h"
+
+using namespace tolvane;
+using Lines = std::vector<std::string>;
+
+namespace {
+const std::string Break(PageBreakText);
+}
+
+TEST(PageBreaks, FoundAsTheFirstThreeWithTwoCharactersPerLineEnd) {
+    Lines lines = {"abc", Break, "de", Break, "", Break, "f", Break};
+    auto found = FindPageBreak(lines);
+    // "abc\r\n" is 5 characters: the first break line starts at offset 5, position 6.
+    EXPECT_EQ(found, (std::array<int, 3>{6, 6 + 81 + 4, 6 + 81 + 4 + 81 + 2}));
+    EXPECT_EQ(FindPageBreak({"no", "breaks"}), (std::array<int, 3>{0, 0, 0}));
+    // Text inside a line is not a page break; the marker with blanks around it is.
+    EXPECT_EQ(FindPageBreak({"x" + Break, "  " + Break + " "}), (std::array<int, 3>{1 + 80 + 2 + 2, 0, 0}));
+}
+
+TEST(PageBreaks, BeyondWhatTheRecordHoldsAreNotRemembered) {
+    Lines lines(400, std::string(100, 'x'));
+    lines.insert(lines.begin() + 10, Break);
+    lines.insert(lines.begin() + 350, Break);
+    auto found = FindPageBreak(lines);
+    EXPECT_EQ(found[0], 10 * 102 + 1);
+    EXPECT_EQ(found[1], 0); // past 32767
+}
+
+TEST(PageBreaks, RemovedWithTheirLinesAndRestoredWhereTheyWere) {
+    Lines report = {"Heading", "", "Team 1", "Team 2", "Team 3", "Bowlers", "last"};
+    Lines withBreaks = report;
+    withBreaks.insert(withBreaks.begin() + 2, Break);
+    withBreaks.insert(withBreaks.begin() + 6, Break); // before "Bowlers"
+    auto remembered = FindPageBreak(withBreaks);
+    EXPECT_EQ(RemoveFormFeeds(withBreaks), report);
+    EXPECT_EQ(InsertFormFeed(report, remembered), withBreaks);
+}
+
+TEST(PageBreaks, RestoringAlwaysMakesALineOfItsOwn) {
+    Lines report = {"aaaa", "bbbb", "cccc"}; // offsets: a 0..3, CR LF 4..5, b 6..9, CR LF 10..11, c 12..15
+    struct Case {
+        int position;
+        Lines expected;
+    } cases[] = {
+        {1, {Break, "aaaa", "bbbb", "cccc"}},    // the very start
+        {9, {"aaaa", Break, "bbbb", "cccc"}},    // inside "bbbb": at the start of its line
+        {5, {"aaaa", Break, "bbbb", "cccc"}},    // on the line end of "aaaa": before the next line
+        {16, {"aaaa", "bbbb", Break, "cccc"}},   // the last character
+        {17, {"aaaa", "bbbb", "cccc"}},          // at the end of the text: ignored
+        {5000, {"aaaa", "bbbb", "cccc"}},        // far past it: ignored
+        {-3, {"aaaa", "bbbb", "cccc"}},          // nonsense from a damaged file
+    };
+    for (const Case& c : cases) EXPECT_EQ(InsertFormFeed(report, {c.position, 0, 0}), c.expected) << c.position;
+    // Later breaks count the lines the earlier ones added.
+    EXPECT_EQ(pageBreakInsertLines({4, 4, 4}, {1, 1 + 81, 0}), (std::vector<int>{0, 1}));
+}
+
+TEST(PrintSegments, OnePerPageWithoutMarkersOrEmptyPages) {
+    Lines lines = {Break, "page 1", "more", Break, "  ", Break, "page 2", "\f", "page 3", Break};
+    auto segments = printSegments(lines);
+    EXPECT_EQ(segments, (std::vector<LineRange>{{1, 3}, {6, 7}, {8, 9}}));
+    EXPECT_EQ(printSegments({"only"}), (std::vector<LineRange>{{0, 1}}));
+    EXPECT_TRUE(printSegments({}).empty());
+}
+
+TEST(PortPrinting, FormFeedsForBreakLinesAndAfterEveryCopy) {
+    Lines lines = {"one", "  " + Break, "two", "Page Break in a report line", "x"};
+    EXPECT_EQ(portPrintBytes(lines, 2), "one\r\n\ftwo\r\nPage Break in a report line\r\nx\r\n\f"
+                                        "one\r\n\ftwo\r\nPage Break in a report line\r\nx\r\n\f");
+}
+
+TEST(Html, TheReportInsideAPreBlockEscaped) {
+    std::string page = AddHtmlCode("a < b && c > d\r\n  col", "League <One>                  ");
+    EXPECT_EQ(page, "<HTML>\r\n<HEAD>\r\n<TITLE>League &lt;One&gt;                  </TITLE>\r\n</HEAD>\r\n"
+                    "<BODY>\r\n<PRE>\r\na &lt; b &amp;&amp; c &gt; d\r\n  col\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+}
