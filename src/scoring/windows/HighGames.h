@@ -1,0 +1,21 @@
+#pragma once
+// The Edit menu's "&High Games": a reminder, the category chooser, then the editor of the chosen
+// category. Wire the menu item as
+//     if (editHighGames(league, session, prompter, this)) refreshSavedState();
+// The optional help callback is what the chooser's "&Help" button does.
+
+#include <functional>
+
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+class QWidget;
+
+namespace tolvane {
+
+// Returns true when the league's high-score table changed; DataChanged is then set.
+bool editHighGames(League& league, Session& session, Prompter& prompter, QWidget* parent = nullptr,
+                   const std::function<void()>& help = {});
+
+} // namespace tolvane
