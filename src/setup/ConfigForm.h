@@ -1,0 +1,177 @@
+#pragma once
+// The configuration form: the value of every control of the configuration window, loaded from the
+// league constants and the team counts, the checks each box applies when it is left, the rules by
+// which boxes enable, disable and zero one another, and the copy of every box back into the record
+// when the window's OK is accepted. It works on its own copy; nothing reaches the league until
+// store() is called.
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setup/ConfigLayout.h"
+#include "shell/Prompter.h"
+#include "store/LeagueConstants.h"
+#include "store/WeekState.h"
+
+namespace tolvane {
+
+// The league values the window edits that are not in the constants record.
+struct ConfigCounts {
+    int NumTeams = 6;
+    int BowlersBowling = 3;
+    int BowlersPerTeam = 3;
+    int WeekNo = 0;
+    int StartLane = 1;
+
+    static ConfigCounts from(const WeekState& week);
+    bool operator==(const ConfigCounts&) const = default;
+};
+
+// How a refused box gets its value back.
+enum class Restore {
+    Stored,   // the value the record (or the counts) held when the window opened
+    Fixed,    // a fixed value
+    Previous, // the value the box held before this entry
+};
+
+// One check a box makes when it is left. A value is refused when it is outside [low, high], or odd
+// where only even numbers are allowed. When `highBox` is set the upper bound is that box's value
+// and, with `appendBound`, the bound is written after the message.
+struct BoxRule {
+    std::string_view box;
+    double low;
+    double high;
+    std::string_view highBox;
+    bool evenOnly;
+    std::string_view message; // lines separated by "\n"
+    bool appendBound;
+    Restore restore;
+    double fixed;
+    std::string_view clampBox; // a restored value above this box's value is lowered to it
+};
+// Every check of every box, in the order they are applied.
+std::span<const BoxRule> configBoxRules();
+
+// The team handicap methods in the order of their option buttons Option2_0..Option2_3.
+inline constexpr int OptionMethods[4] = {2, 3, 4, 1};
+
+struct ControlState {
+    std::string text;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+class ConfigForm {
+public:
+    ConfigForm();
+
+    // Fills every control from the record and the counts (an existing league), or shows the
+    // initial values of a new league: `record` is then the record after InitConstants.
+    void load(const LeagueConstants& record, const ConfigCounts& counts, bool newLeague);
+    // The league has no usable lane schedule: the starting lane is 1 and the split lanes are
+    // cleared; the schedule must be built.
+    void noLaneSchedule();
+
+    bool newLeague() const { return m_newLeague; }
+    const LeagueConstants& record() const { return m_record; }
+    const ConfigCounts& storedCounts() const { return m_counts; }
+
+    // --- control values
+    const std::string& text(std::string_view name) const;
+    // Sets a box's text as typed (cut to its maximum length); no check runs until it is left.
+    void setText(std::string_view name, std::string_view text);
+    // The text a Text11 box shows while it is typed: a value that reads as 0 shows "0", except a
+    // lone "-", so that a minus sign can be typed first.
+    static std::string typingText11(std::string_view text);
+    // Auto proper case: the key as it goes into an officer box, given the text before the caret.
+    static char properCaseKey(std::string_view before, char key);
+    bool autoProperCase() const { return checked("Check1"); }
+
+    bool checked(std::string_view name) const;
+    // A check box changed or an option button was clicked; the rules follow.
+    void setChecked(std::string_view name, bool on);
+    void selectOption(std::string_view name) { setChecked(name, true); }
+    int teamHdcpMethod() const;
+
+    bool enabled(std::string_view name) const;
+    bool visible(std::string_view name) const;
+    const std::map<std::string, ControlState, std::less<>>& controls() const { return m_controls; }
+
+    // --- leaving a box
+    struct LeaveResult {
+        bool accepted = true;
+        std::string focus; // the box that gets the focus back when refused
+    };
+    // Runs the box's checks when the focus leaves it: an empty or non-numeric entry first becomes
+    // "0", percentages above 1 are divided by 100, a positive vacant score is negated. A refused
+    // entry is reported through the prompter and the box gets its restored value.
+    LeaveResult leave(std::string_view name, Prompter& prompter);
+    // The checks between boxes that must hold before the record is stored (bowlers bowling not
+    // above the roster size). A failure is reported; `focus` names the box to go back to.
+    LeaveResult checkBeforeStore(Prompter& prompter);
+
+    // --- the window around the boxes
+    // The total points label of the points tab.
+    std::string totalPointsText() const;
+    bool treasurerOnly() const { return checked("Check9"); }
+    // Treasurer-only leagues do not show the scoring, points, blinds and custom 1 tabs.
+    bool tabVisible(int tab) const;
+    // The control whose leaving moving forward selects the next tab (the last one that can take
+    // the focus).
+    std::string_view lastActiveControl(int tab) const;
+    // The number of teams changed, or the league has no schedule: the schedule must be built.
+    bool scheduleNeeded() const { return m_scheduleNeeded; }
+    int startLane() const { return m_startLane; }
+    int splitEndLane() const { return m_splitEndLane; }
+    int splitNextLane() const { return m_splitNextLane; }
+
+    // --- storing (the window's OK)
+    // Copies every box into the record and the counts. A box still showing what it showed when the
+    // window opened leaves its field untouched, so that an untouched field keeps its exact bytes.
+    void store(LeagueConstants& c, ConfigCounts& counts) const;
+    // True when the counts or the four bowler categories differ from what was loaded: the week in
+    // memory then differs from the saved week file.
+    bool weekDataChanged() const;
+
+private:
+    ControlState& state(std::string_view name);
+    const ControlState& state(std::string_view name) const;
+    void fill(std::string_view name, std::string text);
+    void setBox(std::string_view name, std::string text);
+    void setEnabled(std::string_view name, bool on) { state(name).enabled = on; }
+    double value(std::string_view name) const;
+    double bound(const BoxRule& rule) const;
+    std::string restoredText(const BoxRule& rule) const;
+    bool refuse(const BoxRule& rule, Prompter& prompter);
+    void normalise(std::string_view name);
+
+    void applyMethodRules();
+    void applyBowlerHandicapRules();
+    void applyMatchPointRules();
+    void applyVacantRules();
+    void applyAll();
+    // Enables or disables a box; a box that comes back gets the record's value again (when
+    // `refill`), a box that goes is set to 0.
+    void enableBox(std::string_view name, bool on, bool refill);
+
+    std::map<std::string, ControlState, std::less<>> m_controls;
+    std::map<std::string, std::string, std::less<>>
+        m_recordText; // the text each box was filled with
+    std::map<std::string, std::string, std::less<>>
+        m_lastGood;                                            // the last accepted text of each box
+    std::map<std::string, ControlState, std::less<>> m_loaded; // every control as the window opened
+    int m_loadedMethod = 2;
+    LeagueConstants m_record;
+    ConfigCounts m_counts;
+    bool m_newLeague = false;
+    bool m_scheduleNeeded = false;
+    int m_startLane = 1;
+    int m_splitEndLane = 0;
+    int m_splitNextLane = 0;
+};
+
+} // namespace tolvane

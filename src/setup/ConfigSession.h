@@ -1,0 +1,88 @@
+#pragma once
+// One opening of the configuration window, without the window: which mode it runs in, the form it
+// edits, the lane schedule it shows, and what OK and Cancel do to the league. The form edits a
+// copy; OK writes the constants record and hands the team counts to the open league, Cancel puts
+// the lane file back exactly as it was when the window opened.
+
+#include <optional>
+#include <string>
+
+#include "setup/ConfigForm.h"
+#include "setup/LaneTable.h"
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+// Where the window is opened from.
+enum class ConfigStart {
+    Configure,    // "&Configure League Information": the officers tab first
+    Schedule,     // "Edit &Date and Schedule": the schedule tab first
+    ScheduleOnly, // the weekly pairing window: only the schedule tab may be used
+};
+
+enum class ConfigMode {
+    Existing,     // the folder holds week files: OK stores everything at once
+    NewLeague,    // no week file yet: a wizard, OK steps through the tabs
+    ScheduleOnly, // only the schedule tab
+};
+
+// What OK did, for the main window to follow up.
+struct ConfigResult {
+    // The treasurer-only setting changed: the main window's Input menu must be set up again
+    // (caption of its first item, re-input and makeup items shown or hidden).
+    bool treasurerOnlyChanged = false;
+    bool treasurerOnly = false;
+    // The week in memory now differs from its file (DataChanged was set): refresh "File Saved".
+    bool dataChanged = false;
+    // The lane schedule must be built (no schedule yet, or the number of teams changed).
+    bool scheduleNeeded = false;
+    // A new league was configured and the folder still has no week file: its start-up follows.
+    bool startNewLeague = false;
+};
+
+inline constexpr const char* OldScheduleFileName = "Schedule.Tvk";
+
+class ConfigSession {
+public:
+    ConfigSession(League& league, Session& session, ConfigStart start);
+
+    ConfigMode mode() const { return m_mode; }
+    bool newLeague() const { return m_mode == ConfigMode::NewLeague; }
+    // The tab shown first.
+    int firstTab() const;
+
+    ConfigForm& form() { return m_form; }
+    const ConfigForm& form() const { return m_form; }
+    // The schedule, when the league has one.
+    const std::optional<LaneTable>& lanes() const { return m_lanes; }
+    int weeksBowled() const;
+
+    // The window's OK. Runs the checks between boxes, stores the form into a copy of the record,
+    // writes it and hands the counts to the league. On a refused check `focus` names the box to
+    // go back to; a failed write is reported and nothing changes.
+    struct Outcome {
+        std::optional<ConfigResult> result;
+        std::string focus;
+    };
+    Outcome commit(Prompter& prompter);
+    // The window's Cancel (after its question) or Exit: the lane file as it was at opening.
+    void cancel();
+
+    // The configuration report of what the boxes show now.
+    std::string report() const;
+
+private:
+    League& m_league;
+    Session& m_session;
+    ConfigMode m_mode;
+    ConfigStart m_start;
+    ConfigForm m_form;
+    std::optional<LaneTable> m_lanes;
+    bool m_oldSchedule = false;
+    fs::path m_lanesPath;
+    std::optional<std::string> m_lanesAtOpen; // the lane file's bytes when the window opened
+};
+
+} // namespace tolvane
