@@ -17,25 +17,39 @@ int checkDocument(const fs::path& document) {
 
 std::string documentOpenMessage(int code) {
     switch (code) {
-    case 2: return "File not found";
-    case 3: return "Path not found";
-    case 5: return "Access denied";
-    case 8: return "Out of memory";
-    case 11: return "Invalid EXE file or error in EXE image";
-    case 26: return "A sharing violation occurred";
-    case 27: return "Incomplete or invalid file association";
-    case 28: return "DDE Time out";
-    case 29: return "DDE transaction failed";
-    case 30: return "DDE busy";
-    case 31: return "No association for file extension";
-    case 32: return "DLL not found";
-    default: return "Unknown error";
+    case 2:
+        return "File not found";
+    case 3:
+        return "Path not found";
+    case 5:
+        return "Access denied";
+    case 8:
+        return "Out of memory";
+    case 11:
+        return "Invalid EXE file or error in EXE image";
+    case 26:
+        return "A sharing violation occurred";
+    case 27:
+        return "Incomplete or invalid file association";
+    case 28:
+        return "DDE Time out";
+    case 29:
+        return "DDE transaction failed";
+    case 30:
+        return "DDE busy";
+    case 31:
+        return "No association for file extension";
+    case 32:
+        return "DLL not found";
+    default:
+        return "Unknown error";
     }
 }
 
 std::string userGuideMissingMessage(const fs::path& folder) {
     return std::string(UserGuideFile) + " was not located in the " + utf8ToCp1252(folder.string()) +
-           " Directory\n\nYou can download " + UserGuideFile + " from our web page at..." + MakerDownloadAddress;
+           " Directory\n\nYou can download " + UserGuideFile + " from our web page at..." +
+           MakerDownloadAddress;
 }
 
 std::string userGuideFailedMessage(int code) {
@@ -44,9 +58,10 @@ std::string userGuideFailedMessage(int code) {
 }
 
 std::span<const char* const> terminalPrograms() {
-    static const char* const list[] = {"x-terminal-emulator", "gnome-terminal", "konsole",   "xfce4-terminal",
-                                       "mate-terminal",       "lxterminal",     "qterminal", "terminator",
-                                       "kitty",               "alacritty",      "xterm"};
+    static const char* const list[] = {"x-terminal-emulator", "gnome-terminal", "konsole",
+                                       "xfce4-terminal",      "mate-terminal",  "lxterminal",
+                                       "qterminal",           "terminator",     "kitty",
+                                       "alacritty",           "xterm"};
     return list;
 }
 

@@ -27,10 +27,14 @@ bool containsIgnoreCase(std::string_view text, std::string_view key) {
 std::string escapeHtml(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
     }
     return out;
 }
@@ -79,8 +83,10 @@ std::vector<HelpKeyword> HelpIndex::search(std::string_view key) const {
 }
 
 std::string unwrittenTopicHtml(int number, std::string_view title) {
-    std::string heading = title.empty() ? "Help topic " + std::to_string(number) : escapeHtml(title);
-    return "<html><body><h2>" + heading + "</h2><p>This help topic has not been written yet.</p></body></html>";
+    std::string heading =
+        title.empty() ? "Help topic " + std::to_string(number) : escapeHtml(title);
+    return "<html><body><h2>" + heading +
+           "</h2><p>This help topic has not been written yet.</p></body></html>";
 }
 
 } // namespace tolvane

@@ -14,9 +14,11 @@ void deleteLeagueFiles(const fs::path& folder) {
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string ext = it->path().extension().string();
-        if (it->is_regular_file(ec) && ext.size() == 4 && startsWithIgnoreCase(ext, ".tv")) doomed.push_back(it->path());
+        if (it->is_regular_file(ec) && ext.size() == 4 && startsWithIgnoreCase(ext, ".tv"))
+            doomed.push_back(it->path());
     }
-    for (const fs::path& p : doomed) fs::remove(p, ec);
+    for (const fs::path& p : doomed)
+        fs::remove(p, ec);
 }
 
 // Create League for a program folder without leagues; a new empty folder is then filled as
@@ -37,8 +39,10 @@ void createLeague(Shell& s) {
 }
 
 void noLeagueYet(Shell& s) {
-    if (s.windows.createLeagueAvailable()) createLeague(s);
-    else makePracticeLeague(s);
+    if (s.windows.createLeagueAvailable())
+        createLeague(s);
+    else
+        makePracticeLeague(s);
 }
 
 // Loads the newest week of the open folder. With `checkDuplicates`, week files sharing a week
@@ -64,7 +68,8 @@ void openNewestWeek(Shell& s, bool checkDuplicates) {
     }
 
     if (existsInFolder(s.league.folder, ResumeConfigFile)) {
-        if (s.prompter.askYesNo("[Resume Configuration]", "Would you like resume entering the configuration?") ==
+        if (s.prompter.askYesNo("[Resume Configuration]",
+                                "Would you like resume entering the configuration?") ==
             Answer::Yes) {
             if (s.openWeek(ResumeConfigFile, "")) s.windows.resumeNewLeagueStartup();
         } else {
@@ -83,7 +88,8 @@ std::string duplicateWeekMessage(const DuplicateWeek& d) {
     return "Warning!!!  duplicate file or week numbers found.\n"
            "\n"
            "File Name      Week Number\n" +
-           d.first + "     " + d.first.substr(0, 2) + "\n" + d.second + "     " + d.second.substr(0, 2) +
+           d.first + "     " + d.first.substr(0, 2) + "\n" + d.second + "     " +
+           d.second.substr(0, 2) +
            "\n"
            "\n"
            "Please preview and delete or rename the extra file(s).";
@@ -95,8 +101,10 @@ void ChangeLeague(Shell& s) {
     s.deleteLeagueEnabled = true;
     s.InitArrays();
     s.DisableMenus();
-    if (!listLeagueFolders(s.session.ProgramDir).empty()) ChooseLeague(s);
-    else noLeagueYet(s);
+    if (!listLeagueFolders(s.session.ProgramDir).empty())
+        ChooseLeague(s);
+    else
+        noLeagueYet(s);
 }
 
 void ChooseLeague(Shell& s) {
@@ -108,7 +116,8 @@ void ChooseLeague(Shell& s) {
     std::string chosen;
     if (folders.size() == 1) {
         if (!s.startingUp)
-            s.prompter.message("Only one league has been created. For additional leagues, select Create a New League");
+            s.prompter.message("Only one league has been created. For additional leagues, select "
+                               "Create a New League");
         chosen = folders.front();
     } else {
         std::optional<std::string> pick = s.windows.chooseLeague(folders);
@@ -130,7 +139,8 @@ void CreateLeagueCommand(Shell& s) {
     std::optional<CreateLeagueResult> result = s.windows.createLeague();
     if (!result) {
         s.ResetToProgramDir();
-        s.prompter.message("A league folder must be created before you can enter your league information");
+        s.prompter.message(
+            "A league folder must be created before you can enter your league information");
         return;
     }
     // A finished practice league without a lane schedule gets one built by the schedule
@@ -152,8 +162,12 @@ void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
         s.session.NewLeague = false;
         s.windows.configureNewLeague();
         break;
-    case NewLeagueOption::RestoreBackup: s.windows.restoreBackup(); break;
-    case NewLeagueOption::ConvertFiles: s.windows.startConverter(); break;
+    case NewLeagueOption::RestoreBackup:
+        s.windows.restoreBackup();
+        break;
+    case NewLeagueOption::ConvertFiles:
+        s.windows.startConverter();
+        break;
     }
 }
 
@@ -183,20 +197,22 @@ bool makePracticeLeague(Shell& s) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        s.prompter.message("The practice league could not be made in " + utf8ToCp1252(folder.string()) + " (" +
-                               ec.message() + ").",
+        s.prompter.message("The practice league could not be made in " +
+                               utf8ToCp1252(folder.string()) + " (" + ec.message() + ").",
                            "", Icon::Stop);
         return false;
     }
     if (!CopyPracticeLeague(s.session.ProgramFilesDir, folder, s.prompter)) {
         // Leave no half-made league behind: the next start tries again.
-        for (const PracticeTemplate& t : practiceTemplates()) fs::remove(findInFolder(folder, t.target), ec);
+        for (const PracticeTemplate& t : practiceTemplates())
+            fs::remove(findInFolder(folder, t.target), ec);
         fs::remove(folder, ec);
         return false;
     }
-    s.prompter.message("There is no league in " + utf8ToCp1252(s.session.ProgramDir.string()) +
-                       " yet, so a practice league has been made in the folder \"" + PracticeLeagueFolder +
-                       "\".\nPlay with it to learn Tolvane; your own league gets a folder of its own.");
+    s.prompter.message(
+        "There is no league in " + utf8ToCp1252(s.session.ProgramDir.string()) +
+        " yet, so a practice league has been made in the folder \"" + PracticeLeagueFolder +
+        "\".\nPlay with it to learn Tolvane; your own league gets a folder of its own.");
     s.enterLeagueFolder(PracticeLeagueFolder);
     openNewestWeek(s, false);
     return true;

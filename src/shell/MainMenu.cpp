@@ -6,7 +6,9 @@ namespace tolvane {
 
 namespace {
 
-MenuItemDef sep(int index) { return {index, "", ""}; }
+MenuItemDef sep(int index) {
+    return {index, "", ""};
+}
 
 const std::vector<MenuDef>& topMenus() {
     static const std::vector<MenuDef> menus = {
@@ -32,7 +34,9 @@ const std::vector<MenuDef>& topMenus() {
         {"mainInput",
          "&Input",
          "mnuInput",
-         {{1, "&Input Weekly Scores", ""}, {2, "&Re Input Weekly Scores", ""}, {3, "&Makeup Games", ""}}},
+         {{1, "&Input Weekly Scores", ""},
+          {2, "&Re Input Weekly Scores", ""},
+          {3, "&Makeup Games", ""}}},
         {"mnuEditMain",
          "&Edit",
          "mnuEdit",
@@ -106,7 +110,10 @@ const std::vector<MenuDef>& topMenus() {
           {5, "Configure Comment &Editor", ""},
           {6, "Change &Editors", ""},
           {7, "&Repair Bad or Duplicate Bowler Records", ""}}},
-        {"MainAccessories", "&Accessories", "mnuAccessories", {{1, "&Clipart", ""}, {2, "&Recap Sheets", ""}}},
+        {"MainAccessories",
+         "&Accessories",
+         "mnuAccessories",
+         {{1, "&Clipart", ""}, {2, "&Recap Sheets", ""}}},
         {"mnuHelpMain",
          "&Help",
          "mnuHelp",
@@ -168,14 +175,24 @@ const std::vector<MenuDef>& allSubMenus() {
     return menus;
 }
 
-std::string file(int i) { return menuItemName("mnuFiles", i); }
-std::string input(int i) { return menuItemName("mnuInput", i); }
-std::string util(int i) { return menuItemName("mnuUtil", i); }
+std::string file(int i) {
+    return menuItemName("mnuFiles", i);
+}
+std::string input(int i) {
+    return menuItemName("mnuInput", i);
+}
+std::string util(int i) {
+    return menuItemName("mnuUtil", i);
+}
 
 } // namespace
 
-std::span<const MenuDef> mainMenus() { return topMenus(); }
-std::span<const MenuDef> subMenus() { return allSubMenus(); }
+std::span<const MenuDef> mainMenus() {
+    return topMenus();
+}
+std::span<const MenuDef> subMenus() {
+    return allSubMenus();
+}
 
 const MenuDef* findMenu(std::string_view control) {
     for (const MenuDef& m : topMenus())
@@ -195,10 +212,13 @@ MenuState::MenuState() : m_inputCaption("&Input Weekly Scores") {
         for (const MenuItemDef& item : menu.items)
             if (!item.separator()) m_entries[menuItemName(menu.itemArray, item.index)] = {};
     };
-    for (const MenuDef& m : topMenus()) add(m);
-    for (const MenuDef& m : allSubMenus()) add(m);
+    for (const MenuDef& m : topMenus())
+        add(m);
+    for (const MenuDef& m : allSubMenus())
+        add(m);
     setEnabled(input(1), false);
-    for (int i : {4, 5, 6}) setEnabled(util(i), false);
+    for (int i : {4, 5, 6})
+        setEnabled(util(i), false);
     setVisible("mnuEdit_4", false);
     setVisible(util(12), false);
 }
@@ -220,22 +240,26 @@ bool MenuState::visible(std::string_view name) const {
 }
 
 void MenuState::DisableMenus(const MenuConditions& c) {
-    for (int i : {1, 2, 3, 4, 8, 11, 12, 13}) setEnabled(file(i), false);
+    for (int i : {1, 2, 3, 4, 8, 11, 12, 13})
+        setEnabled(file(i), false);
     setEnabled(file(9), c.deleteLeagueEnabled);
     setEnabled(input(1), false);
     if (c.treasurerOnly) {
         setVisible(input(2), false);
         setVisible(input(3), false);
     }
-    for (const char* menu : {"mnuConfigMain", "mnuEditMain", "mnuPrintMain", "mnuSortsMain", "mnuGif"})
+    for (const char* menu :
+         {"mnuConfigMain", "mnuEditMain", "mnuPrintMain", "mnuSortsMain", "mnuGif"})
         setEnabled(menu, false);
     // The League Financial Sheet (6) needs a league as much as the prize fund does, so it is
     // disabled with the others rather than left enabled from the league closed before.
-    for (int i : {4, 5, 6, 8, 10, 11}) setEnabled(util(i), false);
+    for (int i : {4, 5, 6, 8, 10, 11})
+        setEnabled(util(i), false);
 }
 
 void MenuState::EnableMenus(const MenuConditions& c) {
-    for (int i : {1, 2, 3, 4, 6, 7, 8, 11, 12, 13}) setEnabled(file(i), true); // 5 is a separator
+    for (int i : {1, 2, 3, 4, 6, 7, 8, 11, 12, 13})
+        setEnabled(file(i), true); // 5 is a separator
     setEnabled(file(9), c.deleteLeagueEnabled);
     setEnabled(input(1), true);
     // Re Input and Makeup are shown again for a league that is not treasurer-only, so that they
@@ -244,10 +268,11 @@ void MenuState::EnableMenus(const MenuConditions& c) {
         setVisible(input(i), !c.treasurerOnly);
         if (!c.treasurerOnly) setEnabled(input(i), true);
     }
-    for (const char* menu : {"mnuEditMain", "mnuConfigMain", "mnuPrintMain", "mnuSortsMain", "mnuUtilitiesMain",
-                             "mnuGif"})
+    for (const char* menu : {"mnuEditMain", "mnuConfigMain", "mnuPrintMain", "mnuSortsMain",
+                             "mnuUtilitiesMain", "mnuGif"})
         setEnabled(menu, true);
-    for (int i : {6, 8, 10, 11}) setEnabled(util(i), true);
+    for (int i : {6, 8, 10, 11})
+        setEnabled(util(i), true);
     setEnabled(util(4), c.bowlerFileExists);
     setEnabled(util(5), c.bowlerFileExists);
     m_inputCaption = c.treasurerOnly ? "&Weekly Bowler Payments" : "&Weekly Scores";

@@ -19,8 +19,8 @@ namespace tolvane {
 
 struct MenuItemDef {
     int index = 0;
-    std::string caption;  // empty for a separator
-    std::string submenu;  // control name of the submenu this item opens, else empty
+    std::string caption; // empty for a separator
+    std::string submenu; // control name of the submenu this item opens, else empty
     bool separator() const { return caption.empty(); }
 };
 
@@ -42,9 +42,9 @@ std::string menuItemName(std::string_view itemArray, int index);
 
 // What the enabling rules need to know about the open league.
 struct MenuConditions {
-    bool treasurerOnly = false;       // the constants' treasurer-only setting
-    bool bowlerFileExists = false;    // "BowlrRec.Tvk" is in the league folder
-    bool deleteLeagueEnabled = true;  // "&Delete a League..." may be offered
+    bool treasurerOnly = false;      // the constants' treasurer-only setting
+    bool bowlerFileExists = false;   // "BowlrRec.Tvk" is in the league folder
+    bool deleteLeagueEnabled = true; // "&Delete a League..." may be offered
 };
 
 struct MenuEntryState {

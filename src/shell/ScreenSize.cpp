@@ -25,7 +25,8 @@ std::optional<int> askShrinkValue(League& league, Prompter& prompter) {
             league.constants.setWindowSizePct(static_cast<std::int16_t>(*value));
             std::string error = WriteConstants(league.folder, league.constants);
             if (!error.empty())
-                prompter.message("The league settings could not be written (" + error + ").", "", Icon::Stop);
+                prompter.message("The league settings could not be written (" + error + ").", "",
+                                 Icon::Stop);
             return value;
         }
         prompter.beep();

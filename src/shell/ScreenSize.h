@@ -21,7 +21,8 @@ inline constexpr const char* ShrinkPrompt = "Enter percentage amount to shrink m
                                             "\n"
                                             " for the task bar to show";
 inline constexpr const char* ShrinkRefused = "Must be between 25 and 100 no decimals";
-inline constexpr const char* ShrinkCannotResize = "Can't resize window, click Max button and try again";
+inline constexpr const char* ShrinkCannotResize =
+    "Can't resize window, click Max button and try again";
 
 // The value the input box proposes: the stored percentage when it lies within 20..96, else 96.
 std::string proposedShrinkValue(int windowSizePct);

@@ -30,7 +30,8 @@ void Shell::enterLeagueFolder(const std::string& name) {
 
 Answer Shell::AskSaveData() {
     if (!menus.leagueLoaded() || !session.DataChanged) return Answer::Yes;
-    Answer answer = prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?", Icon::Stop);
+    Answer answer =
+        prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?", Icon::Stop);
     if (answer == Answer::Yes) {
         if (!saveWeek()) return Answer::Cancel;
         prompter.message("   File Saved");

@@ -2,8 +2,8 @@
 
 namespace tolvane {
 
-fs::path programDirFromCommandLine(const std::vector<std::string>& args, const fs::path& startFolder,
-                                   const fs::path& homeFolder) {
+fs::path programDirFromCommandLine(const std::vector<std::string>& args,
+                                   const fs::path& startFolder, const fs::path& homeFolder) {
     if (args.empty() || args.front().empty()) return startFolder;
     if (args.front() == LocalSwitch) return homeFolder / "Tolvane";
     fs::path folder = args.front();

@@ -23,8 +23,12 @@ std::string part(std::string_view text, std::size_t from, std::size_t count) {
     return from < text.size() ? std::string(text.substr(from, count)) : std::string();
 }
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -70,15 +74,20 @@ SaveDataProposal proposeSaveData(const League& league, Session& session, bool re
     return p;
 }
 
-bool weekBoxAccepts(char c) { return isDigit(c); }
-bool nameBoxAccepts(char c) { return isDigit(c) || isAsciiLetter(c); }
+bool weekBoxAccepts(char c) {
+    return isDigit(c);
+}
+bool nameBoxAccepts(char c) {
+    return isDigit(c) || isAsciiLetter(c);
+}
 
 std::optional<std::string> saveDataFileName(std::string_view week, std::string_view name) {
     if (week.empty()) return std::nullopt;
     return twoDigits(static_cast<int>(Val(week))) + std::string(name) + ".Tvl";
 }
 
-void cancelSaveData(const League& league, Session& session, std::string_view week, std::string_view name) {
+void cancelSaveData(const League& league, Session& session, std::string_view week,
+                    std::string_view name) {
     std::string proposed = std::string(week) + std::string(name) + ".Tvl";
     if (league.WeekNo > 0 && proposed.size() == 11) session.LeagueFile = proposed;
 }

@@ -13,19 +13,21 @@ namespace tolvane {
 
 inline constexpr const char* TemporaryWeekFile = "99xxxxx.Tvl";
 
-inline constexpr const char* SaveDataExplanation = "Example DEC17 For a filename of 01Dec17.Tvl  \n"
-                                                   "01 is the Week Number, DEC the month and 17 is \n"
-                                                   "the date. Week  is set within the program.\n"
-                                                   "The first file before entering scores is always\n"
-                                                   "                      00START.Tvl\n";
+inline constexpr const char* SaveDataExplanation =
+    "Example DEC17 For a filename of 01Dec17.Tvl  \n"
+    "01 is the Week Number, DEC the month and 17 is \n"
+    "the date. Week  is set within the program.\n"
+    "The first file before entering scores is always\n"
+    "                      00START.Tvl\n";
 inline constexpr const char* TemporaryWeekExplanation =
-    "99xxxxx.Tvl is a temporary file used to store a week where changes have been made to the number "
+    "99xxxxx.Tvl is a temporary file used to store a week where changes have been made to the "
+    "number "
     "of teams, this file will be removed once the next week's data has been entered";
 
 struct SaveDataProposal {
-    std::string week;        // the week box: two digits
-    std::string name;        // the name box: five letters or digits
-    bool temporary = false;  // the temporary week file: its own explanation
+    std::string week;       // the week box: two digits
+    std::string name;       // the name box: five letters or digits
+    bool temporary = false; // the temporary week file: its own explanation
 };
 
 // What the Save Data window shows when it opens. A Save As (ReportTitle "Save As") proposes the
@@ -48,6 +50,7 @@ inline constexpr const char* WeekNumberMissing = "You must enter the week number
 
 // Cancel writes nothing, but after a week was bowled a complete name (eleven characters) becomes
 // LeagueFile, so that the next Save does not overwrite the week the new one came from.
-void cancelSaveData(const League& league, Session& session, std::string_view week, std::string_view name);
+void cancelSaveData(const League& league, Session& session, std::string_view week,
+                    std::string_view name);
 
 } // namespace tolvane

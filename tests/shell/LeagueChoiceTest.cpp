@@ -38,7 +38,8 @@ TEST_F(LeagueChoice, AProgramFolderWithoutLeaguesGetsThePracticeLeague) {
     startUp();
     EXPECT_TRUE(fs::exists(programDir.path() / "Practice League" / "Constant.Tvk"));
     ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_NE(prompter.messages()[0].find("practice league has been made in the folder \"Practice League\""),
+    EXPECT_NE(prompter.messages()[0].find(
+                  "practice league has been made in the folder \"Practice League\""),
               std::string::npos);
     EXPECT_EQ(session.LeagueFolder, "Practice League");
     EXPECT_EQ(session.LeagueFile, "06Jun24.Tvl");
@@ -53,15 +54,17 @@ TEST_F(LeagueChoice, MissingTemplatesLeaveNoHalfMadeLeague) {
     test::TempFolder noTemplates;
     session.ProgramFilesDir = noTemplates.path();
     startUp();
-    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{
-                                       "Couldn't make the dummy league, One or more tvx files missing in the Tolvane directory"}));
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>{"Couldn't make the dummy league, One or more tvx files "
+                                        "missing in the Tolvane directory"}));
     EXPECT_FALSE(fs::exists(programDir.path() / "Practice League"));
     EXPECT_FALSE(shell.menus.leagueLoaded());
     EXPECT_EQ(shell.statusText(), "");
 }
 
 TEST_F(LeagueChoice, OneLeagueOpensItsNewestWeekAndIsOnlyAnnouncedAfterStartUp) {
-    makeLeague(programDir.path(), "Tuesday Mixed", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    makeLeague(programDir.path(), "Tuesday Mixed",
+               {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
     ChangeLeague(shell);
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
@@ -72,7 +75,8 @@ TEST_F(LeagueChoice, OneLeagueOpensItsNewestWeekAndIsOnlyAnnouncedAfterStartUp) 
     shell.startingUp = false;
     ChangeLeague(shell);
     EXPECT_EQ(prompter.messages(),
-              (std::vector<std::string>{"Only one league has been created. For additional leagues, select Create a New League"}));
+              (std::vector<std::string>{"Only one league has been created. For additional leagues, "
+                                        "select Create a New League"}));
     EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
 }
 
@@ -125,8 +129,9 @@ TEST_F(LeagueChoice, DuplicateWeekNumbersAreReportedAndTheNewestWeekStaysOpen) {
 }
 
 TEST_F(LeagueChoice, AfterDeleteFilesRemovedTheNewestWeekTheNewestLeftIsLoaded) {
-    fs::path folder = makeLeague(programDir.path(), "League",
-                                 {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}, {"02Sep13.Tvl", 2}});
+    fs::path folder = makeLeague(
+        programDir.path(), "League",
+        {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}, {"02Sep13.Tvl", 2}});
     // Week 2 in four files: more files than weeks bowled, and two files for week 2.
     windows.deleteResults = {ShellWindows::DeleteFilesResult::Done};
     windows.onDeleteFiles = [&] { fs::remove(folder / "02Sep13.Tvl"); };
@@ -161,19 +166,22 @@ TEST_F(LeagueChoice, DecliningToResumeDeletesTheConfigurationFilesOnly) {
 
 TEST_F(LeagueChoice, AFolderWithoutWeeksShowsNewLeagueOptionsAndCarriesOutTheChoice) {
     makeLeague(programDir.path(), "Empty", {});
-    windows.optionChoices = {std::nullopt, NewLeagueOption::ConvertFiles, NewLeagueOption::StartNewLeague};
+    windows.optionChoices = {std::nullopt, NewLeagueOption::ConvertFiles,
+                             NewLeagueOption::StartNewLeague};
     startUp();
     EXPECT_EQ(windows.opened, (std::vector<std::string>{"newLeagueOptions"}));
     EXPECT_EQ(session.LeagueFolder, "Empty");
     EXPECT_EQ(shell.statusText(), "Empty: ");
     ChooseLeague(shell);
     ChooseLeague(shell);
-    EXPECT_EQ(windows.opened, (std::vector<std::string>{"newLeagueOptions", "newLeagueOptions", "startConverter",
-                                                        "newLeagueOptions", "configureNewLeague"}));
+    EXPECT_EQ(windows.opened,
+              (std::vector<std::string>{"newLeagueOptions", "newLeagueOptions", "startConverter",
+                                        "newLeagueOptions", "configureNewLeague"}));
 }
 
 TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
-    fs::path folder = makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    fs::path folder = makeLeague(programDir.path(), "League",
+                                 {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
     writeFileAtomic(folder / "03Sep19.Tvl", "not a week\r\n");
     startUp(); // the damaged newest file is reported and nothing is open
     ASSERT_EQ(prompter.messages().size(), 1u);
@@ -200,16 +208,18 @@ TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {
     // Cancelled: the program folder, and the reason a league is needed.
     windows.createResult = std::optional<CreateLeagueResult>{};
     CreateLeagueCommand(shell);
-    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{
-                                       "A league folder must be created before you can enter your league information"}));
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>{
+                  "A league folder must be created before you can enter your league information"}));
 
     // A new empty folder restored from a backup: then Load Data.
     windows.createResult = std::optional<CreateLeagueResult>{CreateLeagueResult{true, false}};
     windows.optionChoices = {NewLeagueOption::RestoreBackup, NewLeagueOption::StartNewLeague};
     CreateLeagueCommand(shell);
     EXPECT_EQ(prompter.messages().back(), "Click load to load in the last week");
-    EXPECT_EQ(windows.opened, (std::vector<std::string>{"createLeague", "createLeague", "newLeagueOptions",
-                                                        "restoreBackup", "loadData"}));
+    EXPECT_EQ(windows.opened,
+              (std::vector<std::string>{"createLeague", "createLeague", "newLeagueOptions",
+                                        "restoreBackup", "loadData"}));
 
     // Started as a new league: the configuration window, no Load Data.
     windows.opened.clear();

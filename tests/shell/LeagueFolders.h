@@ -24,8 +24,8 @@ struct WeekSpec {
 
 // A league folder `name` under `programDir` with two teams of two and the given week files.
 // Returns the folder.
-inline fs::path makeLeague(const fs::path& programDir, const std::string& name, std::initializer_list<WeekSpec> weeks,
-                           bool treasurerOnly = false) {
+inline fs::path makeLeague(const fs::path& programDir, const std::string& name,
+                           std::initializer_list<WeekSpec> weeks, bool treasurerOnly = false) {
     fs::path folder = programDir / name;
     fs::create_directories(folder);
     LeagueBuilder builder(folder);

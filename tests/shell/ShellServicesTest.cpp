@@ -30,10 +30,19 @@ TEST(ScreenSize, ProposalAndAcceptedValues) {
     EXPECT_EQ(proposedShrinkValue(96), "96");
     EXPECT_EQ(proposedShrinkValue(97), "96");
     const std::pair<const char*, std::optional<int>> answers[] = {
-        {"100", 100}, {"25", 25}, {"50", 50}, {"24", std::nullopt}, {"101", std::nullopt},
-        {"50.5", std::nullopt}, {"50.", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"-60", std::nullopt},
+        {"100", 100},
+        {"25", 25},
+        {"50", 50},
+        {"24", std::nullopt},
+        {"101", std::nullopt},
+        {"50.5", std::nullopt},
+        {"50.", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-60", std::nullopt},
     };
-    for (auto [text, value] : answers) EXPECT_EQ(acceptShrinkValue(text), value) << text;
+    for (auto [text, value] : answers)
+        EXPECT_EQ(acceptShrinkValue(text), value) << text;
 }
 
 TEST(ScreenSize, AsksAgainUntilAcceptedAndStoresTheValue) {
@@ -48,7 +57,8 @@ TEST(ScreenSize, AsksAgainUntilAcceptedAndStoresTheValue) {
     EXPECT_EQ(league.constants.WindowSizePct(), 80);
     EXPECT_EQ(ReadConstants(folder.path()).constants.WindowSizePct(), 80);
     EXPECT_EQ(prompter.beeps(), 2);
-    EXPECT_EQ(prompter.messages(), (std::vector<std::string>(2, "Must be between 25 and 100 no decimals")));
+    EXPECT_EQ(prompter.messages(),
+              (std::vector<std::string>(2, "Must be between 25 and 100 no decimals")));
     EXPECT_EQ(prompter.shown()[0].title, "Amount to shrink screen 25 to 100 Percent ");
 
     test::ScriptedPrompter cancelled;
@@ -74,10 +84,14 @@ TEST(Documents, ResultCodesAndChecks) {
     }
 
     EXPECT_EQ(userGuideMissingMessage("/opt/tolvane"),
-              "Tolvane.pdf was not located in the /opt/tolvane Directory\n\nYou can download Tolvane.pdf from our web "
-              "page at..." + std::string(MakerDownloadAddress));
-    EXPECT_EQ(userGuideFailedMessage(DocNoAssociation), "Acrobat reader is not installed or not found.");
-    EXPECT_EQ(userGuideFailedMessage(DocFileNotFound), "There was an error trying to read the documentation");
+              "Tolvane.pdf was not located in the /opt/tolvane Directory\n\nYou can download "
+              "Tolvane.pdf from our web "
+              "page at..." +
+                  std::string(MakerDownloadAddress));
+    EXPECT_EQ(userGuideFailedMessage(DocNoAssociation),
+              "Acrobat reader is not installed or not found.");
+    EXPECT_EQ(userGuideFailedMessage(DocFileNotFound),
+              "There was an error trying to read the documentation");
 
     writeFileAtomic(folder.path() / "screen.rtf", "{\\rtf}");
     writeFileAtomic(folder.path() / "Other.Txt", "x");
@@ -103,5 +117,6 @@ TEST(HelpIndex, ParsesTopicsAndSearchesKeywords) {
     EXPECT_EQ(found[1].keyword, "Load Data");
     EXPECT_EQ(found[1].topic, 4810);
     EXPECT_EQ(index.search("").size(), 8u);
-    EXPECT_NE(unwrittenTopicHtml(500, "Delete <Files>").find("Delete &lt;Files&gt;"), std::string::npos);
+    EXPECT_NE(unwrittenTopicHtml(500, "Delete <Files>").find("Delete &lt;Files&gt;"),
+              std::string::npos);
 }

@@ -12,7 +12,8 @@ namespace {
 // One league open on its week 1, with unsaved changes.
 struct OpenLeague : ::testing::Test {
     test::TempFolder programDir;
-    fs::path folder = test::makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    fs::path folder =
+        test::makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
     League league;
     Session session;
     test::ScriptedPrompter prompter;
@@ -87,13 +88,16 @@ TEST_F(SaveQuestions, ExitAnswers) {
     };
     for (const Case& c : cases) {
         session.DataChanged = c.changed;
-        writeFileAtomic(folder / "01Sep05.Tvl", writeWeekFile([&] {
-                            League copy = league;
-                            copy.Teams[1][TeamLine::PinsScr] = 0;
-                            return copy;
-                        }(), "7.1.01"));
+        writeFileAtomic(folder / "01Sep05.Tvl", writeWeekFile(
+                                                    [&] {
+                                                        League copy = league;
+                                                        copy.Teams[1][TeamLine::PinsScr] = 0;
+                                                        return copy;
+                                                    }(),
+                                                    "7.1.01"));
         test::ScriptedPrompter answers;
-        for (Answer a : c.answers) answers.answer(a);
+        for (Answer a : c.answers)
+            answers.answer(a);
         Shell s{league, session, answers, windows};
         s.menus = shell.menus;
         EXPECT_EQ(s.AskExit(), c.mayEnd) << c.answers.size();

@@ -9,7 +9,8 @@ using namespace tolvane;
 
 namespace {
 
-void writeLanes(const fs::path& folder, std::initializer_list<std::pair<const char*, const char*>> weeks) {
+void writeLanes(const fs::path& folder,
+                std::initializer_list<std::pair<const char*, const char*>> weeks) {
     std::vector<LaneRec> recs;
     for (auto [week, date] : weeks) {
         LaneRec r;
@@ -80,8 +81,11 @@ TEST(WeekFileNames, OkNamesAndCancel) {
     cancelSaveData(league, session, "02", "Dec17");
     EXPECT_EQ(session.LeagueFile, "02Dec17.Tvl");
 
-    for (char c : std::string("09")) EXPECT_TRUE(weekBoxAccepts(c));
-    for (char c : std::string("aZ09")) EXPECT_TRUE(nameBoxAccepts(c));
-    for (char c : std::string(" .-_/\\*?")) EXPECT_FALSE(nameBoxAccepts(c)) << c;
+    for (char c : std::string("09"))
+        EXPECT_TRUE(weekBoxAccepts(c));
+    for (char c : std::string("aZ09"))
+        EXPECT_TRUE(nameBoxAccepts(c));
+    for (char c : std::string(" .-_/\\*?"))
+        EXPECT_FALSE(nameBoxAccepts(c)) << c;
     EXPECT_FALSE(weekBoxAccepts('a'));
 }

@@ -1,0 +1,462 @@
+#include "shell/windows/frmTolvane.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "scoring/windows/HighGames.h"
+#include "shell/Documents.h"
+#include "shell/LeagueChoice.h"
+#include "shell/ScreenSize.h"
+#include "shell/StartUp.h"
+#include "shell/windows/Desktop.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/windows/frmAboutTolvane.h"
+#include "store/RepairRecords.h"
+#include "store/windows/frmLoadData.h"
+#include "store/windows/frmNewLeague.h"
+#include "store/windows/frmNewLeagueOptions.h"
+#include "store/windows/frmSaveDadFiles.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int HelpTopicTechnicalHelp = 10780;
+constexpr int HelpTopicClipart = 10810;
+constexpr int HelpTopicRecapSheets = 10820;
+constexpr int HelpTopicHighGames = 520;
+
+// Lengths on the status bar are kept in twips (1/1440 inch), as the progress strip counts them.
+int twipsToPixels(const QWidget* w, int twips) {
+    return twips * w->logicalDpiX() / 1440;
+}
+
+// The status bar: the status text across it, the "File Saved" box at its right end and the
+// progress strip over the text while week files are read or written.
+class StatusPicture : public QWidget {
+public:
+    StatusPicture(QWidget* text, QWidget* saved, QWidget* strip)
+        : m_text(text), m_saved(saved), m_strip(strip) {
+        for (QWidget* w : {text, saved, strip})
+            w->setParent(this);
+        setFixedHeight(std::max(twipsToPixels(this, 300), text->sizeHint().height()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        int savedWidth = m_saved->sizeHint().width();
+        int savedLeft = width() - savedWidth - twipsToPixels(this, 200);
+        m_saved->setGeometry(savedLeft, 0, savedWidth, height());
+        m_text->setGeometry(0, 0, std::max(0, savedLeft - 4), height());
+        m_strip->setGeometry(m_text->geometry());
+    }
+
+private:
+    QWidget* m_text;
+    QWidget* m_saved;
+    QWidget* m_strip;
+};
+
+QString fromFileName(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+} // namespace
+
+frmTolvane::frmTolvane(Session& session, League& league, Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent), m_shell(league, session, prompter, *this),
+      m_tempFolder(QStandardPaths::writableLocation(QStandardPaths::TempLocation).toStdString()) {
+    setObjectName("frmTolvane");
+    setWindowTitle("Tolvane.  Version ");
+    buildMenus();
+    buildStatusBar();
+    registerHandlers();
+    applyMenus();
+}
+
+frmTolvane::~frmTolvane() = default;
+
+void frmTolvane::buildMenus() {
+    auto addItems = [this](QMenu* menu, const MenuDef& def, auto& self) -> void {
+        menu->setToolTipsVisible(true);
+        for (const MenuItemDef& item : def.items) {
+            QString name = QString::fromStdString(menuItemName(def.itemArray, item.index));
+            QAction* action = nullptr;
+            if (item.separator()) {
+                action = menu->addSeparator();
+            } else if (!item.submenu.empty()) {
+                const MenuDef* subDef = findMenu(item.submenu);
+                auto* sub = new QMenu(QString::fromStdString(item.caption), menu);
+                sub->setObjectName(QString::fromStdString(item.submenu));
+                m_menus.insert(sub->objectName(), sub);
+                if (subDef) self(sub, *subDef, self);
+                action = menu->addMenu(sub);
+            } else {
+                action = menu->addAction(QString::fromStdString(item.caption));
+                connect(action, &QAction::triggered, this, [this, name] { runMenuItem(name); });
+            }
+            action->setObjectName(name);
+            m_actions.insert(name, action);
+        }
+    };
+    for (const MenuDef& def : mainMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(def.caption));
+        menu->setObjectName(QString::fromStdString(def.control));
+        m_menus.insert(menu->objectName(), menu);
+        addItems(menu, def, addItems);
+    }
+}
+
+void frmTolvane::buildStatusBar() {
+    m_statusText = new QLineEdit;
+    m_statusText->setObjectName("Text1");
+    m_statusText->setReadOnly(true);
+    m_statusText->setFocusPolicy(Qt::NoFocus);
+    QFont bold = m_statusText->font();
+    bold.setBold(true);
+    bold.setPointSizeF(8.25);
+    m_statusText->setFont(bold);
+
+    m_saved = new QCheckBox("File Saved");
+    m_saved->setObjectName("Check1");
+    m_saved->setFont(bold);
+    m_saved->setLayoutDirection(Qt::RightToLeft); // the text on the left of the box
+    m_saved->setChecked(true);
+    // The box shows the state; it is not a control the user sets.
+    m_saved->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_saved->setFocusPolicy(Qt::NoFocus);
+
+    m_progressStrip = new QWidget;
+    m_progressStrip->setObjectName("Picture2");
+    m_progressLabel = new QLabel("Test", m_progressStrip);
+    m_progressLabel->setObjectName("Label1");
+    m_progressLabel->setFont(bold);
+    m_progressLabel->setAutoFillBackground(true);
+    QPalette red = m_progressLabel->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    m_progressLabel->setPalette(red);
+    m_progressStrip->hide();
+
+    m_statusBar = new StatusPicture(m_statusText, m_saved, m_progressStrip);
+    m_statusBar->setObjectName("Picture1");
+
+    m_background = new QMdiArea;
+    m_background->setObjectName("MDIBackground");
+    m_background->viewport()->setMouseTracking(true);
+    m_background->viewport()->installEventFilter(this);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_background, 1);
+    layout->addWidget(m_statusBar);
+    setCentralWidget(central);
+}
+
+void frmTolvane::registerHandlers() {
+    Session& session = m_shell.session;
+    Prompter& prompter = m_shell.prompter;
+    setMenuHandler("mnuFiles_1", [this] { fileCommand([this] { fileOpen(); }); });
+    setMenuHandler("mnuFiles_2", [this] { fileCommand([this] { fileSave(); }); });
+    setMenuHandler("mnuFiles_3", [this, &session] {
+        fileCommand([this, &session] {
+            session.ReportTitle = "Save As";
+            saveDataWindow();
+        });
+    });
+    setMenuHandler("mnuFiles_6", [this] { fileCommand([this] { ChangeLeague(m_shell); }); });
+    // The converter is a program of its own; the item works once it is installed beside Tolvane.
+    if (QFileInfo(converterProgram()).isExecutable())
+        setMenuHandler("mnuFiles_13", [this] { fileCommand([this] { fileConvert(); }); });
+    setMenuHandler("mnuFiles_15", [this, &prompter] {
+        fileCommand([this, &prompter] {
+            fs::path folder =
+                m_shell.league.folder.empty() ? m_shell.session.ProgramDir : m_shell.league.folder;
+            openTerminal(folder, prompter);
+        });
+    });
+    setMenuHandler("mnuFiles_16", [this] { fileCommand([this] { fileExit(); }); });
+
+    setMenuHandler("mnuEdit_7", [this] {
+        editHighGames(m_shell.league, m_shell.session, m_shell.prompter, this,
+                      [] { ShowHelpTopic(HelpTopicHighGames); });
+    });
+    setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
+    setMenuHandler("mnuAccessories_1", [] { ShowHelpTopic(HelpTopicClipart); });
+    setMenuHandler("mnuAccessories_2", [] { ShowHelpTopic(HelpTopicRecapSheets); });
+
+    setMenuHandler("mnuHelp_1", [] { ShowHelpContents(); });
+    setMenuHandler("mnuHelp_2", [] { SearchHelp(); });
+    setMenuHandler("mnuHelp_4", [this, &session, &prompter] {
+        frmAboutTolvane about(session, prompter, this);
+        about.exec();
+    });
+    setMenuHandler("mnuHelp_7", [] { ShowHelpTopic(HelpTopicTechnicalHelp); });
+    setMenuHandler("mnuHelp_9",
+                   [&session, &prompter] { RunAcrobat(session.ProgramFilesDir, prompter); });
+}
+
+void frmTolvane::setMenuHandler(const QString& item, std::function<void()> handler) {
+    m_handlers.insert(item, std::move(handler));
+    applyMenus();
+}
+
+void frmTolvane::applyMenus() {
+    const MenuState& state = m_shell.menus;
+    for (const MenuDef& def : mainMenus()) {
+        QAction* menuAction = m_menus.value(QString::fromStdString(def.control))->menuAction();
+        menuAction->setEnabled(state.enabled(def.control));
+        menuAction->setVisible(state.visible(def.control));
+    }
+    auto applyItems = [&](const MenuDef& def) {
+        for (const MenuItemDef& item : def.items) {
+            if (item.separator()) continue;
+            std::string name = menuItemName(def.itemArray, item.index);
+            QAction* action = m_actions.value(QString::fromStdString(name));
+            bool available =
+                !item.submenu.empty() || m_handlers.contains(QString::fromStdString(name));
+            action->setEnabled(state.enabled(name) && available);
+            action->setVisible(state.visible(name));
+            action->setToolTip(available ? QString() : QString(NotAvailableTip));
+        }
+    };
+    for (const MenuDef& def : mainMenus())
+        applyItems(def);
+    for (const MenuDef& def : subMenus())
+        applyItems(def);
+    m_actions.value("mnuInput_1")->setText(QString::fromStdString(state.inputCaption()));
+}
+
+void frmTolvane::runMenuItem(const QString& name) {
+    auto handler = m_handlers.value(name);
+    if (!handler) return;
+    handler();
+    applyMenus();
+    ShowSavedState();
+}
+
+void frmTolvane::fileCommand(const std::function<void()>& command) {
+    command();
+    m_shell.startingUp = false;
+    ShowSavedState();
+    ShowStatus();
+    applyMenus();
+}
+
+void frmTolvane::placeWindow() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect g = screen->geometry();
+    setGeometry(g.x(), g.y(), g.width(), g.height() - twipsToPixels(this, 400));
+}
+
+bool frmTolvane::Main() {
+    Session& session = m_shell.session;
+    session.DataChanged = false;
+    placeWindow();
+
+    // One running Tolvane per program folder: two would overwrite each other's week files.
+    m_lock =
+        std::make_unique<QLockFile>(fromFileName((session.ProgramDir / ".Tolvane.lock").string()));
+    m_lock->setStaleLockTime(0); // stale only when its process is gone, never by age
+    if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
+        m_lock.reset();
+        QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        m_shell.prompter.message(alreadyRunningMessage(program.toStdString()), "",
+                                 Icon::Exclamation);
+        return false;
+    }
+
+    session.VersionStr = programVersionStr();
+    SetCaption();
+    InitHelp(fromFileName((session.ProgramFilesDir / "help").string()), this);
+    show();
+
+    m_shell.InitArrays();
+    ShowSavedState();
+    m_shell.DisableMenus();
+    m_shell.deleteLeagueEnabled = true;
+    m_shell.startingUp = true;
+    applyMenus();
+    runMenuItem("mnuFiles_6");
+    return true;
+}
+
+void frmTolvane::ShowStatus() {
+    HideProgress();
+    m_statusText->setText(QString::fromStdString(m_shell.statusText()));
+    SetCaption();
+}
+
+void frmTolvane::SetCaption() {
+    setWindowTitle(QString::fromStdString(m_shell.caption()));
+}
+
+void frmTolvane::ShowSavedState() {
+    m_saved->setChecked(!m_shell.session.DataChanged);
+}
+
+void frmTolvane::StepProgress() {
+    if (m_progress == 0) m_progress = 1000;
+    m_progressStrip->show();
+    ++m_progress;
+    int barTwips = m_statusBar->width() * 1440 / std::max(1, logicalDpiX());
+    if (m_progress >= barTwips) {
+        m_progress = 100;
+        m_progressLabel->resize(0, m_progressStrip->height());
+    }
+    m_progressLabel->setGeometry(0, 0, twipsToPixels(this, m_progress), m_progressStrip->height());
+    m_progressLabel->setText(fromFileName(m_shell.session.LeagueFile));
+}
+
+void frmTolvane::HideProgress() {
+    m_progress = 0;
+    m_progressLabel->resize(0, m_progressLabel->height());
+    m_progressStrip->hide();
+}
+
+void frmTolvane::endNow() {
+    m_ending = true;
+    close();
+}
+
+void frmTolvane::saveDataWindow(bool reInput) {
+    frmSaveDadFiles window(m_shell, reInput, this);
+    window.exec();
+}
+
+bool frmTolvane::mayEnd() {
+    if (!m_shell.AskExit()) return false;
+    DeleteTempScreens(m_tempFolder);
+    return true;
+}
+
+void frmTolvane::closeEvent(QCloseEvent* event) {
+    if (m_ending || mayEnd()) {
+        m_ending = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmTolvane::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ShowSavedState();
+        HideProgress();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool frmTolvane::eventFilter(QObject* watched, QEvent* event) {
+    // Moving over the background refreshes the status bar unless it already names a week file.
+    if (watched == m_background->viewport() && event->type() == QEvent::MouseMove &&
+        !m_statusText->text().contains("tvl", Qt::CaseInsensitive)) {
+        ShowStatus();
+        ShowSavedState();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmTolvane::fileOpen() {
+    if (m_shell.AskSaveData() == Answer::Cancel) return;
+    LoadDataCommand(m_shell);
+    ShowStatus();
+}
+
+void frmTolvane::fileSave() {
+    if (m_shell.saveWeek()) m_shell.prompter.message("    File Saved");
+}
+
+void frmTolvane::fileConvert() {
+    // Loading the converted week replaces the week in memory, so unsaved changes are offered
+    // for saving first.
+    if (m_shell.AskSaveData() == Answer::Cancel) return;
+    startConverter();
+    m_shell.prompter.message("Click load to load in the last week");
+    LoadDataCommand(m_shell);
+}
+
+void frmTolvane::fileExit() {
+    if (!mayEnd()) return;
+    m_ending = true;
+    close();
+}
+
+void frmTolvane::shrinkOrExpand() {
+    std::optional<int> percent = askShrinkValue(m_shell.league, m_shell.prompter);
+    if (!percent) return;
+    if (isMinimized() || isMaximized()) {
+        m_shell.prompter.message(ShrinkCannotResize);
+        return;
+    }
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) resize(width(), screen->geometry().height() * *percent / 100);
+}
+
+void frmTolvane::repairRecords() {
+    RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
+    // A renumbered team or person asks for the roster editor (RepairResult::openRosterEditor),
+    // which arrives with its own window; until then the placeholder name shows in the reports.
+    ShowSavedState();
+}
+
+// The windows the league flows open.
+
+std::optional<std::string> frmTolvane::chooseLeague(const std::vector<std::string>& folders) {
+    return frmNewLeague::choose(folders, this);
+}
+
+std::optional<std::string> frmTolvane::loadData() {
+    return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
+}
+
+std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {
+    return frmNewLeagueOptions::choose([this](NewLeagueOption o) { return optionAvailable(o); },
+                                       this);
+}
+
+bool frmTolvane::optionAvailable(NewLeagueOption option) const {
+    // The configuration window and the restore arrive with their own windows.
+    return option == NewLeagueOption::ConvertFiles && QFileInfo(converterProgram()).isExecutable();
+}
+
+void frmTolvane::configureNewLeague() {
+    m_shell.prompter.message(NotAvailableTip);
+}
+
+void frmTolvane::restoreBackup() {
+    m_shell.prompter.message(NotAvailableTip);
+}
+
+void frmTolvane::startConverter() {
+    const Session& s = m_shell.session;
+    fs::path folder = m_shell.league.folder.empty() ? s.ProgramDir : m_shell.league.folder;
+    if (!QProcess::startDetached(converterProgram(), {}, fromFileName(folder.string())))
+        m_shell.prompter.message("The converter program " + converterProgram().toStdString() +
+                                     " could not be started.",
+                                 "", Icon::Stop);
+}
+
+void frmTolvane::resumeNewLeagueStartup() {
+    m_shell.prompter.message(
+        "The configuration saved in 00Start.$$$ has been loaded. Entering the teams and "
+        "bowlers of a new league is not available in this version.");
+}
+
+} // namespace tolvane

@@ -1,0 +1,119 @@
+#pragma once
+// The main window: the menu bar, the status bar ("Picture1": the status text "Text1", the
+// "File Saved" box "Check1", the progress strip "Picture2" with "Label1") and the start-up. It
+// forwards every command to the shell's core (Shell, LeagueChoice) and opens the windows the
+// core asks for.
+//
+// Menus and items carry the names of the menu table (shell/MainMenu.h): a menu its control name
+// (QMenu "mnuFilesMain"), an item or separator "<array>_<index>" (QAction "mnuFiles_6"), a
+// submenu its control name with its item's action named as the item ("mnuEdit_2" opens QMenu
+// "mnuArrangeMain").
+//
+// Hooking a window into a menu item: register a handler for the item's name with
+// setMenuHandler("mnuEdit_7", [this] { ... }). An item is enabled only when the enabling rules
+// allow it and it has a handler; items without one stay disabled and say that the function is
+// not available in this version.
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "shell/Shell.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QLockFile;
+class QMdiArea;
+class QMenu;
+
+namespace tolvane {
+
+class frmTolvane : public QMainWindow, private ShellWindows {
+    Q_OBJECT
+public:
+    frmTolvane(Session& session, League& league, Prompter& prompter, QWidget* parent = nullptr);
+    ~frmTolvane() override;
+
+    // The start-up: places the window, refuses a second instance on the same program folder
+    // (false, after saying so), shows the window and opens a league as File item 6 does.
+    bool Main();
+
+    Shell& shell() { return m_shell; }
+    QAction* menuItem(const QString& name) const { return m_actions.value(name); }
+    QMenu* menu(const QString& control) const { return m_menus.value(control); }
+    void setMenuHandler(const QString& item, std::function<void()> handler);
+    // Applies the menu rules' state (and which items have a handler) to the menu bar.
+    void applyMenus();
+
+    void ShowStatus();
+    void SetCaption();
+    void ShowSavedState();
+    void StepProgress();
+    void HideProgress();
+    int progressCounter() const { return m_progress; }
+
+    // The program ends at once, without questions.
+    void endNow();
+    // Where the temporary report copies are removed when the program ends.
+    void setTempFolder(const fs::path& folder) { m_tempFolder = folder; }
+
+    // The Save Data window over the open league (File Save As, and the end of a posting).
+    void saveDataWindow(bool reInput = false);
+
+    inline static const char* NotAvailableTip = "This function is not available in this version.";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ShellWindows
+    std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) override;
+    std::optional<std::string> loadData() override;
+    std::optional<NewLeagueOption> newLeagueOptions() override;
+    bool optionAvailable(NewLeagueOption option) const override;
+    void configureNewLeague() override;
+    void restoreBackup() override;
+    void startConverter() override;
+    void resumeNewLeagueStartup() override;
+    void stepProgress() override { StepProgress(); }
+    void hideProgress() override { HideProgress(); }
+
+    void buildMenus();
+    void buildStatusBar();
+    void placeWindow();
+    void registerHandlers();
+    void runMenuItem(const QString& name);
+    // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
+    void fileCommand(const std::function<void()>& command);
+
+    void fileOpen();
+    void fileSave();
+    void fileConvert();
+    void fileExit();
+    void shrinkOrExpand();
+    void repairRecords();
+    bool mayEnd();
+
+    Shell m_shell;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, std::function<void()>> m_handlers;
+
+    QMdiArea* m_background = nullptr;
+    QWidget* m_statusBar = nullptr;
+    QLineEdit* m_statusText = nullptr;
+    QCheckBox* m_saved = nullptr;
+    QWidget* m_progressStrip = nullptr;
+    QLabel* m_progressLabel = nullptr;
+    int m_progress = 0;
+
+    std::unique_ptr<QLockFile> m_lock;
+    fs::path m_tempFolder;
+    bool m_ending = false;
+};
+
+} // namespace tolvane

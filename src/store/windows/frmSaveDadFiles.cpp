@@ -1,0 +1,130 @@
+#include "store/windows/frmSaveDadFiles.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "shell/Shell.h"
+#include "shell/WeekFileNames.h"
+#include "shell/windows/HelpWindow.h"
+
+namespace tolvane {
+
+namespace {
+constexpr int HelpTopicSaveData = 10960;
+}
+
+frmSaveDadFiles::frmSaveDadFiles(Shell& shell, bool reInput, QWidget* parent)
+    : QDialog(parent), m_shell(shell) {
+    setObjectName("frmSaveDadFiles");
+    setWindowTitle("Save Data");
+
+    SaveDataProposal proposal = proposeSaveData(shell.league, shell.session, reInput);
+
+    auto* explanation =
+        new QPlainTextEdit(proposal.temporary ? TemporaryWeekExplanation : SaveDataExplanation);
+    explanation->setObjectName("Text1");
+    explanation->setReadOnly(true);
+    explanation->setFont(QFont("Liberation Mono"));
+    explanation->setMinimumWidth(explanation->fontMetrics().horizontalAdvance(QString(50, 'x')));
+    explanation->setFocusPolicy(Qt::NoFocus);
+
+    m_week = new QLineEdit;
+    m_week->setObjectName("Text2");
+    m_week->setMaxLength(WeekBoxLength);
+    m_week->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), m_week));
+    m_week->setText(QString::fromStdString(proposal.week));
+    m_name = new QLineEdit;
+    m_name->setObjectName("Text3");
+    m_name->setMaxLength(NameBoxLength);
+    m_name->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9]{0,5}"), m_name));
+    m_name->setText(QString::fromStdString(proposal.name));
+    m_name->installEventFilter(this);
+    for (QLineEdit* box : {m_week, m_name}) {
+        box->setFixedWidth(
+            box->fontMetrics().horizontalAdvance(QString(box->maxLength() + 2, 'W')));
+        box->setFont(QFont("Liberation Mono"));
+    }
+    auto* extension = new QLabel(".Tvl");
+    extension->setObjectName("Label1");
+
+    m_ok = new QPushButton("&OK");
+    m_ok->setObjectName("Command1");
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel");
+    cancel->setObjectName("Command2");
+    cancel->setAutoDefault(false);
+    auto* help = new QPushButton("&Help");
+    help->setObjectName("Command3");
+    help->setAutoDefault(false);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_week);
+    nameRow->addWidget(m_name);
+    nameRow->addWidget(extension);
+    nameRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addLayout(nameRow);
+    layout->addLayout(buttons);
+
+    auto enableOk = [this] { m_ok->setEnabled(m_name->text().size() == NameBoxLength); };
+    connect(m_name, &QLineEdit::textChanged, this, enableOk);
+    enableOk();
+    connect(m_ok, &QPushButton::clicked, this, &frmSaveDadFiles::accept);
+    connect(cancel, &QPushButton::clicked, this, &frmSaveDadFiles::reject);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicSaveData); });
+    m_name->setFocus();
+}
+
+bool frmSaveDadFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_name && event->type() == QEvent::KeyPress) {
+        QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7f &&
+            (text[0].unicode() > 0x7f || !nameBoxAccepts(static_cast<char>(text[0].unicode())))) {
+            m_shell.prompter.beep();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSaveDadFiles::accept() {
+    if (m_name->text().size() != NameBoxLength) return;
+    std::optional<std::string> file =
+        saveDataFileName(m_week->text().toStdString(), m_name->text().toStdString());
+    if (!file) {
+        m_shell.prompter.beep();
+        m_shell.prompter.message(WeekNumberMissing);
+        m_week->clear();
+        m_week->setFocus();
+        return;
+    }
+    // A week that could not be written keeps its old name and the window stays open, so that
+    // another name can be tried or the save cancelled.
+    std::string previous = m_shell.session.LeagueFile;
+    m_shell.session.LeagueFile = *file;
+    if (!m_shell.saveWeek()) {
+        m_shell.session.LeagueFile = previous;
+        return;
+    }
+    QDialog::accept();
+}
+
+void frmSaveDadFiles::reject() {
+    cancelSaveData(m_shell.league, m_shell.session, m_week->text().toStdString(),
+                   m_name->text().toStdString());
+    QDialog::reject();
+}
+
+} // namespace tolvane

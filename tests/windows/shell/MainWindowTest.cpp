@@ -1,0 +1,356 @@
+// The main window: the start-up and the choice of league, the menus and their rules, the save
+// and exit questions, Save As, the screen size and the help. Windows are driven by their names
+// on the offscreen platform; questions are answered by the scripted prompter.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "shell/LeagueFolders.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmTolvane.h"
+#include "store/WeekCycle.h"
+#include "store/windows/frmLoadData.h"
+#include "store/windows/frmNewLeague.h"
+#include "store/windows/frmSaveDadFiles.h"
+#include "support/ScriptedPrompter.h"
+#include "windows/shell/WindowScript.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// A program folder, the session and league the app would own, and the main window over them.
+struct App {
+    TempFolder programDir;
+    TempFolder tempDir;
+    Session session;
+    League league;
+    ScriptedPrompter prompter;
+    std::unique_ptr<frmTolvane> window;
+
+    App() {
+        session.ProgramDir = programDir.path();
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+    }
+    frmTolvane& make() {
+        window = std::make_unique<frmTolvane>(session, league, prompter);
+        window->setTempFolder(tempDir.path());
+        return *window;
+    }
+    // Main with the windows it opens scripted; true when it started and every step ran.
+    bool start(WindowScript& script) {
+        bool started = make().Main();
+        return QTest::qWaitFor([&] { return script.done(); }, 5000) && started;
+    }
+    QAction* item(const char* name) { return window->menuItem(name); }
+    QString status() { return child<QLineEdit>(*window, "Text1")->text(); }
+    bool savedBox() { return child<QCheckBox>(*window, "Check1")->isChecked(); }
+    // Runs a menu item whose windows are scripted.
+    void run(const char* name, WindowScript& script) {
+        QAction* a = item(name);
+        if (!a) qFatal("no menu item %s", name);
+        a->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(script.done(), 5000);
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpChoosesAmongTwoLeaguesAndOpensTheNewestWeek() {
+        App app;
+        makeLeague(app.programDir.path(), "Monday Men", {{"00Start.Tvl", 0}});
+        makeLeague(app.programDir.path(), "Tuesday Mixed",
+                   {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+        WindowScript script;
+        script.then<frmNewLeague>([](frmNewLeague& w) {
+            auto* list = child<QListWidget>(w, "List1");
+            QCOMPARE(list->item(0)->text(), QString("Monday Men"));
+            list->setCurrentRow(1);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        QVERIFY(app.start(script));
+        QVERIFY(script.unexpected().isEmpty());
+        snap(*app.window, "frmTolvane");
+        QCOMPARE(app.status(), QString("Tuesday Mixed: 01Sep05.Tvl"));
+        QCOMPARE(app.window->windowTitle(),
+                 QString("Tolvane. Version ") + QString::fromStdString(programVersionStr()));
+        QVERIFY(app.savedBox());
+        QVERIFY(app.prompter.shown().empty()); // no "only one league" notice, no question
+        QCOMPARE(app.session.PriorFile, std::string("00Start.Tvl"));
+        // Menus: a league is open; items whose windows come later stay disabled and say why.
+        QVERIFY(app.item("mnuFiles_1")->isEnabled());
+        QVERIFY(app.item("mnuFiles_2")->isEnabled());
+        QVERIFY(!app.item("mnuFiles_4")->isEnabled());
+        QCOMPARE(app.item("mnuFiles_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
+        QVERIFY(app.window->menu("mnuEditMain")->menuAction()->isEnabled());
+        QVERIFY(app.item("mnuEdit_7")->isEnabled()); // High Games exists
+        QVERIFY(!app.item("mnuPrint_19")->isEnabled());
+        QVERIFY(app.item("mnuUtil_11")->isEnabled());
+        QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
+        QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));
+        QVERIFY(app.item("mnuFiles_5")->isSeparator());
+        QCOMPARE(app.window->menu("mnuArrangeMain")->menuAction(), app.item("mnuEdit_2"));
+        QVERIFY(!app.item("mnuEdit_4")->isVisible());
+    }
+
+    void cancellingChooseLeagueLeavesNoLeagueOpen() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        makeLeague(app.programDir.path(), "B", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        script.then<frmNewLeague>([](frmNewLeague& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        QVERIFY(app.start(script));
+        QCOMPARE(app.status(), QString());
+        QVERIFY(!app.item("mnuFiles_1")->isEnabled());
+        QVERIFY(!app.item("mnuFiles_2")->isEnabled());
+        QVERIFY(app.item("mnuFiles_6")->isEnabled());
+        QVERIFY(app.item("mnuFiles_16")->isEnabled());
+        QVERIFY(!app.window->menu("mnuEditMain")->menuAction()->isEnabled());
+        QVERIFY(app.window->menu("mnuHelpMain")->menuAction()->isEnabled());
+
+        // File, Change League afterwards: the choice again, then the notice-free open.
+        WindowScript again;
+        again.then<frmNewLeague>([](frmNewLeague& w) {
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuFiles_6", again);
+        QCOMPARE(app.status(), QString("A: 00Start.Tvl"));
+    }
+
+    void aProgramFolderWithoutLeaguesOpensThePracticeLeague() {
+        App app;
+        WindowScript script;
+        QVERIFY(app.start(script));
+        QCOMPARE(app.status(), QString("Practice League: 06Jun24.Tvl"));
+        QCOMPARE(app.prompter.messages().size(), std::size_t(1));
+        QVERIFY(fs::exists(app.programDir.path() / "Practice League" / "06Jun24.Tvl"));
+
+        // Now the only league: File, Change League says so.
+        WindowScript none;
+        app.run("mnuFiles_6", none);
+        QCOMPARE(app.prompter.messages().back(),
+                 std::string("Only one league has been created. For additional leagues, select "
+                             "Create a New League"));
+    }
+
+    void aSecondInstanceOnTheSameFolderIsRefused() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        QLockFile other(QString::fromStdString((app.programDir.path() / ".Tolvane.lock").string()));
+        QVERIFY(other.tryLock(0));
+        QVERIFY(!app.make().Main());
+        QCOMPARE(app.prompter.messages().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(app.prompter.messages()[0]).endsWith(" already running "));
+        QVERIFY(!app.window->isVisible());
+
+        other.unlock();
+        App second;
+        second.session.ProgramDir = app.programDir.path();
+        WindowScript script;
+        QVERIFY(second.start(script));
+    }
+
+    void treasurerOnlyLeagueShowsOnlyWeeklyPayments() {
+        App app;
+        makeLeague(app.programDir.path(), "Treasury", {{"00Start.Tvl", 0}}, true);
+        WindowScript script;
+        QVERIFY(app.start(script));
+        QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Bowler Payments"));
+        QVERIFY(!app.item("mnuInput_2")->isVisible());
+        QVERIFY(!app.item("mnuInput_3")->isVisible());
+        // Closing it for another league keeps them hidden until a league without the setting opens.
+        makeLeague(app.programDir.path(), "Zebra", {{"00Start.Tvl", 0}});
+        WindowScript choose;
+        choose.then<frmNewLeague>([](frmNewLeague& w) {
+            child<QListWidget>(w, "List1")->setCurrentRow(1);
+            QVERIFY(!w.parentWidget()->findChild<QAction*>("mnuInput_2")->isVisible());
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuFiles_6", choose);
+        QCOMPARE(app.status(), QString("Zebra: 00Start.Tvl"));
+        QVERIFY(app.item("mnuInput_2")->isVisible());
+        QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
+    }
+
+    void saveAndExitQuestions() {
+        App app;
+        fs::path folder =
+            makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        auto edit = [&] {
+            app.league.Teams[1][TeamLine::PinsScr] += 100;
+            app.session.DataChanged = true;
+            app.window->ShowSavedState();
+        };
+        auto pinsOnDisk = [&] {
+            return readWeekState(folder, "01Sep05.Tvl").week->Teams[1][TeamLine::PinsScr];
+        };
+        edit();
+        QVERIFY(!app.savedBox());
+
+        // File, Exit: No keeps the program; Yes then Cancel at the save question too.
+        app.prompter.answer(Answer::No);
+        app.prompter.answer(Answer::Yes);
+        app.prompter.answer(Answer::Cancel);
+        WindowScript none;
+        app.run("mnuFiles_16", none);
+        app.run("mnuFiles_16", none);
+        QVERIFY(app.window->isVisible());
+        QVERIFY(app.session.DataChanged);
+        QCOMPARE(pinsOnDisk(), 0.0f);
+
+        // The close box is refused by Cancel at the save question.
+        app.prompter.answer(Answer::Yes);
+        app.prompter.answer(Answer::Cancel);
+        QVERIFY(!app.window->close());
+        QVERIFY(app.window->isVisible());
+
+        // File, Save.
+        app.run("mnuFiles_2", none);
+        QCOMPARE(app.prompter.messages().back(), std::string("    File Saved"));
+        QCOMPARE(pinsOnDisk(), 100.0f);
+        QVERIFY(app.savedBox());
+
+        // File, Open with unsaved data asks first; Cancel leaves everything as it was.
+        edit();
+        app.prompter.answer(Answer::Cancel);
+        app.run("mnuFiles_1", none);
+        QVERIFY(app.session.DataChanged);
+
+        // Closing with Yes twice saves the week and ends the program.
+        writeFileAtomic(app.tempDir.path() / "Screen.Rtf", "{\\rtf1}");
+        app.prompter.answer(Answer::Yes);
+        app.prompter.answer(Answer::Yes);
+        QVERIFY(app.window->close());
+        QCOMPARE(pinsOnDisk(), 200.0f);
+        QCOMPARE(app.prompter.messages().back(), std::string("   File Saved"));
+        QVERIFY(!fs::exists(app.tempDir.path() / "Screen.Rtf"));
+        QVERIFY(app.prompter.allAnswered());
+        const auto& shown = app.prompter.shown();
+        QCOMPARE(shown.front().title, std::string("End Program"));
+        QCOMPARE(shown.front().text, std::string(" Exit Tolvane?"));
+    }
+
+    void saveAsUnderANewNameWritesAWeekThatReloadsToTheSameBytes() {
+        App app;
+        fs::path folder =
+            makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        WindowScript saveAs;
+        saveAs.then<frmSaveDadFiles>([](frmSaveDadFiles& w) {
+            QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("01"));
+            QCOMPARE(child<QLineEdit>(w, "Text3")->text(), QString("Sep05"));
+            auto* name = child<QLineEdit>(w, "Text3");
+            name->clear();
+            QTest::keyClicks(name, "Copy1");
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuFiles_3", saveAs);
+        QVERIFY(saveAs.unexpected().isEmpty());
+        QCOMPARE(app.status(), QString("A: 01Copy1.Tvl"));
+        auto first = readWholeFile(folder / "01Copy1.Tvl");
+        QVERIFY(first.has_value());
+
+        // Loaded again through File, Open and saved: the same bytes.
+        WindowScript open;
+        open.then<frmLoadData>([](frmLoadData& w) {
+            auto* list = child<QListWidget>(w, "File1");
+            QCOMPARE(list->currentItem()->text(), QString("01Sep05.Tvl"));
+            list->setCurrentRow(1);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuFiles_1", open);
+        QCOMPARE(app.session.LeagueFile, std::string("01Copy1.Tvl"));
+        QCOMPARE(app.session.PriorFile, std::string("00Start.Tvl"));
+        WindowScript none;
+        app.run("mnuFiles_2", none);
+        QCOMPARE(readWholeFile(folder / "01Copy1.Tvl"), first);
+    }
+
+    void shrinkOrExpandChecksTheValue() {
+        App app;
+        fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        for (const char* answer : {"24", "101", "50.5", "100"})
+            app.prompter.answerInput(std::string(answer));
+        WindowScript none;
+        app.run("mnuUtil_11", none);
+        QCOMPARE(app.prompter.beeps(), 3);
+        QCOMPARE(app.prompter.messages(),
+                 std::vector<std::string>(3, "Must be between 25 and 100 no decimals"));
+        QCOMPARE(app.league.constants.WindowSizePct(), 100);
+        QCOMPARE(app.window->height(), app.window->screen()->geometry().height());
+
+        app.prompter.answerInput(std::string("50"));
+        app.run("mnuUtil_11", none);
+        QCOMPARE(app.window->height(), app.window->screen()->geometry().height() / 2);
+        QCOMPARE(app.prompter.shown().back().title,
+                 std::string("Amount to shrink screen 25 to 100 Percent "));
+
+        app.window->showMaximized();
+        app.prompter.answerInput(std::string("60"));
+        app.run("mnuUtil_11", none);
+        QCOMPARE(app.prompter.messages().back(),
+                 std::string("Can't resize window, click Max button and try again"));
+        QCOMPARE(ReadConstants(folder).constants.WindowSizePct(), 60);
+    }
+
+    void helpAboutAndProgress() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        WindowScript none;
+        app.run("mnuHelp_1", none);
+        QCOMPARE(helpWindow()->currentTopic(), HelpContentsTopic);
+        snap(*helpWindow(), "HelpWindow");
+        app.run("mnuAccessories_1", none);
+        QCOMPARE(helpWindow()->currentTopic(), 10810);
+        app.run("mnuHelp_2", none);
+        auto* key = helpWindow()->findChild<QLineEdit*>("HelpKey");
+        QTest::keyClicks(key, "save");
+        QVERIFY(helpWindow()->findChild<QListWidget*>("HelpKeywords")->count() > 0);
+        QTest::keyClick(key, Qt::Key_Return);
+        QVERIFY(helpWindow()->findChild<QTextBrowser*>("HelpPage")->toPlainText().contains("Save"));
+
+        WindowScript about;
+        about.then<frmAboutTolvane>([](frmAboutTolvane& w) {
+            QCOMPARE(child<QLabel>(w, "Label2")->text(),
+                     "Version " + QString::fromStdString(programVersionStr()));
+            QTest::mouseClick(child<QPushButton>(w, "Command3"), Qt::LeftButton);
+            QCOMPARE(helpWindow()->currentTopic(), 10930);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuHelp_4", about);
+
+        // The progress strip while a week is read or written, hidden again afterwards.
+        QCOMPARE(app.window->progressCounter(), 0);
+        app.window->StepProgress();
+        QCOMPARE(app.window->progressCounter(), 1001);
+        QVERIFY(app.window->findChild<QWidget*>("Picture2")->isVisible());
+        QCOMPARE(child<QLabel>(*app.window, "Label1")->text(), QString("00Start.Tvl"));
+        app.run("mnuFiles_2", none);
+        QCOMPARE(app.window->progressCounter(), 0);
+        QVERIFY(!app.window->findChild<QWidget*>("Picture2")->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
