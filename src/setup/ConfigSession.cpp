@@ -88,4 +88,8 @@ std::string ConfigSession::report() const {
     return ConfigurationReport(m_form, m_lanes ? &*m_lanes : nullptr);
 }
 
+std::string ConfigSession::writeReport() const {
+    return WriteConfigurationReport(m_league.folder, m_form, m_lanes ? &*m_lanes : nullptr);
+}
+
 } // namespace tolvane

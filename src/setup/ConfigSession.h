@@ -72,6 +72,9 @@ public:
 
     // The configuration report of what the boxes show now.
     std::string report() const;
+    // Writes that report to the league folder's report text file; an empty string on success,
+    // else the reason.
+    std::string writeReport() const;
 
 private:
     League& m_league;
