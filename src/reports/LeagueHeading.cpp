@@ -15,7 +15,9 @@ std::string printedName(const LeagueConstants& c, const char* field) {
     return last == std::string::npos ? std::string{} : raw.substr(0, last + 1);
 }
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string withoutLeadingBlanks(std::string_view text) {
     std::size_t first = text.find_first_not_of(' ');
@@ -24,7 +26,8 @@ std::string withoutLeadingBlanks(std::string_view text) {
 
 constexpr std::string_view EmptyPhone = "(___) ___-____";
 
-void officerLine(LinePrinter& out, std::string_view label, std::string_view name, std::string_view phone) {
+void officerLine(LinePrinter& out, std::string_view label, std::string_view name,
+                 std::string_view phone) {
     if (isBlank(name)) return;
     out.tab(5).print(label);
     out.tab(25).print(":").print(name);
@@ -59,10 +62,13 @@ void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_
     std::string leagueName = printedName(c, "LeagueName");
     if (!isBlank(leagueName)) out.tab(5).print("League Name").tab(25).print(":").print(leagueName);
     std::string sanction = printedName(c, "SanctionNo");
-    if (!isBlank(sanction)) out.tab(54).print("Sanction Number").print(" ").print(rightJustify(sanction, 10)).endLine();
+    if (!isBlank(sanction))
+        out.tab(54).print("Sanction Number").print(" ").print(rightJustify(sanction, 10)).endLine();
 
-    officerLine(out, "President", printedName(c, "PresidentName"), printedName(c, "PresidentPhone"));
-    officerLine(out, "Vice President", printedName(c, "VicePresName"), printedName(c, "VicePresPhone"));
+    officerLine(out, "President", printedName(c, "PresidentName"),
+                printedName(c, "PresidentPhone"));
+    officerLine(out, "Vice President", printedName(c, "VicePresName"),
+                printedName(c, "VicePresPhone"));
     std::string secretary = printedName(c, "SecretaryName");
     std::string treasurer = printedName(c, "TreasurerName");
     if (withoutLeadingBlanks(secretary) == withoutLeadingBlanks(treasurer)) {
@@ -75,7 +81,8 @@ void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_
                 printedName(c, "OtherOfficerPhone"));
 
     std::string association = printedName(c, "AssociationName");
-    if (!isBlank(association)) out.tab(5).print("Association").tab(25).print(":").print(association);
+    if (!isBlank(association))
+        out.tab(5).print("Association").tab(25).print(":").print(association);
     out.tab(58).print("Date Bowled:").print(headingDate(dateBowled, c.EuroDates() != 0)).endLine();
 }
 

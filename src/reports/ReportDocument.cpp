@@ -1,6 +1,9 @@
 #include "reports/ReportDocument.h"
 
+#include <algorithm>
+
 #include "reports/ReportText.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
@@ -13,7 +16,9 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool isFormFeedLine(std::string_view line) { return trimBlanks(line) == "\f"; }
+bool isFormFeedLine(std::string_view line) {
+    return trimBlanks(line) == "\f";
+}
 
 bool hasPrintableText(const std::vector<std::string>& lines, int first, int end) {
     for (int i = first; i < end; ++i)
@@ -25,17 +30,23 @@ std::string escapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
 
 } // namespace
 
-bool isPageBreakLine(std::string_view line) { return trimBlanks(line) == PageBreakText; }
+bool isPageBreakLine(std::string_view line) {
+    return trimBlanks(line) == PageBreakText;
+}
 
 std::array<int, 3> FindPageBreak(const std::vector<std::string>& lines) {
     std::array<int, 3> breaks{0, 0, 0};
@@ -61,7 +72,8 @@ std::vector<std::string> RemoveFormFeeds(const std::vector<std::string>& lines) 
     return out;
 }
 
-std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths, const std::array<int, 3>& breaks) {
+std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths,
+                                      const std::array<int, 3>& breaks) {
     std::vector<int> out;
     for (int position : breaks) {
         if (position <= 0) continue;
@@ -88,10 +100,12 @@ std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths, cons
     return out;
 }
 
-std::vector<std::string> InsertFormFeed(std::vector<std::string> lines, const std::array<int, 3>& breaks) {
+std::vector<std::string> InsertFormFeed(std::vector<std::string> lines,
+                                        const std::array<int, 3>& breaks) {
     std::vector<std::size_t> lengths;
     lengths.reserve(lines.size());
-    for (const std::string& line : lines) lengths.push_back(line.size());
+    for (const std::string& line : lines)
+        lengths.push_back(line.size());
     for (int at : pageBreakInsertLines(lengths, breaks))
         lines.insert(lines.begin() + at, std::string(PageBreakText));
     return lines;
@@ -123,7 +137,8 @@ std::string portPrintBytes(const std::vector<std::string>& lines, int copies) {
     }
     one += '\f';
     std::string out;
-    for (int c = 0; c < copies; ++c) out += one;
+    for (int c = 0; c < copies; ++c)
+        out += one;
     return out;
 }
 
@@ -133,6 +148,51 @@ std::string AddHtmlCode(std::string_view text, std::string_view leagueName30) {
     out += "</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<PRE>\r\n";
     out += escapeHtml(text);
     out += "\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+namespace {
+
+std::string lineOf(const RtfParagraph& p) {
+    std::string text = p.text();
+    std::string out;
+    for (std::size_t at = 0;;) {
+        std::size_t object = text.find(RtfObjectChar, at);
+        std::size_t lineBreak = text.find(RtfLineSeparator, at);
+        std::size_t next = std::min(object, lineBreak);
+        out += text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        if (next == std::string::npos) break;
+        if (next == lineBreak) out += "\r\n";
+        at = next + (next == lineBreak ? RtfLineSeparator.size() : RtfObjectChar.size());
+    }
+    return utf8ToCp1252(out);
+}
+
+} // namespace
+
+RtfDocument reportForSaving(RtfDocument doc, int topLines) {
+    std::vector<RtfParagraph> kept;
+    kept.reserve(doc.paragraphs.size());
+    for (RtfParagraph& p : doc.paragraphs)
+        if (!isPageBreakLine(utf8ToCp1252(p.text()))) kept.push_back(std::move(p));
+    int removed = 0;
+    while (removed < topLines && kept.size() > 1 && kept.front().runs.empty()) {
+        kept.erase(kept.begin());
+        ++removed;
+    }
+    for (RtfParagraph& p : kept)
+        while (p.leftIndent >= 99)
+            p.leftIndent -= 100;
+    doc.paragraphs = std::move(kept);
+    return doc;
+}
+
+std::string plainTextOf(const RtfDocument& doc) {
+    std::string out;
+    for (const RtfParagraph& p : doc.paragraphs) {
+        out += lineOf(p);
+        out += "\r\n";
+    }
     return out;
 }
 

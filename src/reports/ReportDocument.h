@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/Rtf.h"
+
 namespace tolvane {
 
 // A line that marks a page break: the page-break text alone on its line (blanks around it allowed).
@@ -27,10 +29,12 @@ std::vector<std::string> RemoveFormFeeds(const std::vector<std::string>& lines);
 // inserted for earlier breaks). A break always becomes a line of its own at the start of the line
 // its position falls in (a position on a line end belongs to the next line); a position at or past
 // the end of the text is left out.
-std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths, const std::array<int, 3>& breaks);
+std::vector<int> pageBreakInsertLines(std::vector<std::size_t> lineLengths,
+                                      const std::array<int, 3>& breaks);
 
 // The lines with the remembered page-break lines put back.
-std::vector<std::string> InsertFormFeed(std::vector<std::string> lines, const std::array<int, 3>& breaks);
+std::vector<std::string> InsertFormFeed(std::vector<std::string> lines,
+                                        const std::array<int, 3>& breaks);
 
 // The pages a print of the lines is made of: runs of lines between page-break lines (or lines that
 // hold nothing but a form feed), without the marker lines; runs with nothing to print are left out.
@@ -49,5 +53,15 @@ std::string portPrintBytes(const std::vector<std::string>& lines, int copies);
 // The report as a web page: the text inside <PRE>, titled with the 30-character league name.
 // "&", "<" and ">" are escaped so the page shows exactly the report's text.
 std::string AddHtmlCode(std::string_view text, std::string_view leagueName30);
+
+// The report as the window saves it back when it closes: without its page-break lines, without
+// the blank lines the top margin added (up to `topLines` empty lines at the top) and with the left
+// indent taken back in steps of 100 twips until it is below 99. The window's settings put margins
+// and page breaks back on the next opening, so they never pile up in the file.
+RtfDocument reportForSaving(RtfDocument doc, int topLines);
+
+// The paragraphs as single-byte plain text, every line ended by CR LF: pictures are left out and a
+// line break inside a paragraph becomes a line end.
+std::string plainTextOf(const RtfDocument& doc);
 
 } // namespace tolvane

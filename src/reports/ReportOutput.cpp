@@ -46,10 +46,16 @@ std::string rtfSegmentBody(std::string_view text) {
 
 ReportOutput::ReportOutput(fs::path leagueFolder) : m_folder(std::move(leagueFolder)) {}
 
-ReportOutput::~ReportOutput() { closeAll(); }
+ReportOutput::~ReportOutput() {
+    closeAll();
+}
 
-fs::path ReportOutput::textPath() const { return findInFolder(m_folder, ReportTextFileName); }
-fs::path ReportOutput::rtfPath() const { return findInFolder(m_folder, ReportRtfFileName); }
+fs::path ReportOutput::textPath() const {
+    return findInFolder(m_folder, ReportTextFileName);
+}
+fs::path ReportOutput::rtfPath() const {
+    return findInFolder(m_folder, ReportRtfFileName);
+}
 
 void ReportOutput::OpenReportText() {
     if (m_textOpen) closeReportText();

@@ -25,7 +25,8 @@ enum class SegmentColor { Black, Blue, Red, DarkRed, Green };
 
 // The header of "Screen.Rtf" (ended by CR LF) and its colour table (no line end).
 inline constexpr std::string_view RtfReportHeader =
-    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 "
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans "
+    "Serif;}{\\f1\\froman\\fcharset2 "
     "Symbol;}{\\f2\\fmodern Courier New;}{\\f3\\fmodern Courier New;}}\r\n";
 inline constexpr std::string_view RtfReportColorTable =
     "{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;"
@@ -87,9 +88,11 @@ public:
     void beginPrintMenuReport();
 
     // The heading block into the text file.
-    void PrintLeagueHeading(const LeagueConstants& c, std::string_view dateBowled, std::string_view versionStr);
+    void PrintLeagueHeading(const LeagueConstants& c, std::string_view dateBowled,
+                            std::string_view versionStr);
     // The red prefix, a fresh text file with the heading, appended to the rich file.
-    void PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled, std::string_view versionStr);
+    void PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled,
+                             std::string_view versionStr);
 
     // Writes and closes both files (what a cancelled report does before it stops).
     void closeAll();

@@ -9,7 +9,9 @@ namespace tolvane {
 
 namespace {
 
-fs::path settingsPath(const fs::path& leagueFolder) { return findInFolder(leagueFolder, PrintSettingsFileName); }
+fs::path settingsPath(const fs::path& leagueFolder) {
+    return findInFolder(leagueFolder, PrintSettingsFileName);
+}
 
 } // namespace
 
@@ -30,7 +32,8 @@ std::optional<PrintSettings> LoadPrintSettings(const fs::path& leagueFolder, int
     return RecordFile<PrintSettings>(settingsPath(leagueFolder)).read(kind);
 }
 
-std::string SavePrintSettings(const fs::path& leagueFolder, int kind, const PrintSettings& settings) {
+std::string SavePrintSettings(const fs::path& leagueFolder, int kind,
+                              const PrintSettings& settings) {
     if (!kindHasSettings(kind)) return {};
     return RecordFile<PrintSettings>(settingsPath(leagueFolder)).write(kind, settings);
 }

@@ -32,12 +32,15 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::string numberColumn(float v, int width) { return rightJustify(numberText(v), width); }
+std::string numberColumn(float v, int width) {
+    return rightJustify(numberText(v), width);
+}
 
 LinePrinter& LinePrinter::tab(int column) {
     if (column < 1) column = 1;
     if (this->column() > column) endLine();
-    while (this->column() < column) m_current += ' ';
+    while (this->column() < column)
+        m_current += ' ';
     return *this;
 }
 
@@ -60,7 +63,9 @@ LinePrinter& LinePrinter::spaces(int count) {
     return *this;
 }
 
-LinePrinter& LinePrinter::number(float v) { return print(numberText(v) + " "); }
+LinePrinter& LinePrinter::number(float v) {
+    return print(numberText(v) + " ");
+}
 
 LinePrinter& LinePrinter::endLine() {
     m_done += m_current;
@@ -69,7 +74,9 @@ LinePrinter& LinePrinter::endLine() {
     return *this;
 }
 
-LinePrinter& LinePrinter::line(std::string_view text) { return print(text).endLine(); }
+LinePrinter& LinePrinter::line(std::string_view text) {
+    return print(text).endLine();
+}
 
 LinePrinter& LinePrinter::separator(int width, char c) {
     return line(std::string(static_cast<std::size_t>(width > 0 ? width : 0), c));

@@ -10,6 +10,13 @@
 
 namespace tolvane {
 
+// What a report asks of its viewer.
+struct ReportRequest {
+    bool plainText = false;         // the report is "Screen.Txt" (else "Screen.Rtf")
+    bool forceReportWindow = false; // the built-in report window whatever the editor setting
+    bool underlineAll = false;      // the whole text shown underlined (the true recap's grid)
+};
+
 enum class ReportViewer { ReportWindow, DirectPrint, Associated, ExternalEditor };
 
 // The viewer for the editor setting (`EditorPath`): its first eight characters in any case,

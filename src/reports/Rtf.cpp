@@ -12,7 +12,8 @@ namespace tolvane {
 
 std::string RtfParagraph::text() const {
     std::string out;
-    for (const RtfRun& run : runs) out += run.text;
+    for (const RtfRun& run : runs)
+        out += run.text;
     return out;
 }
 
@@ -29,7 +30,8 @@ void mergeRuns(RtfParagraph& paragraph) {
     std::vector<RtfRun> merged;
     for (RtfRun& run : paragraph.runs) {
         if (run.text.empty() && !run.picture) continue;
-        if (!merged.empty() && !run.picture && !merged.back().picture && merged.back().format == run.format)
+        if (!merged.empty() && !run.picture && !merged.back().picture &&
+            merged.back().format == run.format)
             merged.back().text += run.text;
         else
             merged.push_back(std::move(run));
@@ -39,10 +41,12 @@ void mergeRuns(RtfParagraph& paragraph) {
 
 std::optional<std::pair<int, int>> pngSize(std::string_view data) {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-    if (data.size() < 24 || data.substr(0, 8) != signature || data.substr(12, 4) != "IHDR") return std::nullopt;
+    if (data.size() < 24 || data.substr(0, 8) != signature || data.substr(12, 4) != "IHDR")
+        return std::nullopt;
     auto be32 = [&](std::size_t at) {
         std::uint32_t v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(data[at + i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(data[at + i]);
         return v;
     };
     std::uint32_t w = be32(16), h = be32(20);
@@ -88,28 +92,68 @@ struct State {
     int leftIndent = 0;
     std::vector<int> tabs;
     bool pageBreakBefore = false;
-    int unicodeSkip = 1; // characters that follow \uN as its fallback
-    bool ignorable = false; // the group began with \*
+    int unicodeSkip = 1;       // characters that follow \uN as its fallback
+    bool ignorable = false;    // the group began with \*
     bool pictureGroup = false; // this group opened the picture (it ends it)
 };
 
 // Destinations whose text is not part of the document.
 bool isSkippedDestination(std::string_view word) {
-    static constexpr std::string_view skipped[] = {
-        "stylesheet", "info",       "header",      "headerl",     "headerr",   "headerf",
-        "footer",     "footerl",    "footerr",     "footerf",     "footnote",  "fldinst",
-        "listtable",  "listoverridetable", "revtbl", "rsidtbl",   "generator", "xmlnstbl",
-        "themedata",  "colorschememapping", "latentstyles", "datastore", "pgdsctbl", "filetbl",
-        "nonshppict", "object",     "objdata",     "private",     "template",  "author",
-        "operator",   "title",      "subject",     "keywords",    "comment",   "doccomm",
-        "annotation", "atnid",      "atnauthor",   "bkmkstart",   "bkmkend",   "xe",
-        "tc",         "txe",        "userprops",   "mmathPr",     "wgrffmtfilter", "passwordhash"};
+    static constexpr std::string_view skipped[] = {"stylesheet",
+                                                   "info",
+                                                   "header",
+                                                   "headerl",
+                                                   "headerr",
+                                                   "headerf",
+                                                   "footer",
+                                                   "footerl",
+                                                   "footerr",
+                                                   "footerf",
+                                                   "footnote",
+                                                   "fldinst",
+                                                   "listtable",
+                                                   "listoverridetable",
+                                                   "revtbl",
+                                                   "rsidtbl",
+                                                   "generator",
+                                                   "xmlnstbl",
+                                                   "themedata",
+                                                   "colorschememapping",
+                                                   "latentstyles",
+                                                   "datastore",
+                                                   "pgdsctbl",
+                                                   "filetbl",
+                                                   "nonshppict",
+                                                   "object",
+                                                   "objdata",
+                                                   "private",
+                                                   "template",
+                                                   "author",
+                                                   "operator",
+                                                   "title",
+                                                   "subject",
+                                                   "keywords",
+                                                   "comment",
+                                                   "doccomm",
+                                                   "annotation",
+                                                   "atnid",
+                                                   "atnauthor",
+                                                   "bkmkstart",
+                                                   "bkmkend",
+                                                   "xe",
+                                                   "tc",
+                                                   "txe",
+                                                   "userprops",
+                                                   "mmathPr",
+                                                   "wgrffmtfilter",
+                                                   "passwordhash"};
     return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
 }
 
 // Destinations that are read through even when marked ignorable.
 bool isTransparentDestination(std::string_view word) {
-    return word == "shppict" || word == "fldrslt" || word == "field" || word == "upr" || word == "ud";
+    return word == "shppict" || word == "fldrslt" || word == "field" || word == "upr" ||
+           word == "ud";
 }
 
 class Reader {
@@ -137,7 +181,8 @@ public:
             }
         }
         if (!m_finished) finishParagraph(true);
-        for (RtfParagraph& p : m_doc.paragraphs) mergeRuns(p);
+        for (RtfParagraph& p : m_doc.paragraphs)
+            mergeRuns(p);
         return std::move(m_doc);
     }
 
@@ -185,12 +230,14 @@ private:
             return;
         }
         std::size_t start = m_pos;
-        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos])) && m_pos - start < 32)
+        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos])) &&
+               m_pos - start < 32)
             ++m_pos;
         std::string_view word = m_in.substr(start, m_pos - start);
         bool hasParam = false;
         long param = 0;
-        if (m_pos < m_in.size() && (m_in[m_pos] == '-' || std::isdigit(static_cast<unsigned char>(m_in[m_pos])))) {
+        if (m_pos < m_in.size() &&
+            (m_in[m_pos] == '-' || std::isdigit(static_cast<unsigned char>(m_in[m_pos])))) {
             bool negative = m_in[m_pos] == '-';
             if (negative) ++m_pos;
             std::size_t digits = 0;
@@ -210,7 +257,9 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}': literal(static_cast<unsigned char>(c)); break;
+        case '}':
+            literal(static_cast<unsigned char>(c));
+            break;
         case '\'': {
             int hi = m_pos < m_in.size() ? hexValue(m_in[m_pos]) : -1;
             int lo = m_pos + 1 < m_in.size() ? hexValue(m_in[m_pos + 1]) : -1;
@@ -219,12 +268,21 @@ private:
             literal(static_cast<unsigned char>(hi * 16 + lo));
             break;
         }
-        case '*': state().ignorable = true; break;
-        case '~': character(U'\u00A0'); break;
-        case '_': character(U'-'); break;
+        case '*':
+            state().ignorable = true;
+            break;
+        case '~':
+            character(U'\u00A0');
+            break;
+        case '_':
+            character(U'-');
+            break;
         case '\r':
-        case '\n': paragraphBreak(false); break;
-        default: break; // \- optional hyphen, \| and the like
+        case '\n':
+            paragraphBreak(false);
+            break;
+        default:
+            break; // \- optional hyphen, \| and the like
         }
     }
 
@@ -256,9 +314,12 @@ private:
         }
         if (s.destination == Destination::ColorTable) {
             int v = static_cast<int>(std::clamp(param, 0L, 255L));
-            if (word == "red") m_color.r = static_cast<std::uint8_t>(v), m_colorSet = true;
-            else if (word == "green") m_color.g = static_cast<std::uint8_t>(v), m_colorSet = true;
-            else if (word == "blue") m_color.b = static_cast<std::uint8_t>(v), m_colorSet = true;
+            if (word == "red")
+                m_color.r = static_cast<std::uint8_t>(v), m_colorSet = true;
+            else if (word == "green")
+                m_color.g = static_cast<std::uint8_t>(v), m_colorSet = true;
+            else if (word == "blue")
+                m_color.b = static_cast<std::uint8_t>(v), m_colorSet = true;
             return;
         }
         if (s.destination == Destination::Picture) {
@@ -268,12 +329,18 @@ private:
 
         RtfCharFormat& f = s.format;
         bool on = !hasParam || param != 0;
-        if (word == "par") paragraphBreak(false);
-        else if (word == "page") paragraphBreak(true);
-        else if (word == "sect") paragraphBreak(false);
-        else if (word == "line") text(RtfLineSeparator);
-        else if (word == "tab") character(U'\t');
-        else if (word == "plain") resetCharFormat(s);
+        if (word == "par")
+            paragraphBreak(false);
+        else if (word == "page")
+            paragraphBreak(true);
+        else if (word == "sect")
+            paragraphBreak(false);
+        else if (word == "line")
+            text(RtfLineSeparator);
+        else if (word == "tab")
+            character(U'\t');
+        else if (word == "plain")
+            resetCharFormat(s);
         else if (word == "pard") {
             s.leftIndent = 0;
             s.tabs.clear();
@@ -282,15 +349,21 @@ private:
         } else if (word == "deff" && hasParam) {
             m_defaultFont = static_cast<int>(param);
             if (s.font < 0) s.font = m_defaultFont;
-        } else if (word == "f" && hasParam) s.font = static_cast<int>(param);
-        else if (word == "fs" && hasParam && param > 0) f.size = static_cast<float>(std::min(param, 3276L)) / 2.0f;
-        else if (word == "b") f.bold = on;
-        else if (word == "i") f.italic = on;
-        else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" ||
-                 word == "ulth" || word == "ulwave")
+        } else if (word == "f" && hasParam)
+            s.font = static_cast<int>(param);
+        else if (word == "fs" && hasParam && param > 0)
+            f.size = static_cast<float>(std::min(param, 3276L)) / 2.0f;
+        else if (word == "b")
+            f.bold = on;
+        else if (word == "i")
+            f.italic = on;
+        else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" ||
+                 word == "uldash" || word == "ulth" || word == "ulwave")
             f.underline = on;
-        else if (word == "ulnone") f.underline = false;
-        else if (word == "strike" || word == "striked") f.strike = on;
+        else if (word == "ulnone")
+            f.underline = false;
+        else if (word == "strike" || word == "striked")
+            f.strike = on;
         else if (word == "cf" && hasParam) {
             if (param >= 0 && static_cast<std::size_t>(param) < m_colors.size())
                 f.color = m_colors[static_cast<std::size_t>(param)];
@@ -305,15 +378,24 @@ private:
         } else if (word == "pagebb") {
             s.pageBreakBefore = on;
             syncParagraph();
-        } else if (word == "uc" && hasParam) s.unicodeSkip = static_cast<int>(std::clamp(param, 0L, 10L));
-        else if (word == "u" && hasParam) unicodeChar(param);
-        else if (word == "emdash") character(U'\u2014');
-        else if (word == "endash") character(U'\u2013');
-        else if (word == "bullet") character(U'\u2022');
-        else if (word == "lquote") character(U'\u2018');
-        else if (word == "rquote") character(U'\u2019');
-        else if (word == "ldblquote") character(U'\u201C');
-        else if (word == "rdblquote") character(U'\u201D');
+        } else if (word == "uc" && hasParam)
+            s.unicodeSkip = static_cast<int>(std::clamp(param, 0L, 10L));
+        else if (word == "u" && hasParam)
+            unicodeChar(param);
+        else if (word == "emdash")
+            character(U'\u2014');
+        else if (word == "endash")
+            character(U'\u2013');
+        else if (word == "bullet")
+            character(U'\u2022');
+        else if (word == "lquote")
+            character(U'\u2018');
+        else if (word == "rquote")
+            character(U'\u2019');
+        else if (word == "ldblquote")
+            character(U'\u201C');
+        else if (word == "rdblquote")
+            character(U'\u201D');
         // every other control word changes nothing we keep
     }
 
@@ -376,14 +458,18 @@ private:
             return;
         }
         if (s.destination == Destination::FontTable) {
-            if (b == ';') endFontEntry();
-            else m_fontName += static_cast<char>(b);
+            if (b == ';')
+                endFontEntry();
+            else
+                m_fontName += static_cast<char>(b);
             return;
         }
         if (s.destination == Destination::ColorTable) {
             if (b == ';') {
-                if (m_colorSet) m_colors.push_back(m_color);
-                else m_colors.push_back(std::nullopt);
+                if (m_colorSet)
+                    m_colors.push_back(m_color);
+                else
+                    m_colors.push_back(std::nullopt);
                 m_color = {};
                 m_colorSet = false;
             }
@@ -411,7 +497,8 @@ private:
         if (c >= 0xD800 && c < 0xDC00) {
             m_highSurrogate = c;
         } else if (c >= 0xDC00 && c < 0xE000) {
-            if (m_highSurrogate) character(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (c - 0xDC00));
+            if (m_highSurrogate)
+                character(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (c - 0xDC00));
             m_highSurrogate = 0;
         } else {
             character(c);
@@ -422,7 +509,8 @@ private:
     void text(std::string_view utf8) {
         if (state().destination != Destination::Text) return;
         RtfCharFormat f = currentFormat();
-        if (!m_paragraph.runs.empty() && !m_paragraph.runs.back().picture && m_paragraph.runs.back().format == f)
+        if (!m_paragraph.runs.empty() && !m_paragraph.runs.back().picture &&
+            m_paragraph.runs.back().format == f)
             m_paragraph.runs.back().text += utf8;
         else
             m_paragraph.runs.push_back(RtfRun{std::string(utf8), f, std::nullopt});
@@ -447,19 +535,28 @@ private:
 
     void pictureWord(std::string_view word, bool hasParam, long param) {
         int v = hasParam ? static_cast<int>(std::clamp(param, -1000000L, 1000000L)) : 0;
-        if (word == "pngblip") m_picture.type = "png";
-        else if (word == "jpegblip") m_picture.type = "jpeg";
-        else if (word == "emfblip" || word == "wmetafile" || word == "macpict" || word == "dibitmap" ||
-                 word == "wbitmap" || word == "pmmetafile")
+        if (word == "pngblip")
+            m_picture.type = "png";
+        else if (word == "jpegblip")
+            m_picture.type = "jpeg";
+        else if (word == "emfblip" || word == "wmetafile" || word == "macpict" ||
+                 word == "dibitmap" || word == "wbitmap" || word == "pmmetafile")
             m_picture.type = "unsupported";
-        else if (word == "picw") m_picture.widthPixels = v;
-        else if (word == "pich") m_picture.heightPixels = v;
-        else if (word == "picwgoal") m_goalW = v;
-        else if (word == "pichgoal") m_goalH = v;
-        else if (word == "picscalex") m_scaleX = v;
-        else if (word == "picscaley") m_scaleY = v;
+        else if (word == "picw")
+            m_picture.widthPixels = v;
+        else if (word == "pich")
+            m_picture.heightPixels = v;
+        else if (word == "picwgoal")
+            m_goalW = v;
+        else if (word == "pichgoal")
+            m_goalH = v;
+        else if (word == "picscalex")
+            m_scaleX = v;
+        else if (word == "picscaley")
+            m_scaleY = v;
         else if (word == "bin" && hasParam) {
-            std::size_t n = std::min(m_in.size() - m_pos, static_cast<std::size_t>(std::max(0L, param)));
+            std::size_t n =
+                std::min(m_in.size() - m_pos, static_cast<std::size_t>(std::max(0L, param)));
             m_picture.data.append(m_in.substr(m_pos, n));
             m_pos += n;
         }
@@ -473,11 +570,14 @@ private:
         }
         int w = m_goalW > 0 ? m_goalW : m_picture.widthPixels * 15;
         int h = m_goalH > 0 ? m_goalH : m_picture.heightPixels * 15;
-        m_picture.widthTwips = static_cast<int>(std::lround(w * (m_scaleX > 0 ? m_scaleX : 100) / 100.0));
-        m_picture.heightTwips = static_cast<int>(std::lround(h * (m_scaleY > 0 ? m_scaleY : 100) / 100.0));
+        m_picture.widthTwips =
+            static_cast<int>(std::lround(w * (m_scaleX > 0 ? m_scaleX : 100) / 100.0));
+        m_picture.heightTwips =
+            static_cast<int>(std::lround(h * (m_scaleY > 0 ? m_scaleY : 100) / 100.0));
         // The picture belongs to the text around the group it was read in.
         if (state().destination != Destination::Text) return;
-        m_paragraph.runs.push_back(RtfRun{std::string(RtfObjectChar), currentFormat(), std::move(m_picture)});
+        m_paragraph.runs.push_back(
+            RtfRun{std::string(RtfObjectChar), currentFormat(), std::move(m_picture)});
         m_picture = RtfPicture{};
     }
 
@@ -576,8 +676,10 @@ void writeText(std::string& out, std::string_view utf8) {
             std::string utf8One;
             appendUtf8(utf8One, c);
             std::string single = utf8ToCp1252(utf8One);
-            if (single.size() == 1 && single != "?") writeHexByte(out, static_cast<unsigned char>(single[0]));
-            else writeUnicode(out, c);
+            if (single.size() == 1 && single != "?")
+                writeHexByte(out, static_cast<unsigned char>(single[0]));
+            else
+                writeUnicode(out, c);
         }
     }
 }
@@ -587,7 +689,8 @@ public:
     explicit Writer(const RtfDocument& doc) : m_doc(doc) {
         for (const RtfParagraph& p : doc.paragraphs) {
             addFormat(p.mark);
-            for (const RtfRun& r : p.runs) addFormat(r.format);
+            for (const RtfRun& r : p.runs)
+                addFormat(r.format);
         }
         if (m_fonts.empty()) m_fonts.push_back("Courier New");
     }
@@ -601,18 +704,22 @@ public:
         }
         out += "}\r\n{\\colortbl ;";
         for (const Rgb& c : m_colors)
-            out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" + std::to_string(c.b) + ";";
+            out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" +
+                   std::to_string(c.b) + ";";
         out += "}\r\n";
         for (std::size_t i = 0; i < m_doc.paragraphs.size(); ++i) {
             const RtfParagraph& p = m_doc.paragraphs[i];
             out += "\\pard";
             if (p.pageBreakBefore) out += "\\pagebb";
             if (p.leftIndent != 0) out += "\\li" + std::to_string(p.leftIndent);
-            for (int tab : p.tabs) out += "\\tx" + std::to_string(tab);
+            for (int tab : p.tabs)
+                out += "\\tx" + std::to_string(tab);
             for (const RtfRun& run : p.runs) {
                 out += format(run.format);
-                if (run.picture) writePicture(out, *run.picture);
-                else writeText(out, run.text);
+                if (run.picture)
+                    writePicture(out, *run.picture);
+                else
+                    writeText(out, run.text);
             }
             out += format(p.mark);
             if (i + 1 < m_doc.paragraphs.size()) out += "\\par\r\n";
@@ -631,7 +738,9 @@ private:
 
     std::string format(const RtfCharFormat& f) const {
         std::size_t font = 0;
-        if (!f.font.empty()) font = static_cast<std::size_t>(std::find(m_fonts.begin(), m_fonts.end(), f.font) - m_fonts.begin());
+        if (!f.font.empty())
+            font = static_cast<std::size_t>(std::find(m_fonts.begin(), m_fonts.end(), f.font) -
+                                            m_fonts.begin());
         std::string out = "\\plain\\f" + std::to_string(font);
         out += "\\fs" + std::to_string(std::lround(f.size * 2.0f));
         if (f.bold) out += "\\b";
@@ -650,7 +759,8 @@ private:
         out += "{\\pict\\";
         out += p.type == "jpeg" ? "jpegblip" : "pngblip";
         out += "\\picw" + std::to_string(p.widthPixels) + "\\pich" + std::to_string(p.heightPixels);
-        out += "\\picwgoal" + std::to_string(p.widthTwips) + "\\pichgoal" + std::to_string(p.heightTwips);
+        out += "\\picwgoal" + std::to_string(p.widthTwips) + "\\pichgoal" +
+               std::to_string(p.heightTwips);
         out += "\r\n";
         for (std::size_t i = 0; i < p.data.size(); ++i) {
             auto b = static_cast<unsigned char>(p.data[i]);
@@ -668,6 +778,8 @@ private:
 
 } // namespace
 
-std::string writeRtf(const RtfDocument& document) { return Writer(document).write(); }
+std::string writeRtf(const RtfDocument& document) {
+    return Writer(document).write();
+}
 
 } // namespace tolvane

@@ -22,8 +22,8 @@ struct Rgb {
 };
 
 struct RtfCharFormat {
-    std::string font;  // family name; empty for the document's default font
-    float size = 12;   // points, in half-point steps
+    std::string font; // family name; empty for the document's default font
+    float size = 12;  // points, in half-point steps
     bool bold = false, italic = false, underline = false, strike = false;
     std::optional<Rgb> color; // nothing: the automatic (viewer's) text colour
     bool operator==(const RtfCharFormat&) const = default;
@@ -51,8 +51,8 @@ struct RtfRun {
 
 struct RtfParagraph {
     std::vector<RtfRun> runs;
-    RtfCharFormat mark;   // the format of the paragraph's end (what an empty line is shown in)
-    int leftIndent = 0;   // twips
+    RtfCharFormat mark;    // the format of the paragraph's end (what an empty line is shown in)
+    int leftIndent = 0;    // twips
     std::vector<int> tabs; // tab stops, twips
     bool pageBreakBefore = false;
     bool operator==(const RtfParagraph&) const = default;

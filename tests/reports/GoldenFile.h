@@ -1,6 +1,7 @@
 #pragma once
 // Golden files of the report suites: compared byte for byte. With TOLVANE_UPDATE_GOLDEN=1 in the
-// environment a test writes its golden file instead (check the difference by hand before keeping it).
+// environment a test writes its golden file instead (check the difference by hand before keeping
+// it).
 
 #include <cstdlib>
 #include <fstream>

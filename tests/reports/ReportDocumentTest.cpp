@@ -17,7 +17,8 @@ TEST(PageBreaks, FoundAsTheFirstThreeWithTwoCharactersPerLineEnd) {
     EXPECT_EQ(found, (std::array<int, 3>{6, 6 + 81 + 4, 6 + 81 + 4 + 81 + 2}));
     EXPECT_EQ(FindPageBreak({"no", "breaks"}), (std::array<int, 3>{0, 0, 0}));
     // Text inside a line is not a page break; the marker with blanks around it is.
-    EXPECT_EQ(FindPageBreak({"x" + Break, "  " + Break + " "}), (std::array<int, 3>{1 + 80 + 2 + 2, 0, 0}));
+    EXPECT_EQ(FindPageBreak({"x" + Break, "  " + Break + " "}),
+              (std::array<int, 3>{1 + 80 + 2 + 2, 0, 0}));
 }
 
 TEST(PageBreaks, BeyondWhatTheRecordHoldsAreNotRemembered) {
@@ -40,20 +41,22 @@ TEST(PageBreaks, RemovedWithTheirLinesAndRestoredWhereTheyWere) {
 }
 
 TEST(PageBreaks, RestoringAlwaysMakesALineOfItsOwn) {
-    Lines report = {"aaaa", "bbbb", "cccc"}; // offsets: a 0..3, CR LF 4..5, b 6..9, CR LF 10..11, c 12..15
+    Lines report = {"aaaa", "bbbb",
+                    "cccc"}; // offsets: a 0..3, CR LF 4..5, b 6..9, CR LF 10..11, c 12..15
     struct Case {
         int position;
         Lines expected;
     } cases[] = {
-        {1, {Break, "aaaa", "bbbb", "cccc"}},    // the very start
-        {9, {"aaaa", Break, "bbbb", "cccc"}},    // inside "bbbb": at the start of its line
-        {5, {"aaaa", Break, "bbbb", "cccc"}},    // on the line end of "aaaa": before the next line
-        {16, {"aaaa", "bbbb", Break, "cccc"}},   // the last character
-        {17, {"aaaa", "bbbb", "cccc"}},          // at the end of the text: ignored
-        {5000, {"aaaa", "bbbb", "cccc"}},        // far past it: ignored
-        {-3, {"aaaa", "bbbb", "cccc"}},          // nonsense from a damaged file
+        {1, {Break, "aaaa", "bbbb", "cccc"}},  // the very start
+        {9, {"aaaa", Break, "bbbb", "cccc"}},  // inside "bbbb": at the start of its line
+        {5, {"aaaa", Break, "bbbb", "cccc"}},  // on the line end of "aaaa": before the next line
+        {16, {"aaaa", "bbbb", Break, "cccc"}}, // the last character
+        {17, {"aaaa", "bbbb", "cccc"}},        // at the end of the text: ignored
+        {5000, {"aaaa", "bbbb", "cccc"}},      // far past it: ignored
+        {-3, {"aaaa", "bbbb", "cccc"}},        // nonsense from a damaged file
     };
-    for (const Case& c : cases) EXPECT_EQ(InsertFormFeed(report, {c.position, 0, 0}), c.expected) << c.position;
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertFormFeed(report, {c.position, 0, 0}), c.expected) << c.position;
     // Later breaks count the lines the earlier ones added.
     EXPECT_EQ(pageBreakInsertLines({4, 4, 4}, {1, 1 + 81, 0}), (std::vector<int>{0, 1}));
 }
@@ -74,6 +77,29 @@ TEST(PortPrinting, FormFeedsForBreakLinesAndAfterEveryCopy) {
 
 TEST(Html, TheReportInsideAPreBlockEscaped) {
     std::string page = AddHtmlCode("a < b && c > d\r\n  col", "League <One>                  ");
-    EXPECT_EQ(page, "<HTML>\r\n<HEAD>\r\n<TITLE>League &lt;One&gt;                  </TITLE>\r\n</HEAD>\r\n"
-                    "<BODY>\r\n<PRE>\r\na &lt; b &amp;&amp; c &gt; d\r\n  col\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(
+        page,
+        "<HTML>\r\n<HEAD>\r\n<TITLE>League &lt;One&gt;                  </TITLE>\r\n</HEAD>\r\n"
+        "<BODY>\r\n<PRE>\r\na &lt; b &amp;&amp; c &gt; d\r\n  "
+        "col\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+}
+
+TEST(SavedReport, WithoutMarkersTopLinesOrIndent) {
+    auto paragraph = [](const std::string& text, int indent) {
+        RtfParagraph p;
+        if (!text.empty()) p.runs.push_back({text, {}, std::nullopt});
+        p.leftIndent = indent;
+        return p;
+    };
+    RtfDocument doc;
+    doc.paragraphs = {paragraph("", 300),    paragraph("", 300), paragraph("first", 300),
+                      paragraph(Break, 300), paragraph("", 300), paragraph("caf\xc3\xa9", 150)};
+    RtfDocument saved =
+        reportForSaving(doc, 1); // one top line was added; the second blank is the report's
+    ASSERT_EQ(saved.paragraphs.size(), 4u);
+    EXPECT_EQ(saved.paragraphs[0].text(), "");
+    EXPECT_EQ(saved.paragraphs[1].text(), "first");
+    EXPECT_EQ(saved.paragraphs[0].leftIndent, 0);
+    EXPECT_EQ(saved.paragraphs[3].leftIndent, 50); // taken back until below 99
+    EXPECT_EQ(plainTextOf(saved), "\r\nfirst\r\n\r\ncaf\xe9\r\n");
 }

@@ -70,10 +70,11 @@ TEST(ReportOutput, TwoSegmentReportInBlack) {
 }
 
 TEST(ReportOutput, SegmentPrefixesAreAllBlackUnlessColoured) {
-    const SegmentColor all[] = {SegmentColor::Black, SegmentColor::Blue, SegmentColor::Red, SegmentColor::DarkRed,
-                                SegmentColor::Green};
+    const SegmentColor all[] = {SegmentColor::Black, SegmentColor::Blue, SegmentColor::Red,
+                                SegmentColor::DarkRed, SegmentColor::Green};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(segmentPrefix(all[i], true), "\\par \\plain\\f2\\fs20\\cf" + std::to_string(i) + "\\b ");
+        EXPECT_EQ(segmentPrefix(all[i], true),
+                  "\\par \\plain\\f2\\fs20\\cf" + std::to_string(i) + "\\b ");
         EXPECT_EQ(segmentPrefix(all[i], false), "\\par \\plain\\f2\\fs20\\cf0\\b ");
     }
 }
@@ -89,8 +90,9 @@ TEST(ReportOutput, RichCopyOfATextReportAsThePrintMenuMakesIt) {
         out.FinishRtfCopy();
     }
     std::string rtf = readBytes(folder.path() / "Screen.Rtf");
-    EXPECT_EQ(rtf, std::string(RtfReportHeader) + std::string(RtfReportColorTable) +
-                       "\\par \\plain\\f2\\fs20\\cf0\\b  Line one\r\n\\par  Line two\r\n\\par }\r\n");
+    EXPECT_EQ(rtf,
+              std::string(RtfReportHeader) + std::string(RtfReportColorTable) +
+                  "\\par \\plain\\f2\\fs20\\cf0\\b  Line one\r\n\\par  Line two\r\n\\par }\r\n");
     EXPECT_EQ(readBytes(folder.path() / "Screen.Txt"), "Line one\r\nLine two\r\n");
 }
 
@@ -103,8 +105,9 @@ TEST(ReportOutput, ACancelledReportStillClosesItsFiles) {
         out.text().print("half a line");
     } // goes out of scope mid-report
     EXPECT_EQ(readBytes(folder.path() / "Screen.Txt"), "half a line");
-    EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf"),
-              std::string(RtfReportHeader) + std::string(RtfReportColorTable) + "\\par \\plain\\f2\\fs20\\cf0\\b ");
+    EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf"), std::string(RtfReportHeader) +
+                                                           std::string(RtfReportColorTable) +
+                                                           "\\par \\plain\\f2\\fs20\\cf0\\b ");
 }
 
 TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
@@ -149,7 +152,8 @@ TEST(LeagueHeading, TheCasesOfTheBlock) {
     separate.setSanctionNo("");
     separate.setAssociationName("");
     separate.setEuroDates(1);
-    add("secretary and treasurer apart, no sanction, no association, EuroDates", separate, "03-14-2024");
+    add("secretary and treasurer apart, no sanction, no association, EuroDates", separate,
+        "03-14-2024");
 
     LeagueConstants bare;
     InitConstants(bare);

@@ -15,7 +15,10 @@ TEST(ReportSettings, TheFileIsWrittenAfreshWhenMissingOrTooLarge) {
         const char* name;
         std::size_t existingSize; // 0: no file
         bool rewritten;
-    } cases[] = {{"missing", 0, true}, {"ten records", 1280, true}, {"five records", 640, false}, {"1000 bytes", 1000, false}};
+    } cases[] = {{"missing", 0, true},
+                 {"ten records", 1280, true},
+                 {"five records", 640, false},
+                 {"1000 bytes", 1000, false}};
     for (const Case& c : cases) {
         TempFolder folder;
         fs::path path = folder.path() / "RtPrintIni.Ini";
@@ -29,7 +32,9 @@ TEST(ReportSettings, TheFileIsWrittenAfreshWhenMissingOrTooLarge) {
         ASSERT_EQ(bytes.size(), 640u) << c.name;
         for (int kind = 1; kind <= 5; ++kind)
             EXPECT_EQ(bytes.substr((kind - 1) * 128, 128),
-                      std::string(reinterpret_cast<const char*>(PrintSettings::newFileRecord().bytes().data()), 128));
+                      std::string(reinterpret_cast<const char*>(
+                                      PrintSettings::newFileRecord().bytes().data()),
+                                  128));
     }
 }
 
@@ -71,13 +76,18 @@ TEST(ReportViewer, TheEditorSettingChoosesTheViewer) {
         bool force;
         ReportViewer viewer;
     } cases[] = {
-        {"RICHEDIT", false, ReportViewer::ReportWindow},   {"richedit", false, ReportViewer::ReportWindow},
-        {"TOLVEDIT", false, ReportViewer::ReportWindow},   {"", false, ReportViewer::ReportWindow},
-        {"To Print", false, ReportViewer::DirectPrint},    {"ASSOCIATED", false, ReportViewer::Associated},
-        {"/usr/bin/gedit", false, ReportViewer::ExternalEditor}, {"/usr/bin/gedit", true, ReportViewer::ReportWindow},
+        {"RICHEDIT", false, ReportViewer::ReportWindow},
+        {"richedit", false, ReportViewer::ReportWindow},
+        {"TOLVEDIT", false, ReportViewer::ReportWindow},
+        {"", false, ReportViewer::ReportWindow},
+        {"To Print", false, ReportViewer::DirectPrint},
+        {"ASSOCIATED", false, ReportViewer::Associated},
+        {"/usr/bin/gedit", false, ReportViewer::ExternalEditor},
+        {"/usr/bin/gedit", true, ReportViewer::ReportWindow},
         {"TO PRINT", true, ReportViewer::ReportWindow},
     };
-    for (const Case& c : cases) EXPECT_EQ(chooseViewer(c.editorPath, c.force), c.viewer) << c.editorPath;
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseViewer(c.editorPath, c.force), c.viewer) << c.editorPath;
     EXPECT_EQ(launcherErrorText(31), "No association for file extension");
     EXPECT_EQ(launcherErrorText(99), "Unknown error");
 }

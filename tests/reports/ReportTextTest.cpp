@@ -6,11 +6,11 @@ using namespace tolvane;
 
 TEST(LinePrinter, TabsMoveToTheColumnOrStartANewLine) {
     LinePrinter p;
-    p.tab(5).print("abc");             // columns 5..7
-    p.tab(8).print("X");               // exactly at the column: same line
-    p.tab(3).print("new");             // already past 3: a new line first
-    p.tab(0).print("|").endLine();     // below 1 is column 1, which the line is past
-    p.print("open");                   // left open at the end
+    p.tab(5).print("abc");         // columns 5..7
+    p.tab(8).print("X");           // exactly at the column: same line
+    p.tab(3).print("new");         // already past 3: a new line first
+    p.tab(0).print("|").endLine(); // below 1 is column 1, which the line is past
+    p.print("open");               // left open at the end
     EXPECT_EQ(p.text(), "    abcX\r\n  new\r\n|\r\nopen");
     EXPECT_EQ(p.column(), 5);
 }
@@ -19,7 +19,9 @@ TEST(LinePrinter, NumbersAsItemsCarryTheirSignPositionAndATrailingBlank) {
     struct Case {
         float value;
         const char* item;
-    } cases[] = {{5, " 5 "}, {-5, "-5 "}, {0.5f, " .5 "}, {172.25f, " 172.25 "}, {0, " 0 "}, {1.0f / 3.0f, " .3333333 "}};
+    } cases[] = {{5, " 5 "},     {-5, "-5 "},
+                 {0.5f, " .5 "}, {172.25f, " 172.25 "},
+                 {0, " 0 "},     {1.0f / 3.0f, " .3333333 "}};
     for (const Case& c : cases) {
         LinePrinter p;
         p.number(c.value);

@@ -8,7 +8,9 @@ using tolvane::test::readBytes;
 
 namespace {
 
-std::string fixture(const std::string& name) { return readBytes(std::string(TOLVANE_TEST_DATA) + "/reports/" + name); }
+std::string fixture(const std::string& name) {
+    return readBytes(std::string(TOLVANE_TEST_DATA) + "/reports/" + name);
+}
 
 RtfDocument readOrFail(std::string_view bytes) {
     auto doc = readRtf(bytes);
@@ -18,7 +20,8 @@ RtfDocument readOrFail(std::string_view bytes) {
 
 std::vector<std::string> texts(const RtfDocument& doc) {
     std::vector<std::string> out;
-    for (const RtfParagraph& p : doc.paragraphs) out.push_back(p.text());
+    for (const RtfParagraph& p : doc.paragraphs)
+        out.push_back(p.text());
     return out;
 }
 
@@ -28,11 +31,11 @@ TEST(Rtf, AReportFileReadsAsItsLinesWithBlanksKept) {
     RtfDocument doc = readOrFail(readBytes(test::goldenPath("two_segments_colour.rtf")));
     auto lines = texts(doc);
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[0], "");                                  // before the first segment's \par
+    EXPECT_EQ(lines[0], "");                                   // before the first segment's \par
     EXPECT_EQ(lines[1].substr(0, 20), "     www.tolvane.org"); // the leading blank of every line
     EXPECT_EQ(lines[10], "     Pins {and} C:\\Lanes       12       -3 ");
     EXPECT_EQ(lines[11], "     Caf\xc3\xa9 Cr\xc3\xa8me                 .5");
-    EXPECT_EQ(lines[14], "");                                  // after the closing \par
+    EXPECT_EQ(lines[14], ""); // after the closing \par
     // Segment colours and the Courier New 10 point bold of the prefixes.
     const RtfRun& heading = doc.paragraphs[1].runs.at(0);
     EXPECT_EQ(heading.format.font, "Courier New");
@@ -104,15 +107,19 @@ TEST(Rtf, WhatTheWriterWritesReadsBackToTheSameRuns) {
     RtfParagraph p3;
     p3.pageBreakBefore = true;
     p3.mark = mono;
-    p3.runs = {{"line\xe2\x80\xa8" "break", mono, std::nullopt}};
+    p3.runs = {{"line\xe2\x80\xa8"
+                "break",
+                mono, std::nullopt}};
     made.paragraphs = {p1, empty, p3};
 
     // And a report file and another editor's file: read, written, read again.
-    std::vector<RtfDocument> docs = {made, readOrFail(readBytes(test::goldenPath("two_segments_black.rtf"))),
-                                     readOrFail(fixture("wordpad.rtf"))};
+    std::vector<RtfDocument> docs = {
+        made, readOrFail(readBytes(test::goldenPath("two_segments_black.rtf"))),
+        readOrFail(fixture("wordpad.rtf"))};
     for (const RtfDocument& doc : docs) {
         std::string written = writeRtf(doc);
-        EXPECT_EQ(written.find_first_of("\x80\xff"), std::string::npos) << "the writer writes ASCII only";
+        EXPECT_EQ(written.find_first_of("\x80\xff"), std::string::npos)
+            << "the writer writes ASCII only";
         RtfDocument back = readOrFail(written);
         EXPECT_EQ(back, doc) << written;
     }
@@ -125,12 +132,14 @@ TEST(Rtf, DamagedOrForeignInputIsNeverFatal) {
         "{\\rtf1 extra}}} braces}",
         "{\\rtf1 \\'zz bad hex \\'4",
         "{\\rtf1 \\u99999999999 \\fs-4 \\cf999 \\f77 x}",
-        "{\\rtf1 {\\pict\\pngblip 89504e47}}",  // a truncated picture
-        "{\\rtf1 \\bin5",                        // binary data past the end
+        "{\\rtf1 {\\pict\\pngblip 89504e47}}", // a truncated picture
+        "{\\rtf1 \\bin5",                      // binary data past the end
         "{\\rtf1 \\",
     };
-    for (const char* c : cases) EXPECT_TRUE(readRtf(c).has_value()) << c;
-    std::string deep = "{\\rtf1 " + std::string(100000, '{') + "deep" + std::string(100000, '}') + "after}";
+    for (const char* c : cases)
+        EXPECT_TRUE(readRtf(c).has_value()) << c;
+    std::string deep =
+        "{\\rtf1 " + std::string(100000, '{') + "deep" + std::string(100000, '}') + "after}";
     auto doc = readRtf(deep);
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ(doc->plainText(), "deepafter");

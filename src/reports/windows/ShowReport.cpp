@@ -1,0 +1,136 @@
+#include "reports/windows/ShowReport.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <unistd.h>
+
+#include "reports/windows/frmNameEditor.h"
+#include "reports/windows/frmRichText.h"
+#include "reports/windows/frmToPrint.h"
+#include "shell/windows/Codec.h"
+#include "store/LeagueRecords.h"
+#include "store/Text.h"
+
+namespace tolvane {
+
+ReportLaunchers& reportLaunchers() {
+    static ReportLaunchers launchers{
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        },
+    };
+    return launchers;
+}
+
+QString editorCopyFolder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty()) return {};
+    QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+    user.remove(QLatin1Char('/'));
+    QString folder = QDir(base).filePath(QStringLiteral("tolvane-") + user);
+    QFileInfo info(folder);
+    if (!info.exists()) {
+        if (!QDir().mkpath(folder)) return {};
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        info = QFileInfo(folder);
+    }
+    // The shared temporary folder: use it only when it is a real folder of this user's own.
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid()) return {};
+    return folder;
+}
+
+void DeleteTempScreens() {
+    QString folder = editorCopyFolder();
+    if (folder.isEmpty()) return;
+    QDir dir(folder);
+    dir.remove(QStringLiteral("Screen.Rtf"));
+    dir.remove(QStringLiteral("Screen.Txt"));
+}
+
+namespace {
+
+void showReportWindow(League& league, Session& session, Prompter& prompter,
+                      const ReportRequest& request, QWidget* parent) {
+    frmRichText window(league, session, prompter, request, parent);
+    window.exec();
+}
+
+void openAssociated(League& league, Prompter& prompter, const ReportRequest& request) {
+    fs::path file = reportFilePath(league.folder, request.plainText);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        prompter.message(launcherErrorText(2));
+        return;
+    }
+    if (!reportLaunchers().openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
+        prompter.message(launcherErrorText(31));
+}
+
+void openExternalEditor(League& league, Session& session, Prompter& prompter,
+                        const ReportRequest& request, QWidget* parent) {
+    std::string editor = TrimName(league.constants.EditorPath());
+    QString folder = editorCopyFolder();
+    fs::path copy;
+    if (!folder.isEmpty())
+        copy = copyReportForEditor(reportFilePath(league.folder, request.plainText),
+                                   fs::path(folder.toStdString()));
+    if (copy.empty()) {
+        // Never an editor on an old copy: the report window shows the report instead.
+        prompter.message(EditorCopyFailedMessage);
+        showReportWindow(league, session, prompter, request, parent);
+        return;
+    }
+    if (reportLaunchers().startDetached(toQString(editor), {QString::fromStdString(copy.string())}))
+        return;
+    prompter.message(editorNotFoundMessage(editor));
+    league.constants.setEditorPath("RICHEDIT");
+    WriteConstants(league.folder, league.constants);
+    showReportWindow(league, session, prompter, request, parent);
+}
+
+} // namespace
+
+void ShowReport(League& league, Session& session, Prompter& prompter, const ReportRequest& request,
+                QWidget* parent) {
+    if (league.constants.EditorChoiceAlways() == 1.0f && !request.forceReportWindow) {
+        frmNameEditor chooser(league, prompter, parent);
+        if (chooser.exec() != QDialog::Accepted) return;
+    }
+    switch (chooseViewer(league.constants.EditorPath(), request.forceReportWindow)) {
+    case ReportViewer::DirectPrint: {
+        frmToPrint window(league, prompter, request, parent);
+        window.exec();
+        break;
+    }
+    case ReportViewer::Associated:
+        openAssociated(league, prompter, request);
+        break;
+    case ReportViewer::ReportWindow:
+        showReportWindow(league, session, prompter, request, parent);
+        break;
+    case ReportViewer::ExternalEditor:
+        openExternalEditor(league, session, prompter, request, parent);
+        break;
+    }
+}
+
+void ShowReadme(League& league, Session& session, Prompter& prompter, QWidget* parent) {
+    fs::path programFiles =
+        session.ProgramFilesDir.empty() ? defaultProgramFilesDir() : session.ProgramFilesDir;
+    if (!copyReadmeToReport(programFiles, league.folder)) {
+        prompter.beep();
+        prompter.message(ReadmeMissingMessage);
+        return;
+    }
+    ReportRequest request;
+    request.plainText = true;
+    ShowReport(league, session, prompter, request, parent);
+}
+
+} // namespace tolvane

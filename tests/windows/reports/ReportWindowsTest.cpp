@@ -1,0 +1,594 @@
+// The report windows on the offscreen platform: the report window's settings and page breaks across
+// runs, printing to PDF, the plain port print, find and save, and the viewers ShowReport chooses.
+// With TOLVANE_SCREENSHOTS naming a folder every window opened is saved there as a picture.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "reports/ReportDocument.h"
+#include "reports/ReportOutput.h"
+#include "reports/ReportSettings.h"
+#include "reports/windows/ReportPrinting.h"
+#include "reports/windows/RtfTextDocument.h"
+#include "reports/windows/ShowReport.h"
+#include "reports/windows/frmNameEditor.h"
+#include "reports/windows/frmRichText.h"
+#include "reports/windows/frmToPrint.h"
+#include "store/LeagueRecords.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+using tolvane::test::LeagueBuilder;
+using tolvane::test::ScriptedPrompter;
+using tolvane::test::TempFolder;
+
+namespace {
+
+void snap(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+template <class T> T* child(QWidget& window, const QString& name) {
+    T* w = window.findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+// Runs `act` on the next modal window that opens (once the event loop is running it).
+void whenModal(std::function<void(QWidget&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*modal);
+    });
+    timer->start();
+}
+
+std::string fileBytes(const fs::path& path) {
+    return readWholeFile(path).value_or(std::string{});
+}
+
+// The text of a PDF file and its page count, through poppler's tools.
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(20000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString pdfPageSize(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(20000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:")) return line.mid(10).trimmed();
+    return {};
+}
+
+QStringList blockTexts(const QTextDocument& doc) {
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+const QString Break =
+    QString::fromLatin1(PageBreakText.data(), static_cast<int>(PageBreakText.size()));
+
+// A standing-sheet-like rich report: the heading in red, then a table in blue.
+void writeRichReport(const League& league) {
+    ReportOutput out(league.folder);
+    out.SetSegmentColors(true);
+    out.OpenRtf();
+    out.PrintHeadingSegment(league.constants, "03-14-2024", "7.1.01");
+    out.writeSegmentPrefix(SegmentColor::Blue);
+    out.OpenReportText();
+    out.text().separator();
+    for (int t = 1; t <= 6; ++t)
+        out.text()
+            .tab(5)
+            .print("Team " + std::to_string(t))
+            .tab(30)
+            .number(static_cast<float>(10 * t))
+            .endLine();
+    out.text().separator();
+    out.AppendTextToRtf();
+    out.CloseRtf();
+}
+
+void writeTextReport(const League& league, const std::vector<std::string>& lines) {
+    ReportOutput out(league.folder);
+    out.OpenReportText();
+    for (const std::string& line : lines)
+        out.text().line(line);
+    out.closeReportText();
+}
+
+} // namespace
+
+class ReportWindowsTest : public QObject {
+    Q_OBJECT
+
+    League makeLeague(const TempFolder& folder) {
+        League league = LeagueBuilder(folder.path()).teams(2, 3).build();
+        league.constants.setEditorChoiceAlways(0.0f);
+        league.constants.setEditorPath("RICHEDIT");
+        WriteConstants(league.folder, league.constants);
+        return league;
+    }
+
+private slots:
+    // Opened, enlarged, indented and broken at a line, then closed: the settings record and a
+    // marker-free Screen.Rtf; the next report of the same kind opens with them.
+    void settingsAndPageBreaksCarryToTheNextReport() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Standing Sheet";
+        ScriptedPrompter prompter;
+        writeRichReport(league);
+        QStringList firstRun;
+        int breakLine = 0;
+        {
+            frmRichText window(league, session, prompter, ReportRequest{});
+            QCOMPARE(window.reportKind(), 1);
+            QTextDocument& doc = *window.textBox()->document();
+            QVERIFY(
+                QFile::exists(QString::fromStdString((folder.path() / "RtPrintIni.Ini").string())));
+            // The report starts at its first line, the leading blank of every line kept.
+            QCOMPARE(doc.firstBlock().text().left(20), QString("     www.tolvane.org"));
+            window.enlargeText();
+            window.enlargeText();
+            window.leftMarginPlus();
+            QTextBlock team3 = doc.find("Team 3").block();
+            breakLine = team3.blockNumber();
+            QTextCursor caret(team3);
+            caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7); // inside the line
+            window.textBox()->setTextCursor(caret);
+            window.insertPageBreak();
+            QCOMPARE(doc.findBlockByNumber(breakLine).text(), Break);
+            QVERIFY(doc.findBlockByNumber(breakLine + 1).text().contains("Team 3"));
+            firstRun = blockTexts(doc);
+            window.show();
+            snap(window, "frmRichText");
+            window.close();
+        }
+        auto record = LoadPrintSettings(league.folder, 1);
+        QVERIFY(record.has_value());
+        QCOMPARE(record->RtFontSize(), 11.0f);
+        QCOMPARE(record->RtLeftIndent(), 100.0f);
+        int expectedBreak = 1;
+        for (int i = 0; i < breakLine; ++i)
+            expectedBreak += static_cast<int>(firstRun[i].size()) + 2;
+        QCOMPARE(int(record->RtBreak1()), expectedBreak);
+        QCOMPARE(int(record->RtBreak2()), 0);
+
+        std::string saved = fileBytes(folder.path() / "Screen.Rtf");
+        QVERIFY(saved.find("Page Break") == std::string::npos);
+        auto rtf = readRtf(saved);
+        QVERIFY(rtf.has_value());
+        for (const RtfParagraph& p : rtf->paragraphs)
+            QCOMPARE(p.leftIndent, 0);
+
+        // The next standing sheet opens enlarged, indented and broken at the same line.
+        writeRichReport(league);
+        frmRichText again(league, session, prompter, ReportRequest{});
+        QTextDocument& doc = *again.textBox()->document();
+        QCOMPARE(blockTexts(doc), firstRun);
+        QTextCursor at(doc.findBlockByNumber(breakLine + 1));
+        at.movePosition(QTextCursor::Right);
+        QCOMPARE(at.charFormat().fontPointSize(), 11.0);
+        QCOMPARE(doc.findBlockByNumber(breakLine + 1).blockFormat().leftMargin(), 100 / 15.0);
+        QCOMPARE(again.leftIndentTwips(), 100);
+        // "Save as PDF" prints once to a file: two pages, one per segment.
+        QTemporaryDir out;
+        QString pdf = qEnvironmentVariable("TOLVANE_SCREENSHOTS").isEmpty()
+                          ? out.filePath("standing.pdf")
+                          : QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS"))
+                                .filePath("frmRichText-print.pdf");
+        QVERIFY(again.saveAsPdf(pdf));
+        QCOMPARE(pdfPages(pdf), 2);
+        QVERIFY(pdfText(pdf).contains("Team 6"));
+        again.close();
+    }
+
+    void kindFiveNeverTouchesTheSettings() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Final Averages";
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"one", "two"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        std::string before = fileBytes(folder.path() / "RtPrintIni.Ini");
+        window.enlargeText();
+        window.insertPageBreak();
+        window.close();
+        QCOMPARE(fileBytes(folder.path() / "RtPrintIni.Ini"), before);
+        QCOMPARE(fileBytes(folder.path() / "Screen.Txt"), std::string("one\r\ntwo\r\n"));
+    }
+
+    void topMarginCountsItsLines() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Recap Sheet";
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"first", "second"});
+        {
+            frmRichText window(league, session, prompter, ReportRequest{true});
+            window.topMarginPlus();
+            window.topMarginPlus();
+            window.topMarginMinus();
+            QCOMPARE(window.topLines(), 1);
+            QCOMPARE(blockTexts(*window.textBox()->document()),
+                     (QStringList{"", "first", "second"}));
+            window.close();
+        }
+        QCOMPARE(LoadPrintSettings(league.folder, 3)->RtTopLines(), 1.0f);
+        QCOMPARE(fileBytes(folder.path() / "Screen.Txt"), std::string("first\r\nsecond\r\n"));
+        frmRichText next(league, session, prompter, ReportRequest{true});
+        QCOMPARE(blockTexts(*next.textBox()->document()), (QStringList{"", "first", "second"}));
+        next.topMarginMinus();
+        next.topMarginMinus(); // no blank line left: the count goes to 0 with a beep
+        QCOMPARE(next.topLines(), 0);
+        QCOMPARE(prompter.beeps(), 1);
+        next.close();
+    }
+
+    // One page per page-break segment, copies as set, never a marker line, no empty page for a
+    // break at the very start.
+    void printingGivesAPagePerSegmentAndTheCopies() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Handicap Sheets";
+        ScriptedPrompter prompter;
+        std::string marker(PageBreakText);
+        writeTextReport(league,
+                        {marker, "Alpha page line", "more alpha", marker, "Bravo page line"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        QTemporaryDir out;
+        QString pdf = out.filePath("report.pdf");
+        window.setPrintToPdf(pdf);
+
+        prompter.answerInput("2");
+        window.numberOfCopies();
+        QCOMPARE(int(window.settings().RtCopies()), 2);
+        prompter.answer(Answer::Ok); // the print message box
+        window.filePrint();
+        QCOMPARE(pdfPages(pdf), 4);
+        QString text = pdfText(pdf);
+        QVERIFY(!text.contains("Page Break"));
+        QCOMPARE(text.count("Alpha page line"), 2);
+        QCOMPARE(text.count("Bravo page line"), 2);
+        QCOMPARE(pdfPageSize(pdf).left(10), QString("612 x 792 "));
+        // The window's text is untouched by printing.
+        QCOMPARE(blockTexts(*window.textBox()->document()).count(Break), 2);
+
+        // Legal paper, the box hidden, a pause after each page: cancelling the first pause stops.
+        window.findChild<QAction*>("mnuLegal")->trigger();
+        window.findChild<QAction*>("mnuHideMessage")->trigger();
+        window.findChild<QAction*>("mnuPausePages")->trigger();
+        prompter.answer(Answer::Cancel);
+        window.filePrint();
+        QCOMPARE(pdfPages(pdf), 1);
+        QCOMPARE(pdfPageSize(pdf).left(11), QString("612 x 1008 "));
+        QCOMPARE(prompter.shown().back().title, std::string("Pause after each page break"));
+        QVERIFY(prompter.allAnswered());
+        window.close();
+    }
+
+    void printSelectionPrintsTheSelectionOrEverything() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league,
+                        {"Alpha line", std::string(PageBreakText), "Bravo line", "Charlie line"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        QTemporaryDir out;
+        QString pdf = out.filePath("selection.pdf");
+        window.setPrintToPdf(pdf);
+        window.findChild<QAction*>("mnuHideMessage")->trigger();
+        window.findChild<QAction*>("mnuPrintSelection")->trigger();
+        // Nothing selected: the whole report, page breaks and all.
+        window.filePrint();
+        QCOMPARE(pdfPages(pdf), 2);
+        // "Alpha line" to "Bravo line": one page, the marker line left out.
+        QTextCursor c(window.textBox()->document());
+        c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        window.textBox()->setTextCursor(c);
+        window.filePrint();
+        QCOMPARE(pdfPages(pdf), 1);
+        QString text = pdfText(pdf);
+        QVERIFY(text.contains("Alpha line") && text.contains("Bravo line"));
+        QVERIFY(!text.contains("Charlie") && !text.contains("Page Break"));
+        window.close();
+    }
+
+    // "Print Directly To Printer": the chosen queue gets the plain bytes, as many copies as the
+    // Printer Options window says.
+    void portPrintingGoesToTheChosenQueue() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"  col one", std::string(PageBreakText), "  col two"});
+        QTemporaryDir out;
+        QString port = out.filePath("lpt2.prn");
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        whenModal([&](QWidget& options) {
+            snap(options, "frmPrinterOptions");
+            child<QRadioButton>(options, "Option1_1")->setChecked(true);
+            child<QComboBox>(options, "Combo1_1")->setEditText(port);
+            child<QLineEdit>(options, "Text1")->setText("2");
+            QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
+        });
+        prompter.answer(Answer::Ok); // "Prepare printer and press OK"
+        window.printDirectlyToPrinter();
+        QCOMPARE(fileBytes(fs::path(port.toStdString())),
+                 std::string("  col one\r\n\f  col two\r\n\f  col one\r\n\f  col two\r\n\f"));
+        QCOMPARE(PrintQueues::load().queues[1], port);
+        window.close();
+    }
+
+    void findAndFindNextWalkThroughTheMatches() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"Team one", "Teams", "Team two"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        prompter.answerInput("team");
+        window.editFind();
+        QCOMPARE(window.textBox()->textCursor().selectionStart(), 0);
+        window.editFindNext(); // "Teams" is no whole word match
+        QCOMPARE(window.textBox()->textCursor().block().text(), QString("Team two"));
+        window.editFindNext();
+        QCOMPARE(prompter.messages(),
+                 (std::vector<std::string>{"Found team", "Found team", "team not found."}));
+        window.close();
+    }
+
+    void savingFollowsTheExtension() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.constants.setLeagueName("A & B <League>");
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"x < y & z", "   blanks   kept"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        QString base = QString::fromStdString((folder.path() / "copy").string());
+        QVERIFY(window.saveFileAs(base, frmRichText::SaveType::Htm));
+        std::string html = fileBytes(folder.path() / "copy.htm");
+        QVERIFY(html.find("<TITLE>A &amp; B &lt;League&gt;                </TITLE>") !=
+                std::string::npos);
+        QVERIFY(html.find("<PRE>\r\nx &lt; y &amp; z\r\n   blanks   kept\r\n\r\n</PRE>") !=
+                std::string::npos);
+        QCOMPARE(window.textBox()->document()->firstBlock().text(), QString("x < y & z"));
+        QVERIFY(window.saveFileAs(base + ".rtf", frmRichText::SaveType::Rtf));
+        auto rtf = readRtf(fileBytes(folder.path() / "copy.rtf"));
+        QVERIFY(rtf.has_value());
+        QCOMPARE(rtf->paragraphs.at(1).text(), std::string("   blanks   kept"));
+        window.fileSave(); // Save writes the last name, in its format
+        QCOMPARE(prompter.messages().back(),
+                 (folder.path() / "copy.rtf").string() + " Saved in RichText format");
+        QVERIFY(!window.openFile(QString::fromStdString((folder.path() / "missing.rtf").string())));
+        QCOMPARE(prompter.messages().back(),
+                 "Can't open file " + (folder.path() / "missing.rtf").string());
+        QVERIFY(window.openFile(QString::fromStdString((folder.path() / "copy.rtf").string())));
+        QCOMPARE(window.textBox()->document()->findBlockByNumber(1).text(),
+                 QString("   blanks   kept"));
+        window.close();
+    }
+
+    void pageOptionsRefuseNumbersOutOfRange() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"x"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        prompter.answerInput("3001");
+        prompter.answerInput("abc");
+        prompter.answerInput("12");
+        window.pauseAfterCopies();
+        QCOMPARE(window.pauseCopies(), 12);
+        QCOMPARE(prompter.beeps(), 2);
+        QCOMPARE(prompter.messages(), (std::vector<std::string>{"Must be between 0 and 3000",
+                                                                "Must be between 0 and 3000"}));
+        prompter.answerInput(std::nullopt); // cancelled: the copies stay
+        window.numberOfCopies();
+        QCOMPARE(int(window.settings().RtCopies()), 1);
+        QVERIFY(!window.findChild<QAction*>("tbCalculator")->isEnabled());
+        window.close();
+    }
+
+    void theAdapterKeepsRunsAndBlanks() {
+        auto fixture = readRtf(fileBytes(fs::path(TOLVANE_TEST_DATA) / "reports" / "wordpad.rtf"));
+        QVERIFY(fixture.has_value());
+        QTextDocument doc;
+        rtfToDocument(*fixture, doc);
+        RtfDocument back = documentToRtf(doc);
+        QCOMPARE(back.paragraphs.size(), fixture->paragraphs.size());
+        for (std::size_t i = 0; i < back.paragraphs.size(); ++i) {
+            const RtfParagraph& a = fixture->paragraphs[i];
+            const RtfParagraph& b = back.paragraphs[i];
+            QCOMPARE(b.text(), a.text());
+            QCOMPARE(b.leftIndent, a.leftIndent);
+            QCOMPARE(b.tabs, a.tabs);
+            QCOMPARE(b.pageBreakBefore, a.pageBreakBefore);
+            QCOMPARE(b.runs.size(), a.runs.size());
+            for (std::size_t r = 0; r < a.runs.size(); ++r) {
+                QVERIFY(b.runs[r].format == a.runs[r].format);
+                QCOMPARE(b.runs[r].picture.has_value(), a.runs[r].picture.has_value());
+                if (a.runs[r].picture)
+                    QCOMPARE(b.runs[r].picture->widthTwips, a.runs[r].picture->widthTwips);
+            }
+        }
+    }
+
+    // ShowReport: the viewer follows the editor setting.
+    void showReportChoosesTheViewer() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"    indented column", "plain"});
+        QList<QUrl> opened;
+        QList<QStringList> started;
+        bool startWorks = true;
+        ReportLaunchers saved = reportLaunchers();
+        reportLaunchers().openUrl = [&](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        reportLaunchers().startDetached = [&](const QString& program, const QStringList& args) {
+            started << (QStringList{program} + args);
+            return startWorks;
+        };
+        ReportRequest plain{true};
+
+        league.constants.setEditorPath("ASSOCIAT");
+        ShowReport(league, session, prompter, plain);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0].toLocalFile(),
+                 QString::fromStdString((folder.path() / "Screen.Txt").string()));
+
+        league.constants.setEditorPath("/opt/editor/bin/edit");
+        ShowReport(league, session, prompter, plain);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0][0], QString("/opt/editor/bin/edit"));
+        QCOMPARE(started[0][1], QDir(editorCopyFolder()).filePath("Screen.Txt"));
+        QCOMPARE(fileBytes(fs::path(started[0][1].toStdString())),
+                 fileBytes(folder.path() / "Screen.Txt"));
+        DeleteTempScreens();
+        QVERIFY(!QFile::exists(started[0][1]));
+
+        // The editor does not start: the message, then the report window, and the setting reverts.
+        startWorks = false;
+        bool windowShown = false;
+        whenModal([&](QWidget& window) {
+            windowShown = window.objectName() == "frmRichText";
+            window.close();
+        });
+        ShowReport(league, session, prompter, plain);
+        QVERIFY(windowShown);
+        QVERIFY(prompter.messages().back().find("Not Found") != std::string::npos);
+        QCOMPARE(league.constants.EditorPath(), std::string("RICHEDIT"));
+        QCOMPARE(ReadConstants(league.folder).constants.EditorPath(), std::string("RICHEDIT"));
+
+        // Direct printing keeps leading blanks.
+        league.constants.setEditorPath("TO PRINT");
+        QTemporaryDir out;
+        QString pdf = out.filePath("direct.pdf");
+        whenModal([&](QWidget& window) {
+            auto& toPrint = static_cast<frmToPrint&>(window);
+            snap(window, "frmToPrint");
+            QTest::mouseClick(child<QPushButton>(window, "cmdDown"),
+                              Qt::LeftButton); // at 1: a beep
+            QTest::mouseClick(child<QPushButton>(window, "cmdUp"), Qt::LeftButton);
+            toPrint.setPrintToPdf(pdf);
+            QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+        });
+        int beeps = prompter.beeps();
+        ShowReport(league, session, prompter, plain);
+        QCOMPARE(prompter.beeps(), beeps + 1);
+        QCOMPARE(pdfPages(pdf), 2);
+        QVERIFY(pdfText(pdf).contains(QRegularExpression("(^|\\n) +indented column")));
+
+        // Always show the editor choice: cancelling it shows nothing.
+        league.constants.setEditorChoiceAlways(1.0f);
+        league.constants.setEditorPath("ASSOCIAT");
+        whenModal([&](QWidget& chooser) {
+            snap(chooser, "frmNameEditor");
+            QCOMPARE(chooser.objectName(), QString("frmNameEditor"));
+            QTest::mouseClick(child<QPushButton>(chooser, "Command2"), Qt::LeftButton);
+        });
+        ShowReport(league, session, prompter, plain);
+        QCOMPARE(opened.size(), 1);
+        reportLaunchers() = saved;
+    }
+
+    void theEditorChoiceIsStored() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        ScriptedPrompter prompter;
+        frmNameEditor chooser(league, prompter);
+        child<QRadioButton>(chooser, "Option1_3")->setChecked(true);
+        child<QLineEdit>(chooser, "Text1")->setText(QString(61, 'x'));
+        chooser.accept();
+        QCOMPARE(chooser.result(), int(QDialog::Rejected)); // refused: too long to store
+        child<QLineEdit>(chooser, "Text1")->setText("/usr/bin/mousepad");
+        child<QCheckBox>(chooser, "Check1")->setChecked(true);
+        chooser.accept();
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        LeagueConstants stored = ReadConstants(league.folder).constants;
+        QCOMPARE(stored.EditorPath(), std::string("/usr/bin/mousepad"));
+        QCOMPARE(stored.EditorChoiceAlways(), 1.0f);
+    }
+
+    void theReadmeIsShownOrMissed() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        TempFolder empty;
+        session.ProgramFilesDir = empty.path();
+        ShowReadme(league, session, prompter);
+        QCOMPARE(prompter.beeps(), 1);
+        QCOMPARE(prompter.messages(), (std::vector<std::string>{"Readmetv.Txt not found"}));
+
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+        QString firstLine;
+        whenModal([&](QWidget& window) {
+            firstLine = child<QTextEdit>(window, "RichTextBox1")->document()->firstBlock().text();
+            window.close();
+        });
+        ShowReadme(league, session, prompter);
+        QVERIFY(firstLine.startsWith("Tolvane"));
+    }
+};
+
+int main(int argc, char** argv) {
+    // The program's settings (print queues) go to a folder of the test's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+    ReportWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ReportWindowsTest.moc"
