@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "scoring/windows/HighGames.h"
 #include "scoring/windows/frmEdHigh.h"
 #include "scoring/windows/frmGetHiScores.h"
 #include "support/LeagueBuilder.h"
@@ -194,6 +195,36 @@ private slots:
         QTest::mouseDClick(twelfth, Qt::LeftButton, {}, QPoint(6, twelfth->height() / 2));
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.chosenCategory(), 12);
+    }
+
+    void menuEntryRemindsChoosesAndEdits() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+
+        // Cancelled in the chooser: nothing changes.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QVERIFY(!editHighGames(league, session, prompter));
+        QCOMPARE(prompter.messages(),
+                 std::vector<std::string>{"You may also select Edit, Recompute Yearly Highs, to fix high games and series"});
+        QVERIFY(!session.DataChanged);
+
+        // The chooser on category 7, the editor takes a new score, OK.
+        QTimer::singleShot(0, [] {
+            auto* chooser = qobject_cast<frmEdHigh*>(QApplication::activeModalWidget());
+            chooser->choose(7);
+            QTimer::singleShot(0, [] {
+                QWidget* editor = QApplication::activeModalWidget();
+                auto* first = child<QLineEdit>(*editor, "Text1_0");
+                first->setText("660");
+                child<QPushButton>(*editor, "Command4")->click();
+            });
+            child<QPushButton>(*chooser, "Command1")->click();
+        });
+        QVERIFY(editHighGames(league, session, prompter));
+        QCOMPARE(league.HighTable.at(7, 1), (HighEntry{3, 660}));
+        QVERIFY(session.DataChanged);
     }
 };
 
