@@ -182,13 +182,13 @@ bool LoadDataCommand(Shell& s) {
 }
 
 bool ReloadLatestWeek(Shell& s) {
-    s.league.DateBowled.clear();
-    s.league.WeekNo = 0;
     std::vector<std::string> files = listWeekFiles(s.league.folder);
     if (files.empty()) {
         s.session.LeagueFile.clear();
         return false;
     }
+    // The week number and date come from the file; a file that cannot be loaded leaves the
+    // week in memory whole.
     return s.openWeek(files.back(), files.size() > 1 ? files[files.size() - 2] : "");
 }
 

@@ -202,6 +202,16 @@ TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
 
     EXPECT_FALSE(LoadDataCommand(shell));
     EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+
+    // Reloading the newest week meets the damaged file again and keeps what is open.
+    EXPECT_FALSE(ReloadLatestWeek(shell));
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.WeekNo, 1);
+    fs::remove(folder / "03Sep19.Tvl");
+    EXPECT_TRUE(ReloadLatestWeek(shell));
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(session.PriorFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
 }
 
 TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {

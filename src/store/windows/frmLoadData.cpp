@@ -29,6 +29,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
         new QLineEdit(QFile::decodeName(QByteArray::fromStdString(session.LeagueFolder)));
     folder->setObjectName("Text1");
     folder->setReadOnly(true);
+    folder->setFocusPolicy(Qt::NoFocus);
 
     m_list = new QListWidget;
     m_list->setObjectName("File1");
@@ -81,6 +82,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
 
     // The latest week is the last name in sorted order.
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);
+    m_list->setFocus();
 }
 
 int frmLoadData::exec() {

@@ -3,6 +3,7 @@
 // on the offscreen platform; questions are answered by the scripted prompter.
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "shell/Documents.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
@@ -62,6 +64,15 @@ struct App {
         a->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 5000);
     }
+};
+
+// Stands in for the desktop's document opener.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
 };
 
 } // namespace
@@ -349,6 +360,48 @@ private slots:
         app.run("mnuFiles_2", none);
         QCOMPARE(app.window->progressCounter(), 0);
         QVERIFY(!app.window->findChild<QWidget*>("Picture2")->isVisible());
+    }
+
+    void shellToDosOpensATerminalInTheLeagueFolder() {
+        App app;
+        fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        const QByteArray path = qgetenv("PATH");
+        TempFolder bin;
+        QVERIFY(qputenv("PATH", QByteArray::fromStdString(bin.path().string())));
+        WindowScript none;
+        app.run("mnuFiles_15", none);
+        QCOMPARE(app.prompter.messages().back(), std::string(NoTerminalMessage));
+
+        // A terminal that notes the folder it was started in.
+        fs::path terminal = bin.path() / "x-terminal-emulator";
+        writeFileAtomic(terminal,
+                        "#!/bin/sh\npwd > \"" + (bin.path() / "started-in").string() + "\"\n");
+        fs::permissions(terminal, fs::perms::owner_all);
+        app.run("mnuFiles_15", none);
+        QTRY_VERIFY(fs::exists(bin.path() / "started-in"));
+        QTRY_COMPARE(readWholeFile(bin.path() / "started-in").value_or(""), folder.string() + "\n");
+        qputenv("PATH", path);
+    }
+
+    void userGuideOpensWithTheDesktopOrSaysWhereItIsMissing() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        WindowScript none;
+        app.run("mnuHelp_9", none);
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened[0].toLocalFile(), QString(TOLVANE_SHARE_DIR "/Tolvane.pdf"));
+        QDesktopServices::unsetUrlHandler("file");
+
+        TempFolder nowhere;
+        app.session.ProgramFilesDir = nowhere.path();
+        app.run("mnuHelp_9", none);
+        QCOMPARE(app.prompter.messages().back(), userGuideMissingMessage(nowhere.path()));
     }
 };
 
