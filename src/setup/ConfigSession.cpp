@@ -42,7 +42,9 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
     if (!check.accepted) return {std::nullopt, check.focus};
 
-    LeagueConstants record = m_form.record();
+    // The fields the form changed go onto the record as the league holds it now: a window opened
+    // from this one (the report's editor choice) may have stored a field of its own meanwhile.
+    LeagueConstants record = newLeague() ? m_form.record() : m_league.constants;
     ConfigCounts counts = m_form.storedCounts();
     m_form.store(record, counts);
     std::string error = WriteConstants(m_league.folder, record);

@@ -53,6 +53,8 @@ public:
     // The tab shown first.
     int firstTab() const;
 
+    League& league() { return m_league; }
+    Session& session() { return m_session; }
     ConfigForm& form() { return m_form; }
     const ConfigForm& form() const { return m_form; }
     // The schedule, when the league has one.

@@ -207,6 +207,19 @@ TEST(ConfigSession, CountsAndTreasurerOnlyReachTheLeagueOnOk) {
     EXPECT_TRUE(l.league.constants.treasurerOnly());
 }
 
+TEST(ConfigSession, OkKeepsAFieldAnotherWindowStoredMeanwhile) {
+    ExistingLeague l;
+    ConfigSession s(l.league, l.session, ConfigStart::Configure);
+    l.enter(s, "Text4_1", "2");
+    // The report's editor choice, opened from the window, stores the editor setting.
+    l.league.constants.setEditorPath("TO PRINT");
+    WriteConstants(l.folder.path(), l.league.constants);
+    ASSERT_TRUE(s.commit(l.prompter).result);
+    LeagueConstants c = ReadConstants(l.folder.path()).constants;
+    EXPECT_EQ(c.EditorPath(), "TO PRINT");
+    EXPECT_EQ(c.PointsPerSeries(), 2);
+}
+
 TEST(ConfigSession, OkWithBowlersAboveTheRosterIsRefused) {
     ExistingLeague l;
     l.league.BowlersBowling = 5; // a week file written by an older program

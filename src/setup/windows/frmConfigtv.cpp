@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "reports/windows/ShowReport.h"
 #include "setup/windows/LaneTableModel.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
@@ -667,7 +668,11 @@ void frmConfigtv::printReport() {
                            Icon::Stop);
         return;
     }
-    if (m_hooks.showReport) m_hooks.showReport();
+    if (m_hooks.showReport)
+        m_hooks.showReport();
+    else
+        ShowReport(m_session.league(), m_session.session(), m_prompter,
+                   ReportRequest{.plainText = true}, this);
 }
 
 void frmConfigtv::moreOptions() {

@@ -39,7 +39,7 @@ struct ConfigWindowHooks {
     // The "&Help" button and menu: the help topic by number (ShowHelpTopic when not set).
     std::function<void(int topic)> showHelp;
     // "Print &Configuration Report": shows the report text file just written ("Screen.Txt" of the
-    // league folder) in the league's report viewer.
+    // league folder); ShowReport when not set.
     std::function<void()> showReport;
 };
 
