@@ -47,6 +47,9 @@ std::string rtfSegmentBody(std::string_view text) {
 ReportOutput::ReportOutput(fs::path leagueFolder) : m_folder(std::move(leagueFolder)) {}
 
 ReportOutput::~ReportOutput() {
+    // A text file opened but never written to is left as it is: the Print menu opens one before
+    // every report, and a report shown from a file of its own (the readme) must not lose it.
+    if (m_textOpen && m_text.empty()) m_textOpen = false;
     closeAll();
 }
 

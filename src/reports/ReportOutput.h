@@ -47,7 +47,10 @@ std::string rtfSegmentBody(std::string_view text);
 class ReportOutput {
 public:
     explicit ReportOutput(fs::path leagueFolder);
-    ~ReportOutput(); // closes whatever is still open
+    // Closes whatever is still open (a text file that was opened but never written to is left
+    // alone). Close the files (closeAll) before the report is shown: the report window saves them
+    // back when it closes.
+    ~ReportOutput();
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
 

@@ -110,6 +110,16 @@ TEST(ReportOutput, ACancelledReportStillClosesItsFiles) {
                                                            "\\par \\plain\\f2\\fs20\\cf0\\b ");
 }
 
+TEST(ReportOutput, AnUnwrittenTextFileIsLeftAlone) {
+    TempFolder folder;
+    {
+        ReportOutput out(folder.path());
+        out.beginPrintMenuReport();
+        writeFileAtomic(folder.path() / "Screen.Txt", "the readme"); // a report copied in its text
+    }
+    EXPECT_EQ(readBytes(folder.path() / "Screen.Txt"), "the readme");
+}
+
 TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
     TempFolder folder;
     writeFileAtomic(folder.path() / "SCREEN.TXT", "old");

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -220,6 +221,43 @@ private slots:
         QCOMPARE(pdfPages(pdf), 2);
         QVERIFY(pdfText(pdf).contains("Team 6"));
         again.close();
+    }
+
+    // The window's keys, the true recap's underline and Esc closing with the settings saved.
+    void keysDriveTheWindow() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "PrintRecapsTrue";
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"row one", "row two"});
+        frmRichText window(league, session, prompter, ReportRequest{true, false, true});
+        QTextDocument& doc = *window.textBox()->document();
+        QTextCursor probe(&doc);
+        probe.movePosition(QTextCursor::Right);
+        QVERIFY(probe.charFormat().fontUnderline()); // stored "no underline" does not hide the grid
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTextEdit* box = window.textBox();
+        QTest::keyClick(box, Qt::Key_F5);
+        QCOMPARE(window.leftIndentTwips(), 100);
+        QTextCursor second(doc.findBlockByNumber(1));
+        second.movePosition(QTextCursor::EndOfBlock);
+        box->setTextCursor(second);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(blockTexts(doc), (QStringList{"row one", Break, "row two"})); // no Enter typed
+        QTest::keyClick(box, Qt::Key_F8);
+        probe.setPosition(doc.findBlockByNumber(2).position() + 1);
+        QCOMPARE(probe.charFormat().fontPointSize(), 10.5);
+        QTest::keyClick(box, Qt::Key_Insert);
+        QCOMPARE(child<QLabel>(window, "lblInsert")->text(), QString("Insert off"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        auto record = LoadPrintSettings(league.folder, 2);
+        QCOMPARE(int(record->RtUnderline()), -1);
+        QCOMPARE(record->RtLeftIndent(), 100.0f);
+        QCOMPARE(int(record->RtBreak1()), 7 + 2 + 1);
+        QCOMPARE(fileBytes(folder.path() / "Screen.Txt"), std::string("row one\r\nrow two\r\n"));
     }
 
     void kindFiveNeverTouchesTheSettings() {
@@ -509,6 +547,28 @@ private slots:
         QVERIFY(prompter.messages().back().find("Not Found") != std::string::npos);
         QCOMPARE(league.constants.EditorPath(), std::string("RICHEDIT"));
         QCOMPARE(ReadConstants(league.folder).constants.EditorPath(), std::string("RICHEDIT"));
+
+        // No safe copy for the editor: the report window instead, never an editor on an old copy.
+        startWorks = true;
+        league.constants.setEditorPath("/opt/editor/bin/edit");
+        QTemporaryDir blocked;
+        QString notAFolder = blocked.filePath("file");
+        QFile(notAFolder).open(QIODevice::WriteOnly);
+        QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.toUtf8());
+        windowShown = false;
+        whenModal([&](QWidget& window) {
+            windowShown = window.objectName() == "frmRichText";
+            window.close();
+        });
+        ShowReport(league, session, prompter, plain);
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+        QVERIFY(windowShown);
+        QCOMPARE(started.size(), 2); // the editor was not started this time
+        QCOMPARE(prompter.messages().back(), std::string(EditorCopyFailedMessage));
 
         // Direct printing keeps leading blanks.
         league.constants.setEditorPath("TO PRINT");
