@@ -61,11 +61,8 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
     for (int tab = 0; tab < ConfigTabCount; ++tab)
-        m_tabs->addTab(
-            buildTab(tab),
-            QString::fromUtf8(
-                configTabs()[static_cast<std::size_t>(tab)].caption.data(),
-                static_cast<int>(configTabs()[static_cast<std::size_t>(tab)].caption.size())));
+        m_tabs->addTab(buildTab(tab),
+                       toQString(configTabs()[static_cast<std::size_t>(tab)].caption));
     m_tabs->tabBar()->installEventFilter(this);
     layout->addWidget(m_tabs);
 
@@ -146,8 +143,7 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     weeks->setObjectName("mnuWeeks");
     int i = 0;
     for (std::string_view caption : WeeksMenuItems) {
-        QAction* a =
-            weeks->addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+        QAction* a = weeks->addAction(toQString(caption));
         a->setObjectName(QString("mnuWeeks_%1").arg(i++));
         a->setEnabled(false);
     }
@@ -156,8 +152,7 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     swap->setObjectName("mnuSwap");
     i = 0;
     for (std::string_view caption : SwapMenuItems) {
-        QAction* a =
-            swap->addAction(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+        QAction* a = swap->addAction(toQString(caption));
         a->setObjectName(QString("mnuSwap_%1").arg(i++));
         a->setEnabled(false);
     }
@@ -201,7 +196,7 @@ QWidget* frmConfigtv::buildTab(int tab) {
     for (const ConfigControlDef& def : configControls()) {
         if (def.tab != tab) continue;
         QWidget* frame = frameFor(def.frame);
-        QString name = QString::fromUtf8(def.name.data(), static_cast<int>(def.name.size()));
+        QString name = toQString(def.name);
         QString caption = toQString(def.caption);
         QWidget* w = nullptr;
         switch (def.kind) {
