@@ -399,6 +399,19 @@ private slots:
         QCOMPARE(fileBytes(fs::path(port.toStdString())),
                  std::string("  col one\r\n\f  col two\r\n\f  col one\r\n\f  col two\r\n\f"));
         QCOMPARE(PrintQueues::load().queues[1], port);
+
+        // A queue that names a PDF file gets the pages drawn: two per copy, the marker a page
+        // break.
+        QString pdf = out.filePath("lpt3.pdf");
+        whenModal([&](QWidget& options) {
+            child<QRadioButton>(options, "Option1_2")->setChecked(true);
+            child<QComboBox>(options, "Combo1_2")->setEditText(pdf);
+            QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
+        });
+        prompter.answer(Answer::Ok);
+        window.printDirectlyToPrinter();
+        QCOMPARE(pdfPages(pdf), 4);
+        QVERIFY(!pdfText(pdf).contains("Page Break"));
         window.close();
     }
 
