@@ -104,7 +104,9 @@ TEST(WeekCycle, ReloadModeKeepsTheLineupAndSkipsTheAfterLoadSteps) {
     f.league.TeamOrder[1] = 2;
     f.league.TeamOrder[2] = 1;
     f.league.Bowlers(1, 1)[BowlerLine::SexCode] = 3;
-    ASSERT_TRUE(f.load("01Jan03.Tvl", {.keepLineup = true}).loaded);
+    LoadWeekOptions options;
+    options.keepLineup = true;
+    ASSERT_TRUE(f.load("01Jan03.Tvl", options).loaded);
     EXPECT_EQ(f.league.Bowlers(2, 1)[BowlerLine::LineupTeam], 2.0f);
     EXPECT_EQ(f.league.TeamOrder[1], 2);
     EXPECT_EQ(f.league.Bowlers(1, 1)[BowlerLine::SexCode], 1.0f); // as saved, not refreshed

@@ -137,7 +137,9 @@ TEST(WeekFile, ReloadModesKeepTheLineupAndTheHighTable) {
     week.Bowlers(1, 1)[BowlerLine::LineupPos] = 1002;
     week.Subs[1][BowlerLine::LineupTeam] = 1;
     week.HighTable.at(1, 1) = {9, 999};
-    ASSERT_TRUE(readWeekFile(file, week, {.keepLineup = true, .keepHighTable = true}).ok());
+    WeekReadOptions options;
+    options.keepLineup = options.keepHighTable = true;
+    ASSERT_TRUE(readWeekFile(file, week, options).ok());
     EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::LineupTeam], 2.0f);
     EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::LineupPos], 1002.0f);
     EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::Game1], 181.0f);

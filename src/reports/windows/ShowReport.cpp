@@ -1,5 +1,7 @@
 #include "reports/windows/ShowReport.h"
 
+#include "shell/Documents.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -47,10 +49,7 @@ QString editorCopyFolder() {
 
 void DeleteTempScreens() {
     QString folder = editorCopyFolder();
-    if (folder.isEmpty()) return;
-    QDir dir(folder);
-    dir.remove(QStringLiteral("Screen.Rtf"));
-    dir.remove(QStringLiteral("Screen.Txt"));
+    if (!folder.isEmpty()) DeleteTempScreens(fs::path(folder.toStdString()));
 }
 
 namespace {

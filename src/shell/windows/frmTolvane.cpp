@@ -16,7 +16,10 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "reports/windows/ShowReport.h"
+#include "reports/windows/frmNameEditor.h"
 #include "scoring/windows/HighGames.h"
+#include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
 #include "shell/ScreenSize.h"
@@ -78,7 +81,7 @@ QString fromFileName(const std::string& name) {
 
 frmTolvane::frmTolvane(Session& session, League& league, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent), m_shell(league, session, prompter, *this),
-      m_tempFolder(QStandardPaths::writableLocation(QStandardPaths::TempLocation).toStdString()) {
+      m_tempFolder(editorCopyFolder().toStdString()) {
     setObjectName("frmTolvane");
     setWindowTitle("Tolvane.  Version ");
     buildMenus();
@@ -195,7 +198,16 @@ void frmTolvane::registerHandlers() {
         editHighGames(m_shell.league, m_shell.session, m_shell.prompter, this,
                       [] { ShowHelpTopic(HelpTopicHighGames); });
     });
+    setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
+    setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
+        ShowReadme(m_shell.league, session, prompter, this);
+    });
     setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuConfig_1", [this] { configure(ConfigStart::Configure); });
+    setMenuHandler("mnuConfig_6", [this, &prompter] {
+        frmNameEditor editors(m_shell.league, prompter, this);
+        editors.exec();
+    });
     setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
     setMenuHandler("mnuAccessories_1", [] { ShowHelpTopic(HelpTopicClipart); });
     setMenuHandler("mnuAccessories_2", [] { ShowHelpTopic(HelpTopicRecapSheets); });
@@ -209,6 +221,13 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuHelp_7", [] { ShowHelpTopic(HelpTopicTechnicalHelp); });
     setMenuHandler("mnuHelp_9",
                    [&session, &prompter] { RunAcrobat(session.ProgramFilesDir, prompter); });
+}
+
+// The configuration window edits a copy; only OK changes the league. A change of the
+// treasurer-only switch changes which Input items the menus offer.
+void frmTolvane::configure(ConfigStart start) {
+    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
+    if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
 }
 
 void frmTolvane::setMenuHandler(const QString& item, std::function<void()> handler) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "setup/ConfigSession.h"
 #include "shell/Shell.h"
 
 class QCheckBox;
@@ -83,6 +84,7 @@ private:
     void hideProgress() override { HideProgress(); }
 
     void buildMenus();
+    void configure(ConfigStart start);
     void buildStatusBar();
     void placeWindow();
     void registerHandlers();

@@ -17,6 +17,7 @@
 #include "shell/Documents.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/HelpWindow.h"
+#include "setup/windows/frmConfigtv.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmTolvane.h"
 #include "store/WeekCycle.h"
@@ -109,7 +110,9 @@ private slots:
         QCOMPARE(app.item("mnuFiles_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
         QVERIFY(app.window->menu("mnuEditMain")->menuAction()->isEnabled());
         QVERIFY(app.item("mnuEdit_7")->isEnabled()); // High Games exists
-        QVERIFY(!app.item("mnuPrint_19")->isEnabled());
+        QVERIFY(app.item("mnuPrint_19")->isEnabled());  // Readme File
+        QVERIFY(app.item("mnuConfig_1")->isEnabled());  // the configuration window
+        QVERIFY(!app.item("mnuPrint_1")->isEnabled());  // the standing sheet comes later
         QVERIFY(app.item("mnuUtil_11")->isEnabled());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
         QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));
@@ -195,6 +198,37 @@ private slots:
         QCOMPARE(app.status(), QString("Zebra: 00Start.Tvl"));
         QVERIFY(app.item("mnuInput_2")->isVisible());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
+    }
+
+    void configurationWindowOpensFromTheMenuAndItsTreasurerSwitchReachesTheMenus() {
+        App app;
+        fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        auto constantsOnDisk = [&] { return *readWholeFile(folder / "Constant.Tvk"); };
+        std::string before = constantsOnDisk();
+
+        // Cancel, answered Yes: nothing changes.
+        WindowScript cancel;
+        cancel.then<frmConfigtv>([&](frmConfigtv& w) {
+            QTest::mouseClick(child<QCheckBox>(w, "Check9"), Qt::LeftButton);
+            app.prompter.answer(Answer::Yes);
+            QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton);
+        });
+        app.run("mnuConfig_1", cancel);
+        QCOMPARE(constantsOnDisk(), before);
+        QVERIFY(app.item("mnuInput_2")->isVisible());
+
+        // OK with the treasurer-only switch on: the Input menu offers the payments only.
+        WindowScript ok;
+        ok.then<frmConfigtv>([](frmConfigtv& w) {
+            QTest::mouseClick(child<QCheckBox>(w, "Check9"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(w, "cmdOK"), Qt::LeftButton);
+        });
+        app.run("mnuConfig_1", ok);
+        QVERIFY(constantsOnDisk() != before);
+        QVERIFY(!app.item("mnuInput_2")->isVisible());
+        QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Bowler Payments"));
     }
 
     void saveAndExitQuestions() {
