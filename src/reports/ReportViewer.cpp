@@ -20,37 +20,6 @@ fs::path reportFilePath(const fs::path& leagueFolder, bool plainText) {
     return findInFolder(leagueFolder, plainText ? ReportTextFileName : ReportRtfFileName);
 }
 
-std::string launcherErrorText(int code) {
-    switch (code) {
-    case 2:
-        return "File not found";
-    case 3:
-        return "Path not found";
-    case 5:
-        return "Access denied";
-    case 8:
-        return "Out of memory";
-    case 11:
-        return "Invalid EXE file or error in EXE image";
-    case 26:
-        return "A sharing violation occurred";
-    case 27:
-        return "Incomplete or invalid file association";
-    case 28:
-        return "DDE Time out";
-    case 29:
-        return "DDE transaction failed";
-    case 30:
-        return "DDE busy";
-    case 31:
-        return "No association for file extension";
-    case 32:
-        return "DLL not found";
-    default:
-        return "Unknown error";
-    }
-}
-
 std::string editorNotFoundMessage(std::string_view editorPath) {
     return std::string(editorPath) + "\n" + "Not Found" + " " +
            "Make sure you use the proper extension" + " " + ".COM OR .EXE" + "\n" +

@@ -27,10 +27,6 @@ ReportViewer chooseViewer(std::string_view editorPath, bool forceReportWindow);
 // The report file a viewer is given: "Screen.Txt" for a plain report, else "Screen.Rtf".
 fs::path reportFilePath(const fs::path& leagueFolder, bool plainText);
 
-// The message for a document launcher's failure code (2 "File not found" ... ; any other code
-// "Unknown error").
-std::string launcherErrorText(int code);
-
 // The message when the editor program cannot be started.
 std::string editorNotFoundMessage(std::string_view editorPath);
 

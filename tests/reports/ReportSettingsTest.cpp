@@ -88,8 +88,6 @@ TEST(ReportViewer, TheEditorSettingChoosesTheViewer) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(chooseViewer(c.editorPath, c.force), c.viewer) << c.editorPath;
-    EXPECT_EQ(launcherErrorText(31), "No association for file extension");
-    EXPECT_EQ(launcherErrorText(99), "Unknown error");
 }
 
 TEST(ReportViewer, TheReadmeBecomesTheReportText) {

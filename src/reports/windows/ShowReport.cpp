@@ -64,11 +64,11 @@ void openAssociated(League& league, Prompter& prompter, const ReportRequest& req
     fs::path file = reportFilePath(league.folder, request.plainText);
     std::error_code ec;
     if (!fs::exists(file, ec)) {
-        prompter.message(launcherErrorText(2));
+        prompter.message(documentOpenMessage(DocFileNotFound));
         return;
     }
     if (!reportLaunchers().openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
-        prompter.message(launcherErrorText(31));
+        prompter.message(documentOpenMessage(DocNoAssociation));
 }
 
 void openExternalEditor(League& league, Session& session, Prompter& prompter,

@@ -29,28 +29,18 @@
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
 #include "store/LeagueRecords.h"
+#include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::snap;
 using tolvane::test::LeagueBuilder;
 using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
 
 namespace {
-
-void snap(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + ".png"));
-}
-
-template <class T> T* child(QWidget& window, const QString& name) {
-    T* w = window.findChild<T*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
-}
 
 // Runs `act` on the next modal window that opens (once the event loop is running it).
 void whenModal(std::function<void(QWidget&)> act) {

@@ -13,10 +13,13 @@
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/frmEdHigh.h"
 #include "scoring/windows/frmGetHiScores.h"
+#include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::snap;
 using tolvane::test::LeagueBuilder;
 using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
@@ -24,19 +27,6 @@ using tolvane::test::TempFolder;
 namespace {
 
 constexpr int MaleScratchGame = 5;
-
-void snap(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + ".png"));
-}
-
-template <class T> T* child(QWidget& window, const QString& name) {
-    T* w = window.findChild<T*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
-}
 
 QString caption(QWidget& w, int row) { return child<QRadioButton>(w, QString("Option1_%1").arg(row))->text(); }
 QLineEdit* box(QWidget& w, int row) { return child<QLineEdit>(w, QString("Text1_%1").arg(row)); }

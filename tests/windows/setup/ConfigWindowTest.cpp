@@ -20,27 +20,17 @@
 #include "setup/windows/frmConfigtv.h"
 #include "store/PracticeLeague.h"
 #include "store/WeekCycle.h"
+#include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::snap;
 using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
 
 namespace {
-
-void snap(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + ".png"));
-}
-
-template <class T> T* child(QWidget& window, const QString& name) {
-    T* w = window.findChild<T*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
-}
 
 std::string bytesOf(const fs::path& path) {
     return readWholeFile(path).value_or("<missing>");

@@ -21,7 +21,7 @@
 #include "store/windows/frmNewLeagueOptions.h"
 #include "store/windows/frmSaveDadFiles.h"
 #include "support/ScriptedPrompter.h"
-#include "windows/shell/WindowScript.h"
+#include "support/WindowScript.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
