@@ -120,3 +120,19 @@ TEST(HelpIndex, ParsesTopicsAndSearchesKeywords) {
     EXPECT_NE(unwrittenTopicHtml(500, "Delete <Files>").find("Delete &lt;Files&gt;"),
               std::string::npos);
 }
+
+// Every topic the shipped index says is written is there to open, and every window the program
+// has today opens a written topic.
+TEST(HelpIndex, ShippedTopicsAreAllInstalled) {
+    fs::path help = fs::path(TOLVANE_SHARE_DIR) / "help";
+    auto text = readWholeFile(help / "topics.txt");
+    ASSERT_TRUE(text);
+    HelpIndex index = HelpIndex::parse(*text);
+    for (const HelpTopic& topic : index.topics()) {
+        if (!topic.file.empty()) {
+            EXPECT_TRUE(fs::exists(help / topic.file)) << topic.file;
+        }
+    }
+    for (int written : {1, 10930, 10970, 4810, 10960, 10780, 10800, 780, 520, 530})
+        EXPECT_NE(index.find(written)->file, "") << written;
+}
