@@ -24,17 +24,31 @@ std::string withoutLeadingBlanks(std::string_view text) {
     return first == std::string_view::npos ? std::string{} : std::string(text.substr(first));
 }
 
+// A phone field as printed: all 14 bytes as stored, trailing blanks included, so that the phone
+// column of every officer line has the same width. A NUL (a record never written through the
+// configuration window) prints as a blank.
+std::string rawPhone(const LeagueConstants& c, const char* field) {
+    const FieldInfo* info = findField(LeagueConstants::fields(), field);
+    std::string raw = c.rawText(info->offset, info->width);
+    for (char& ch : raw)
+        if (ch == '\0') ch = ' ';
+    return raw;
+}
+
 constexpr std::string_view EmptyPhone = "(___) ___-____";
 
+// The officer's line: label, name, then the phone. The unfilled mask prints nothing; a phone
+// without its area code prints its last 8 characters at column 72; any other (an empty one too,
+// 14 blanks) prints whole at column 66.
 void officerLine(LinePrinter& out, std::string_view label, std::string_view name,
                  std::string_view phone) {
     if (isBlank(name)) return;
     out.tab(5).print(label);
     out.tab(25).print(":").print(name);
-    if (phone == EmptyPhone || isBlank(phone)) {
-        // nothing to print after the name
+    if (phone == EmptyPhone) {
+        // the line ends after the name
     } else if (phone.substr(0, 5) == "(___)") {
-        out.tab(72).print(phone.size() > 8 ? phone.substr(phone.size() - 8) : phone);
+        out.tab(72).print(phone.substr(phone.size() - 8));
     } else {
         out.tab(66).print(phone);
     }
@@ -66,19 +80,19 @@ void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_
         out.tab(54).print("Sanction Number").print(" ").print(rightJustify(sanction, 10)).endLine();
 
     officerLine(out, "President", printedName(c, "PresidentName"),
-                printedName(c, "PresidentPhone"));
+                rawPhone(c, "PresidentPhone"));
     officerLine(out, "Vice President", printedName(c, "VicePresName"),
-                printedName(c, "VicePresPhone"));
+                rawPhone(c, "VicePresPhone"));
     std::string secretary = printedName(c, "SecretaryName");
     std::string treasurer = printedName(c, "TreasurerName");
     if (withoutLeadingBlanks(secretary) == withoutLeadingBlanks(treasurer)) {
-        officerLine(out, "Secretary/Treasurer", secretary, printedName(c, "SecretaryPhone"));
+        officerLine(out, "Secretary/Treasurer", secretary, rawPhone(c, "SecretaryPhone"));
     } else {
-        officerLine(out, "Secretary", secretary, printedName(c, "SecretaryPhone"));
-        officerLine(out, "Treasurer", treasurer, printedName(c, "TreasurerPhone"));
+        officerLine(out, "Secretary", secretary, rawPhone(c, "SecretaryPhone"));
+        officerLine(out, "Treasurer", treasurer, rawPhone(c, "TreasurerPhone"));
     }
     officerLine(out, printedName(c, "OtherOfficerTitle"), printedName(c, "OtherOfficerName"),
-                printedName(c, "OtherOfficerPhone"));
+                rawPhone(c, "OtherOfficerPhone"));
 
     std::string association = printedName(c, "AssociationName");
     if (!isBlank(association))

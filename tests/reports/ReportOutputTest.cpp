@@ -187,6 +187,40 @@ TEST(LeagueHeading, TheCasesOfTheBlock) {
     expectGolden("heading_cases.txt", all);
 }
 
+// The phone column is built from the field's 14 stored bytes, trailing blanks included: an empty
+// phone prints 14 blanks at column 66, a short one its blanks after it.
+TEST(LeagueHeading, PhonesPrintTheirFourteenStoredBytes) {
+    const std::string name = "    President           :Ann Archer";
+    const std::string to66(65 - name.size(), ' ');
+    const std::string to72(71 - name.size(), ' ');
+    struct Case {
+        const char* what;
+        std::string phone; // the field's 14 bytes
+        std::string printed;
+    } cases[] = {
+        {"full phone", "(555) 123-4567", to66 + "(555) 123-4567"},
+        {"empty field", std::string(14, ' '), to66 + std::string(14, ' ')},
+        {"short phone", "555-1234      ", to66 + "555-1234      "},
+        {"no area code", "(___) 555-1234", to72 + "555-1234"},
+        {"no area code, short", "(___) 555-12  ", to72 + "555-12  "},
+        {"the unfilled mask", "(___) ___-____", ""},
+        {"never written", std::string(14, '\0'), to66 + std::string(14, ' ')},
+        {"cut short by a NUL", std::string("555-1234\0\0\0\0\0\0", 14), to66 + "555-1234      "},
+    };
+    const FieldInfo* field = findField(LeagueConstants::fields(), "PresidentPhone");
+    ASSERT_NE(field, nullptr);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LeagueConstants c;
+        InitConstants(c);
+        c.setPresidentName("Ann Archer");
+        std::copy(k.phone.begin(), k.phone.end(), c.bytes().begin() + field->offset);
+        std::vector<std::string> lines = splitLines(heading(c, "01-02-2024"));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], name + k.printed);
+    }
+}
+
 TEST(LeagueHeading, EuroDatesExchangeMonthAndDay) {
     EXPECT_EQ(headingDate("03-14-2024", true), "14-03-2024");
     EXPECT_EQ(headingDate("03-14-2024", false), "03-14-2024");
