@@ -68,9 +68,8 @@ void postSubHandicap(const LeagueConstants& c, BowlerLine& line) {
         line[PriorHcp] = std::max(line[PriorHcp], minimum);
         if (!hasAverage) line[CurHcp] = 0;
     }
-    const float cap = static_cast<float>(maxHandicap(c, sex));
-    line[CurHcp] = std::min(line[CurHcp], cap);
-    line[PriorHcp] = std::min(line[PriorHcp], cap);
+    // Only the current handicap is held to the league's maximum for the sub's sex.
+    line[CurHcp] = std::min(line[CurHcp], static_cast<float>(maxHandicap(c, sex)));
 }
 
 float entryHandicap(const LeagueConstants& c, float series, int sexCode) {

@@ -28,8 +28,8 @@ float bowlerHandicap(const LeagueConstants& c, float average, int sexCode);
 void postBowlerHandicap(const LeagueConstants& c, BowlerLine& line);
 
 // Posting: a sub's handicaps. They are recomputed only while the sub has a current average; with
-// negative handicaps allowed only the current one gets the full negative difference. Both are
-// held to the league's maximum for the sub's sex.
+// negative handicaps allowed only the current one gets the full negative difference, and only the
+// current one is held to the league's maximum for the sub's sex.
 void postSubHandicap(const LeagueConstants& c, BowlerLine& line);
 
 // Score entry, for a bowler without an established average: the handicap the row's series gives,

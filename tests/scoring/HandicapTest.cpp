@@ -87,7 +87,7 @@ TEST(PostingHandicap, SubWithoutAverageKeepsItsPriorHandicap) {
     EXPECT_EQ(l[PriorHcp], 25);
 }
 
-TEST(PostingHandicap, SubNegativeOnlyOnTheCurrentHandicapButBothCapped) {
+TEST(PostingHandicap, SubNegativeAndCappedOnlyOnTheCurrentHandicap) {
     LeagueConstants c = defaults();
     c.setMinBowlerHdcp(-99);
     BowlerLine l = emptyBowlerLine();
@@ -104,7 +104,13 @@ TEST(PostingHandicap, SubNegativeOnlyOnTheCurrentHandicapButBothCapped) {
     l[PriorAvg] = 120;
     postSubHandicap(c, l);
     EXPECT_EQ(l[CurHcp], 40);
-    EXPECT_EQ(l[PriorHcp], 40) << "a sub's prior handicap is held to the league's maximum too";
+    EXPECT_EQ(l[PriorHcp], 64) << "a sub's prior handicap is not held to the maximum";
+
+    l[SexCode] = 2; // the female maximum, the same rule
+    c.setMaxFemaleHdcp(30);
+    postSubHandicap(c, l);
+    EXPECT_EQ(l[CurHcp], 30);
+    EXPECT_EQ(l[PriorHcp], 64);
 }
 
 TEST(EntryHandicap, SeriesOverTheLeaguesGames) {
