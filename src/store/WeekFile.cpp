@@ -79,6 +79,9 @@ std::string trimBlanks(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
+// Record numbers are 16-bit Integers in the record files.
+constexpr int MaxRecNo = 32767;
+
 struct Reader {
     NumberStream& in;
     std::optional<WeekReadError> error;
@@ -106,10 +109,18 @@ struct Reader {
         out = static_cast<int>(r);
         return true;
     }
+    // One team, bowler or sub line. Element 0 is the record number, the line's identity: it must
+    // be a whole number that a record file can hold, or every later use of it goes astray.
     bool line(float* elements, const std::string& what, bool keepLineup) {
         for (int e = 0; e < LineElements; ++e) {
             float v;
             if (!number(v, what)) return false;
+            if (e == 0 && !(v >= 0 && v <= MaxRecNo && v == std::trunc(v))) {
+                error = WeekReadError{in.line(), what + ": the record number " + numberDigits(v) +
+                                                     " is not a whole number in 0.." +
+                                                     std::to_string(MaxRecNo)};
+                return false;
+            }
             if (keepLineup && (e == 1 || e == 2)) continue;
             elements[e] = v;
         }

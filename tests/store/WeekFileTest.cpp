@@ -162,3 +162,48 @@ TEST(WeekFile, ReservedHeaderValuesAreIgnoredAndWrittenAsMarkers) {
     EXPECT_TRUE(line2.ends_with(" 4  0  0  0  0  0  0  0  0  0  0  0  5 ")) << line2;
     EXPECT_NE(line2.find(" 7  7  7  7  0  7 "), std::string::npos); // position 9 is written as 0
 }
+
+TEST(WeekFile, RecordNumbersMustBeWholeNumbersARecordFileHolds) {
+    // small.Tvl with the first number (the record number) of one line replaced.
+    std::string good = fixture("small.Tvl");
+    auto withRecNo = [&good](int line, const std::string& value) {
+        std::size_t at = 0;
+        for (int l = 1; l < line; ++l) at = good.find("\r\n", at) + 2;
+        std::size_t start = good.find_first_not_of(' ', at);
+        std::size_t end = good.find(' ', start);
+        return good.substr(0, start) + value + good.substr(end);
+    };
+    struct Case {
+        int line;
+        const char* value;
+        const char* who; // a refused file names the line's owner; nullptr: the file loads
+    };
+    const Case cases[] = {
+        {3, "3e9", "team 1"},           {4, "-1", "team 2"},
+        {5, "2.5", "bowler 1 of team 1"}, {8, "32768", "bowler 2 of team 2"},
+        {9, "-0.5", "sub 1"},           {9, "1e-3", "sub 1"},
+        {3, "0", nullptr},              {9, "32767", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = withRecNo(c.line, c.value);
+        WeekState week;
+        week.NumTeams = 7;
+        auto result = readWeekFile(bytes, week);
+        if (!c.who) {
+            ASSERT_TRUE(result.ok()) << c.value << ": " << result.error->what;
+            continue;
+        }
+        ASSERT_FALSE(result.ok()) << c.line << " " << c.value;
+        EXPECT_EQ(result.error->line, c.line) << c.value;
+        EXPECT_TRUE(result.error->what.starts_with(std::string(c.who) + ": the record number "))
+            << result.error->what;
+        EXPECT_NE(result.error->what.find("is not a whole number in 0..32767"), std::string::npos)
+            << result.error->what;
+        EXPECT_EQ(week.NumTeams, 7) << c.value; // nothing of the file was taken
+    }
+    // The lineup reload reads the same lines and refuses the same numbers.
+    WeekState week;
+    WeekReadOptions keepLineup;
+    keepLineup.keepLineup = true;
+    EXPECT_FALSE(readWeekFile(withRecNo(9, "-1"), week, keepLineup).ok());
+}
