@@ -46,7 +46,9 @@ bool openLeague(const fs::path& folder, const char* week, League& league, Sessio
         std::cerr << folder.string() << ": no week file\n";
         return false;
     }
-    league.constants = ReadConstants(folder).constants;
+    ConstantsRead constants = ReadConstants(folder);
+    if (constants.damaged) prompter.message(constants.message, "", Icon::Exclamation);
+    league.constants = constants.constants;
     return LoadWeek(league, session, prompter).loaded;
 }
 

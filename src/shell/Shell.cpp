@@ -50,7 +50,9 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
     const LeagueConstants oldConstants = league.constants;
     session.LeagueFile = file;
     session.PriorFile = prior;
-    league.constants = ReadConstants(league.folder).constants;
+    ConstantsRead constants = ReadConstants(league.folder);
+    if (constants.damaged) prompter.message(constants.message, "Load Data", Icon::Exclamation);
+    league.constants = constants.constants;
     LoadWeekOptions options;
     options.progress = [this] { windows.stepProgress(); };
     LoadWeekResult result = LoadWeek(league, session, prompter, options);

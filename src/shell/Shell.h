@@ -99,8 +99,9 @@ public:
     // may end.
     bool AskExit();
 
-    // Reads the constants and loads `file` of the open league folder. A file that cannot be
-    // loaded is reported and leaves LeagueFile, PriorFile and the constants as they were.
+    // Reads the constants and loads `file` of the open league folder. A damaged constants file
+    // is reported first (what it still holds is used). A week file that cannot be loaded is
+    // reported and leaves LeagueFile, PriorFile, the constants and the week as they were.
     bool openWeek(const std::string& file, const std::string& prior);
     // Writes the constants and the week file LeagueFile; on success the menus are enabled.
     bool saveWeek();

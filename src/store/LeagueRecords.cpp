@@ -1,18 +1,40 @@
 #include "store/LeagueRecords.h"
 
+#include <span>
+
 #include "store/RecordFile.h"
 
 namespace tolvane {
 
 ConstantsRead ReadConstants(const fs::path& leagueFolder) {
     ConstantsRead out;
-    RecordFile<LeagueConstants> file(findInFolder(leagueFolder, ConstantsFileName));
-    if (auto rec = file.read(1)) {
-        out.constants = *rec;
+    const fs::path path = findInFolder(leagueFolder, ConstantsFileName);
+    std::error_code ec;
+    const std::string name = path.filename().string();
+    if (fs::exists(path, ec)) {
         out.found = true;
+        auto bytes = readWholeFile(path);
+        if (!bytes) {
+            out.damaged = true;
+            out.message = "The league's settings file " + name +
+                          " could not be read; the league is opened without its settings.";
+        } else {
+            out.constants.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                           bytes->size()));
+            if (bytes->size() != LeagueConstants::Size) {
+                out.damaged = true;
+                out.message = "The league's settings file " + name + " is " +
+                              std::to_string(bytes->size()) + " bytes long instead of " +
+                              std::to_string(LeagueConstants::Size) +
+                              ", so it is damaged. The settings it still holds are used; check "
+                              "them under Configure League Information before the next save, "
+                              "which writes the file whole again.";
+            }
+        }
     }
-    // The repair is written back only to a file that exists: reading never creates one.
-    if (out.constants.repairOnRead() && out.found) {
+    // The repair is written back only to a whole file: reading never creates a file, and a
+    // damaged one is left for the user to see before anything writes over it.
+    if (out.constants.repairOnRead() && out.found && !out.damaged) {
         out.repaired = true;
         out.writeError = WriteConstants(leagueFolder, out.constants);
     }

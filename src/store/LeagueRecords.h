@@ -19,11 +19,18 @@ inline constexpr const char* PrintSettingsFileName = "RtPrintIni.Ini";
 
 struct ConstantsRead {
     LeagueConstants constants; // zeros and blanks when the file is missing
-    bool found = false;        // the file held a whole record
+    bool found = false;        // the file exists (whole or damaged)
+    // The file exists but is not one whole record: what it holds is kept (a short file padded
+    // with zeros, a long one cut to the record), and `message` names the file and its size.
+    // The caller shows the message before going on, because the next save writes the record
+    // whole and settings the file had lost would then be gone for good.
+    bool damaged = false;
+    std::string message;
     bool repaired = false;     // a reader's repair changed it (and it was written back)
     std::string writeError;    // set when writing the repair back failed
 };
-// Reads record 1 of the constants file and applies the readers' repairs, writing them back.
+// Reads record 1 of the constants file and applies the readers' repairs, writing them back to a
+// whole file (a missing or damaged file is never written by reading).
 ConstantsRead ReadConstants(const fs::path& leagueFolder);
 // Writes the record whole and atomically; an empty string on success, else the reason.
 std::string WriteConstants(const fs::path& leagueFolder, const LeagueConstants& constants);

@@ -238,3 +238,26 @@ TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {
               (std::vector<std::string>{"createLeague", "newLeagueOptions", "configureNewLeague"}));
     EXPECT_FALSE(session.NewLeague);
 }
+
+TEST_F(LeagueChoice, ADamagedConstantsFileIsReportedBeforeTheWeekOpens) {
+    fs::path folder =
+        makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    const fs::path constants = folder / "Constant.Tvk";
+    std::string torn = readWholeFile(constants)->substr(0, 2000);
+    ASSERT_EQ(writeFileAtomic(constants, torn), "");
+    startUp();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("Constant.Tvk is 2000 bytes"), std::string::npos)
+        << prompter.messages()[0];
+    // What the file still holds is the league's; the week opens as usual.
+    EXPECT_EQ(league.constants.LeagueName(), "Test League");
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_EQ(fs::file_size(constants), 2000u);
+
+    // A missing file says nothing and is not made by opening a week.
+    fs::remove(constants);
+    EXPECT_TRUE(shell.openWeek("00Start.Tvl", ""));
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_FALSE(fs::exists(constants));
+}

@@ -111,3 +111,51 @@ TEST(LeagueConstants, MissingFileReadsAsZerosMadeUsable) {
     EXPECT_EQ(read.constants.teamHdcpMethodRead(), 1);
     EXPECT_EQ(read.constants.standingsSortKeyRead(), 1);
 }
+
+TEST(LeagueConstants, AFileOfTheWrongSizeKeepsWhatItHoldsAndSaysSo) {
+    LeagueConstants c;
+    InitConstants(c);
+    c.setLeagueName("Tuesday Mixed");
+    c.setGamesPerSession(4);
+    c.setOtherOfficerName("Pat");
+    c.bytes()[1999] = 0x5A; // the last byte a 2000-byte file keeps
+    c.bytes()[2047] = 0x7E; // lost when the file is cut short
+    const std::string whole(reinterpret_cast<const char*>(c.bytes().data()), c.bytes().size());
+
+    struct Case {
+        std::string bytes;
+        std::uint8_t lastByte; // byte 2047 as read
+    };
+    const Case cases[] = {
+        {whole.substr(0, 2000), 0},               // torn: padded with zeros
+        {whole + std::string(52, '\x11'), 0x7E}, // too long: the first record is used
+    };
+    for (const Case& k : cases) {
+        test::TempFolder folder;
+        const fs::path file = folder.path() / "Constant.Tvk";
+        ASSERT_EQ(writeFileAtomic(file, k.bytes), "");
+        ConstantsRead read = ReadConstants(folder.path());
+        EXPECT_TRUE(read.found);
+        EXPECT_TRUE(read.damaged);
+        EXPECT_NE(read.message.find("Constant.Tvk"), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find(std::to_string(k.bytes.size()) + " bytes"), std::string::npos)
+            << read.message;
+        EXPECT_EQ(read.constants.LeagueName(), "Tuesday Mixed");
+        EXPECT_EQ(read.constants.GamesPerSession(), 4);
+        EXPECT_EQ(read.constants.OtherOfficerName(), "Pat");
+        EXPECT_EQ(read.constants.bytes()[1999], 0x5A);
+        EXPECT_EQ(read.constants.bytes()[2047], k.lastByte);
+        // Reading leaves the damaged file as it is, for the user to see first.
+        EXPECT_EQ(readWholeFile(file), k.bytes);
+    }
+
+    // A whole file and a missing one are not damaged; a missing one is not created.
+    test::TempFolder folder;
+    ConstantsRead missing = ReadConstants(folder.path());
+    EXPECT_FALSE(missing.found);
+    EXPECT_FALSE(missing.damaged);
+    EXPECT_EQ(missing.message, "");
+    EXPECT_FALSE(fs::exists(folder.path() / "Constant.Tvk"));
+    ASSERT_EQ(WriteConstants(folder.path(), c), "");
+    EXPECT_FALSE(ReadConstants(folder.path()).damaged);
+}
