@@ -182,13 +182,11 @@ bool LoadDataCommand(Shell& s) {
 }
 
 bool ReloadLatestWeek(Shell& s) {
+    // Nothing is cleared before the load: the week number, the date and everything else come
+    // from the file, and a folder without a week or a file that cannot be loaded leaves the week
+    // in memory, its constants and LeagueFile exactly as they were.
     std::vector<std::string> files = listWeekFiles(s.league.folder);
-    if (files.empty()) {
-        s.session.LeagueFile.clear();
-        return false;
-    }
-    // The week number and date come from the file; a file that cannot be loaded leaves the
-    // week in memory whole.
+    if (files.empty()) return false;
     return s.openWeek(files.back(), files.size() > 1 ? files[files.size() - 2] : "");
 }
 

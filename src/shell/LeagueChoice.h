@@ -27,7 +27,9 @@ void ApplyNewLeagueOption(Shell& shell, NewLeagueOption option);
 // Load Data on the open league and the chosen week loaded; false when cancelled or not loaded.
 bool LoadDataCommand(Shell& shell);
 
-// Loads the newest week file of the open league folder (the league's current state).
+// Discards the week in memory by loading the newest week file of the open league folder (the
+// league's current state) with its constants. False when the folder has no week file or the
+// newest cannot be loaded (said through the prompter); memory is then left as it was.
 bool ReloadLatestWeek(Shell& shell);
 
 // A program folder without any league: the practice league is made in the subfolder

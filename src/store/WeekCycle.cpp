@@ -105,21 +105,6 @@ bool SaveWeek(League& league, Session& session, Prompter& prompter,
     return true;
 }
 
-LoadWeekResult ReloadLatestWeek(League& league, Session& session, Prompter& prompter) {
-    league.DateBowled.clear();
-    league.WeekNo = 0;
-    auto files = listWeekFiles(league.folder);
-    if (files.empty()) {
-        session.LeagueFile.clear();
-        return {};
-    }
-    session.LeagueFile = files.back();
-    session.PriorFile = files.size() > 1 ? files[files.size() - 2] : "";
-    ConstantsRead constants = ReadConstants(league.folder);
-    league.constants = constants.constants;
-    return LoadWeek(league, session, prompter);
-}
-
 WeekFileRead readWeekState(const fs::path& folder, std::string_view fileName) {
     WeekFileRead out;
     auto bytes = readWholeFile(findInFolder(folder, fileName));

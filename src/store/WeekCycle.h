@@ -43,9 +43,6 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
 bool SaveWeek(League& league, Session& session, Prompter& prompter,
               const std::function<void()>& progress = {});
 
-// Discards memory and loads the newest week file of the league folder (with its constants).
-LoadWeekResult ReloadLatestWeek(League& league, Session& session, Prompter& prompter);
-
 // Reads a week file of a folder into a free-standing value; the open league is not touched.
 struct WeekFileRead {
     std::optional<WeekState> week;

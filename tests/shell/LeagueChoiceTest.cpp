@@ -261,3 +261,47 @@ TEST_F(LeagueChoice, ADamagedConstantsFileIsReportedBeforeTheWeekOpens) {
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_FALSE(fs::exists(constants));
 }
+
+TEST_F(LeagueChoice, ReloadLatestWeekOpensTheTemporaryWeekLast) {
+    makeLeague(programDir.path(), "League",
+               {{"00Start.Tvl", 0}, {"01Dec05.Tvl", 1}, {"99xxxxx.Tvl", 2}});
+    shell.enterLeagueFolder("League");
+    ASSERT_TRUE(ReloadLatestWeek(shell));
+    EXPECT_EQ(session.LeagueFile, "99xxxxx.Tvl");
+    EXPECT_EQ(session.PriorFile, "01Dec05.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+}
+
+TEST_F(LeagueChoice, ReloadLatestWeekLeavesMemoryAsItWasWhenTheNewestCannotBeLoaded) {
+    fs::path folder =
+        makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    startUp();
+    // Score entry under way: the week raised, games typed, a setting changed, nothing saved.
+    league.WeekNo = 2;
+    league.DateBowled = "09-12-2024";
+    league.Bowlers(1, 1)[BowlerLine::Game1] = 187;
+    league.constants.setGamesPerSession(4);
+    session.DataChanged = true;
+    const std::string week = writeWeekFile(league, "x");
+    const auto constants = league.constants.bytes();
+
+    // The newest file breaks off part way through its lines.
+    std::string good = *readWholeFile(folder / "01Sep05.Tvl");
+    ASSERT_EQ(writeFileAtomic(folder / "02Sep12.Tvl", good.substr(0, good.size() / 3)), "");
+    EXPECT_FALSE(ReloadLatestWeek(shell));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("02Sep12.Tvl"), std::string::npos);
+    EXPECT_NE(prompter.messages()[0].find("line"), std::string::npos);
+
+    // A folder without any week file: nothing to load, nothing changed.
+    for (const std::string& f : listWeekFiles(folder)) fs::remove(folder / f);
+    EXPECT_FALSE(ReloadLatestWeek(shell));
+
+    EXPECT_EQ(writeWeekFile(league, "x"), week);
+    EXPECT_EQ(league.constants.bytes(), constants);
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+}

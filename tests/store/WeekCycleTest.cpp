@@ -112,21 +112,6 @@ TEST(WeekCycle, ReloadModeKeepsTheLineupAndSkipsTheAfterLoadSteps) {
     EXPECT_EQ(f.league.Bowlers(1, 1)[BowlerLine::SexCode], 1.0f); // as saved, not refreshed
 }
 
-TEST(WeekCycle, ReloadLatestWeekOpensTheTemporaryWeekLast) {
-    Fixture f;
-    f.league.WeekNo = 0;
-    ASSERT_TRUE(f.save("00Start.Tvl"));
-    f.league.WeekNo = 1;
-    ASSERT_TRUE(f.save("01Dec05.Tvl"));
-    f.league.WeekNo = 2;
-    ASSERT_TRUE(f.save("99xxxxx.Tvl"));
-    f.league.InitArrays();
-    ASSERT_TRUE(ReloadLatestWeek(f.league, f.session, f.prompter).loaded);
-    EXPECT_EQ(f.session.LeagueFile, "99xxxxx.Tvl");
-    EXPECT_EQ(f.session.PriorFile, "01Dec05.Tvl");
-    EXPECT_EQ(f.league.WeekNo, 2);
-}
-
 TEST(WeekCycle, LeagueWithoutBowlerCategoriesAsksForTheLeagueType) {
     Fixture f;
     f.league.constants.setHasAdultMales(0);
