@@ -253,6 +253,11 @@ std::string wholeText(double v) {
     return std::to_string(static_cast<long long>(std::llround(v)));
 }
 
+// The first line of the bowlers-bowling message: all a new league is told, since its roster size
+// is set in the box that follows.
+constexpr std::string_view BowlingAboveRosterLine =
+    "You must enter a number between 1 and maximum bowlers";
+
 constexpr std::string_view BowlerHandicapBoxes[] = {"Text3_2", "Text3_3", "Text3_4", "Text3_5"};
 constexpr std::string_view VacantTeamChecks[] = {"Check4_3", "Check4_4", "Check4_5"};
 
@@ -576,8 +581,12 @@ ConfigForm::LeaveResult ConfigForm::leave(std::string_view name, Prompter& promp
     if (!state(name).enabled) return {};
     if (name == "Text10_6" && TrimName(text("Text10_1")).empty()) setBox("Text10_1", "32");
     normalise(name);
-    for (const BoxRule& rule : Rules)
+    for (const BoxRule& rule : Rules) {
+        // Where the roster size is set in this window (a new league) its box comes after the
+        // bowlers bowling: the pair is checked when the roster box is left, not here.
+        if (isRosterRule(rule) && rosterSetHere()) continue;
         if (rule.box == name && refuse(rule, prompter)) return {false, std::string(name)};
+    }
 
     if ((name == "Text5_0" || name == "Text5_1") && text(name).find('.') != std::string::npos)
         state(name).text = formatNumber(static_cast<float>(Val(text(name))), ".#0");
@@ -586,17 +595,25 @@ ConfigForm::LeaveResult ConfigForm::leave(std::string_view name, Prompter& promp
     m_lastGood[std::string(name)] = text(name);
 
     // The roster size bounds the bowlers bowling.
-    if (name == "Text2_2") {
-        LeaveResult pair = checkBeforeStore(prompter);
-        if (!pair.accepted) return pair;
-    }
+    if (name == "Text2_2") return checkBeforeStore(prompter);
     return {};
 }
 
+bool ConfigForm::isRosterRule(const BoxRule& rule) {
+    return rule.box == "Text2_1" && rule.highBox == "Text2_2";
+}
+
 ConfigForm::LeaveResult ConfigForm::checkBeforeStore(Prompter& prompter) {
+    if (rosterSetHere()) {
+        // A new league: the bowlers bowling come down to the roster size.
+        if (value("Text2_1") <= value("Text2_2")) return {};
+        prompter.message(std::string(BowlingAboveRosterLine));
+        setBox("Text2_1", text("Text2_2"));
+        return {false, "Text2_1"};
+    }
+    // An existing league changes its roster through the roster commands, which the message names.
     for (const BoxRule& rule : Rules)
-        if (rule.box == "Text2_1" && rule.highBox == "Text2_2" && refuse(rule, prompter))
-            return {false, "Text2_1"};
+        if (isRosterRule(rule) && refuse(rule, prompter)) return {false, "Text2_1"};
     return {};
 }
 

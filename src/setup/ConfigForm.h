@@ -110,9 +110,15 @@ public:
     // "0", percentages above 1 are divided by 100, a positive vacant score is negated. A refused
     // entry is reported through the prompter and the box gets its restored value.
     LeaveResult leave(std::string_view name, Prompter& prompter);
-    // The checks between boxes that must hold before the record is stored (bowlers bowling not
-    // above the roster size). A failure is reported; `focus` names the box to go back to.
+    // The checks between boxes that must hold before the record is stored: the bowlers bowling
+    // not above the roster size. Where the roster size is set in this window (a new league) the
+    // bowling box is lowered to the roster size with a one-line message; in an existing league it
+    // gets its stored value back with the message that points to the roster commands. A failure
+    // is reported; `focus` names the box to go back to.
     LeaveResult checkBeforeStore(Prompter& prompter);
+    // The roster size box can be changed here (a new league); otherwise the roster commands of the
+    // main window change it.
+    bool rosterSetHere() const { return enabled("Text2_2"); }
 
     // --- the window around the boxes
     // The total points label of the points tab.
@@ -147,6 +153,8 @@ private:
     double bound(const BoxRule& rule) const;
     std::string restoredText(const BoxRule& rule) const;
     bool refuse(const BoxRule& rule, Prompter& prompter);
+    // The check of the bowlers bowling against the roster size.
+    static bool isRosterRule(const BoxRule& rule);
     void normalise(std::string_view name);
 
     void applyMethodRules();

@@ -39,11 +39,6 @@ TEST(ConfigForm, EveryBoxChecksItsEntry) {
     auto check = [](const char* box) { return [box](ConfigForm& f) { f.setChecked(box, true); }; };
     const std::string oddTeams = "You must be an even number, from 2 to 58\nSelect blind team from "
                                  "the Blinds menu\nif have an odd number of teams";
-    const std::string moreThanRoster =
-        "You must enter a number between 1 and maximum bowlers\nTo change the number of bowlers on "
-        "a team, you must\n"
-        "Go to Edit, Add Remove Teams and Bowlers and Increment\nnumber of bowlers bowling and "
-        "then return to this screen";
     const Entry entries[] = {
         {"odd team count", nullptr, "Text2_0", "7", "6", oddTeams.c_str()},
         {"too many teams", nullptr, "Text2_0", "60", "6",
@@ -53,7 +48,7 @@ TEST(ConfigForm, EveryBoxChecksItsEntry) {
         {"even team count", nullptr, "Text2_0", "8", "8", ""},
         {"bowling out of range", nullptr, "Text2_1", "10", "3",
          "You must enter a number between 1 and 9"},
-        {"bowling above the roster", nullptr, "Text2_1", "4", "3", moreThanRoster.c_str()},
+        {"bowling above the roster, left for the roster box", nullptr, "Text2_1", "4", "4", ""},
         {"roster out of range", nullptr, "Text2_2", "16", "3",
          "You must enter a number between 1 and 15"},
         {"80 is 80 %", nullptr, "Text3_2", "80", ".80", ""},
@@ -306,22 +301,74 @@ TEST(ConfigForm, BlindTeamNumberKeepsItsValueWhenRefused) {
 }
 
 TEST(ConfigForm, BowlersBowlingNeverExceedTheRoster) {
-    test::ScriptedPrompter prompter;
-    // An existing league with weeks bowled or not: the same check.
-    ConfigForm form;
-    form.load(newLeagueRecord(), ConfigCounts{6, 4, 4, 0, 1}, false);
-    form.setText("Text2_1", "5");
-    EXPECT_FALSE(form.leave("Text2_1", prompter).accepted);
-    EXPECT_EQ(form.text("Text2_1"), "4");
+    const std::string oneLine = "You must enter a number between 1 and maximum bowlers";
+    const std::string fourLines =
+        oneLine +
+        "\nTo change the number of bowlers on a team, you must\n"
+        "Go to Edit, Add Remove Teams and Bowlers and Increment\nnumber of bowlers bowling and "
+        "then return to this screen";
 
-    // A new league lowering the roster below the bowlers bowling is refused at the bowling box.
-    ConfigForm fresh = newLeagueForm();
-    fresh.setText("Text2_2", "2");
-    ConfigForm::LeaveResult r = fresh.leave("Text2_2", prompter);
-    EXPECT_FALSE(r.accepted);
-    EXPECT_EQ(r.focus, "Text2_1");
-    EXPECT_EQ(fresh.text("Text2_1"), "2");
-    EXPECT_EQ(prompter.messages().size(), 2u);
+    // An existing league, weeks bowled or not: the roster is changed by the roster commands, so
+    // the bowling box is checked as it is left, with the message that names them.
+    for (int weeks : {0, 5}) {
+        SCOPED_TRACE(weeks);
+        test::ScriptedPrompter prompter;
+        ConfigForm form;
+        form.load(newLeagueRecord(), ConfigCounts{6, 4, 4, weeks, 1}, false);
+        EXPECT_FALSE(form.rosterSetHere());
+        form.setText("Text2_1", "5");
+        ConfigForm::LeaveResult r = form.leave("Text2_1", prompter);
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(r.focus, "Text2_1");
+        EXPECT_EQ(form.text("Text2_1"), "4");
+        EXPECT_EQ(prompter.messages(), std::vector<std::string>{fourLines});
+    }
+
+    // A new league sets the roster size after the bowlers bowling: the pair is checked when the
+    // roster box is left and on OK, the bowling box coming down to the roster size.
+    struct Case {
+        const char* what;
+        const char* bowling;
+        const char* roster; // nullptr: the roster box is not visited before OK
+        bool atOk;          // the check runs on OK rather than on leaving the roster box
+        const char* bowlingAfter;
+        bool refused;
+    } cases[] = {
+        {"roster raised to fit", "5", "6", false, "5", false},
+        {"roster raised to equal", "5", "5", false, "5", false},
+        {"roster left at its default", "5", "3", false, "3", true},
+        {"roster lowered below the default bowling", nullptr, "2", false, "2", true},
+        {"OK before the roster box", "5", nullptr, true, "3", true},
+        {"OK with a fitting pair", "5", "7", true, "5", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::ScriptedPrompter prompter;
+        ConfigForm form = newLeagueForm();
+        EXPECT_TRUE(form.rosterSetHere());
+        if (k.bowling) {
+            form.setText("Text2_1", k.bowling);
+            ASSERT_TRUE(form.leave("Text2_1", prompter).accepted);
+            EXPECT_TRUE(prompter.messages().empty());
+        }
+        ConfigForm::LeaveResult r;
+        if (k.roster) {
+            form.setText("Text2_2", k.roster);
+            r = form.leave("Text2_2", prompter);
+        }
+        if (k.atOk) r = form.checkBeforeStore(prompter);
+        EXPECT_EQ(r.accepted, !k.refused);
+        EXPECT_EQ(form.text("Text2_1"), k.bowlingAfter);
+        if (k.refused) {
+            EXPECT_EQ(r.focus, "Text2_1");
+            EXPECT_EQ(prompter.messages(), std::vector<std::string>{oneLine});
+        } else {
+            EXPECT_TRUE(prompter.messages().empty());
+        }
+        // Whatever happened, what OK stores fits.
+        test::ScriptedPrompter quiet;
+        EXPECT_TRUE(form.checkBeforeStore(quiet).accepted);
+    }
 }
 
 TEST(ConfigForm, TotalPointsLabel) {
