@@ -1,10 +1,32 @@
 #include "setup/ConfigSession.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "setup/ConfigReport.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
 namespace tolvane {
+
+namespace {
+
+// The record in units that change together: each field, and every byte no field names.
+std::vector<std::pair<int, int>> recordUnits() {
+    std::vector<std::pair<int, int>> units;
+    std::vector<bool> named(LeagueConstants::Size, false);
+    for (const FieldInfo& f : LeagueConstants::fields()) {
+        units.emplace_back(f.offset, f.width);
+        for (int i = 0; i < f.width; ++i)
+            named[f.offset + i] = true;
+    }
+    for (int i = 0; i < static_cast<int>(LeagueConstants::Size); ++i)
+        if (!named[i]) units.emplace_back(i, 1);
+    return units;
+}
+
+} // namespace
 
 ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start)
     : m_league(league), m_session(session), m_start(start) {
@@ -18,6 +40,10 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
     m_oldSchedule = existsInFolder(folder, OldScheduleFileName);
     m_lanesPath = findInFolder(folder, LanesFileName);
     m_lanesAtOpen = readWholeFile(m_lanesPath);
+    m_constantsAtOpen = league.constants;
+    m_countsAtOpen = ConfigCounts::from(league);
+    m_dataChangedAtOpen = session.DataChanged;
+    m_constantsFileAtOpen = existsInFolder(folder, ConstantsFileName);
 
     if (newLeague()) {
         LeagueConstants record = league.constants;
@@ -38,10 +64,7 @@ int ConfigSession::weeksBowled() const {
     return static_cast<int>(Val(m_form.text("Text10_3")));
 }
 
-ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
-    ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
-    if (!check.accepted) return {std::nullopt, check.focus};
-
+bool ConfigSession::storeSettings(Prompter& prompter) {
     // The fields the form changed go onto the record as the league holds it now: a window opened
     // from this one (the report's editor choice) may have stored a field of its own meanwhile.
     LeagueConstants record = newLeague() ? m_form.record() : m_league.constants;
@@ -51,8 +74,25 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     if (!error.empty()) {
         prompter.message("The league settings could not be written (" + error + ").", "",
                          Icon::Stop);
-        return {};
+        return false;
     }
+    for (std::size_t i = 0; i < LeagueConstants::Size; ++i)
+        if (record.bytes()[i] != m_league.constants.bytes()[i]) m_storedBytes[i] = true;
+    m_storedRecord = record;
+    m_league.constants = record;
+    m_league.NumTeams = counts.NumTeams;
+    m_league.BowlersBowling = counts.BowlersBowling;
+    m_league.BowlersPerTeam = counts.BowlersPerTeam;
+    m_league.WeekNo = counts.WeekNo;
+    m_league.StartLane = counts.StartLane;
+    if (m_form.weekDataChanged()) m_session.DataChanged = true;
+    return true;
+}
+
+ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
+    ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
+    if (!check.accepted) return {std::nullopt, check.focus};
+    if (!storeSettings(prompter)) return {};
     if (m_oldSchedule) {
         std::error_code ec;
         fs::remove(findInFolder(m_league.folder, OldScheduleFileName), ec);
@@ -60,26 +100,57 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     }
 
     ConfigResult result;
-    result.treasurerOnlyChanged = record.TreasurerOnly() != m_league.constants.TreasurerOnly();
-    result.treasurerOnly = record.treasurerOnly();
+    result.treasurerOnlyChanged =
+        m_league.constants.TreasurerOnly() != m_constantsAtOpen.TreasurerOnly();
+    result.treasurerOnly = m_league.constants.treasurerOnly();
     result.dataChanged = m_form.weekDataChanged();
     result.scheduleNeeded = m_form.scheduleNeeded();
     result.startNewLeague = newLeague() && listWeekFiles(m_league.folder).empty();
-
-    m_league.constants = record;
-    m_league.NumTeams = counts.NumTeams;
-    m_league.BowlersBowling = counts.BowlersBowling;
-    m_league.BowlersPerTeam = counts.BowlersPerTeam;
-    m_league.WeekNo = counts.WeekNo;
-    m_league.StartLane = counts.StartLane;
-    if (result.dataChanged) m_session.DataChanged = true;
     return {result, {}};
 }
 
+ConfigForm::LeaveResult ConfigSession::storeBeforePrint(Prompter& prompter) {
+    if (m_league.NumTeams != 0) return {};
+    ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
+    if (!check.accepted) return check;
+    if (!storeSettings(prompter)) return {false, {}};
+    m_storedForPrint = true;
+    return {};
+}
+
 void ConfigSession::cancel() {
+    std::error_code ec;
+    if (m_storedForPrint) {
+        // What the stores changed goes back, field by field (reserved bytes one by one); a field
+        // another window stored since keeps its new value.
+        LeagueConstants record = m_league.constants;
+        for (const auto& [offset, width] : recordUnits()) {
+            auto changed = [&](const LeagueConstants& a, const LeagueConstants& b) {
+                return !std::equal(a.bytes().begin() + offset, a.bytes().begin() + offset + width,
+                                   b.bytes().begin() + offset);
+            };
+            bool ours = std::any_of(m_storedBytes.begin() + offset,
+                                    m_storedBytes.begin() + offset + width, [](bool b) { return b; });
+            if (ours && !changed(record, m_storedRecord))
+                std::copy_n(m_constantsAtOpen.bytes().begin() + offset, width,
+                            record.bytes().begin() + offset);
+        }
+        if (m_constantsFileAtOpen || !(record == m_constantsAtOpen))
+            WriteConstants(m_league.folder, record);
+        else
+            fs::remove(findInFolder(m_league.folder, ConstantsFileName), ec);
+        m_league.constants = record;
+        m_league.NumTeams = m_countsAtOpen.NumTeams;
+        m_league.BowlersBowling = m_countsAtOpen.BowlersBowling;
+        m_league.BowlersPerTeam = m_countsAtOpen.BowlersPerTeam;
+        m_league.WeekNo = m_countsAtOpen.WeekNo;
+        m_league.StartLane = m_countsAtOpen.StartLane;
+        m_session.DataChanged = m_dataChangedAtOpen;
+        m_storedForPrint = false;
+        m_storedBytes.fill(false);
+    }
     std::optional<std::string> now = readWholeFile(m_lanesPath);
     if (now == m_lanesAtOpen) return;
-    std::error_code ec;
     if (!m_lanesAtOpen)
         fs::remove(m_lanesPath, ec);
     else

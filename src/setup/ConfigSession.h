@@ -4,6 +4,7 @@
 // copy; OK writes the constants record and hands the team counts to the open league, Cancel puts
 // the lane file back exactly as it was when the window opened.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -69,7 +70,13 @@ public:
         std::string focus;
     };
     Outcome commit(Prompter& prompter);
-    // The window's Cancel (after its question) or Exit: the lane file as it was at opening.
+    // The Print menu, before either of its reports: a league without teams yet (NumTeams 0) has
+    // the boxes stored first, as OK stores them (the checks between boxes included), so that the
+    // league holds its counts and settings while the report runs. Refused when a check fails
+    // (`focus` names the box) or the record cannot be written (reported); the print then stops.
+    ConfigForm::LeaveResult storeBeforePrint(Prompter& prompter);
+    // The window's Cancel (after its question) or Exit: the lane file as it was at opening, and
+    // whatever the Print menu stored undone (fields another window stored meanwhile are kept).
     void cancel();
 
     // The configuration report of what the boxes show now.
@@ -79,6 +86,10 @@ public:
     std::string writeReport() const;
 
 private:
+    // Copies the boxes into the record and the counts, writes the record and hands the counts to
+    // the league. False when the record cannot be written (reported; nothing changes).
+    bool storeSettings(Prompter& prompter);
+
     League& m_league;
     Session& m_session;
     ConfigMode m_mode;
@@ -88,6 +99,15 @@ private:
     bool m_oldSchedule = false;
     fs::path m_lanesPath;
     std::optional<std::string> m_lanesAtOpen; // the lane file's bytes when the window opened
+    // What a store before printing undoes on Cancel: the league as it was at opening, which bytes
+    // of the record the stores changed and the record as the last store left it.
+    LeagueConstants m_constantsAtOpen;
+    LeagueConstants m_storedRecord;
+    ConfigCounts m_countsAtOpen;
+    bool m_dataChangedAtOpen = false;
+    bool m_constantsFileAtOpen = false;
+    bool m_storedForPrint = false;
+    std::array<bool, LeagueConstants::Size> m_storedBytes{};
 };
 
 } // namespace tolvane

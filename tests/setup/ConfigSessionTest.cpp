@@ -287,6 +287,93 @@ TEST(ConfigSession, NewLeagueStoresTheInitialValues) {
     EXPECT_EQ(league.BowlersPerTeam, 3);
 }
 
+// A league without teams yet (NumTeams 0) has its boxes stored before the Print menu's report;
+// Cancel afterwards still leaves the league as it was, except what another window stored.
+TEST(ConfigSession, PrintStoresTheBoxesFirstWhenTheLeagueHasNoTeams) {
+    for (bool otherWindow : {false, true}) {
+        SCOPED_TRACE(otherWindow ? "editor chosen while printing" : "nothing else stored");
+        test::TempFolder folder;
+        League league;
+        league.folder = folder.path();
+        const League atOpen = league;
+        Session session;
+        test::ScriptedPrompter prompter;
+        ConfigSession s(league, session, ConfigStart::Configure);
+        ASSERT_EQ(league.NumTeams, 0);
+        s.form().setText("Text1_0", "Friday Fours");
+        s.form().setText("Text2_0", "8");
+        ASSERT_TRUE(s.form().leave("Text2_0", prompter).accepted);
+        s.form().setChecked("Check9", true);
+
+        EXPECT_TRUE(s.storeBeforePrint(prompter).accepted);
+        EXPECT_TRUE(prompter.shown().empty());
+        EXPECT_EQ(ReadConstants(folder.path()).constants.LeagueName(), "Friday Fours");
+        EXPECT_EQ(league.constants.LeagueName(), "Friday Fours");
+        EXPECT_EQ(league.NumTeams, 8);
+        EXPECT_EQ(league.BowlersPerTeam, 3);
+        EXPECT_TRUE(session.DataChanged);
+        // Stored once, the league has teams: a second print stores nothing more.
+        s.form().setText("Text1_0", "Saturday Fours");
+        EXPECT_TRUE(s.storeBeforePrint(prompter).accepted);
+        EXPECT_EQ(league.constants.LeagueName(), "Friday Fours");
+
+        if (otherWindow) {
+            league.constants.setEditorPath("TO PRINT");
+            WriteConstants(folder.path(), league.constants);
+        }
+        s.cancel();
+        EXPECT_EQ(league.NumTeams, 0);
+        EXPECT_EQ(league.BowlersBowling, atOpen.BowlersBowling);
+        EXPECT_FALSE(session.DataChanged);
+        LeagueConstants expected = atOpen.constants;
+        if (otherWindow) expected.setEditorPath("TO PRINT");
+        EXPECT_TRUE(league.constants == expected);
+        if (otherWindow)
+            EXPECT_EQ(fileBytes(folder.path() / ConstantsFileName),
+                      std::string(expected.bytes().begin(), expected.bytes().end()));
+        else
+            EXPECT_FALSE(existsInFolder(folder.path(), ConstantsFileName));
+    }
+}
+
+TEST(ConfigSession, PrintStoresNothingForALeagueWithTeams) {
+    ExistingLeague l;
+    std::string before = fileBytes(l.constantsPath());
+    ConfigSession s(l.league, l.session, ConfigStart::Configure);
+    l.enter(s, "Text1_0", "Tuesday Trios");
+    EXPECT_TRUE(s.storeBeforePrint(l.prompter).accepted);
+    EXPECT_EQ(fileBytes(l.constantsPath()), before);
+    EXPECT_EQ(l.league.constants.LeagueName(), "Test League");
+}
+
+TEST(ConfigSession, PrintOfANewLeagueChecksTheBowlersFirst) {
+    test::TempFolder folder;
+    League league;
+    league.folder = folder.path();
+    Session session;
+    test::ScriptedPrompter prompter;
+    ConfigSession s(league, session, ConfigStart::Configure);
+    s.form().setText("Text2_1", "5");
+    ASSERT_TRUE(s.form().leave("Text2_1", prompter).accepted);
+    ConfigForm::LeaveResult r = s.storeBeforePrint(prompter);
+    EXPECT_FALSE(r.accepted);
+    EXPECT_EQ(r.focus, "Text2_1");
+    EXPECT_EQ(s.form().text("Text2_1"), "3");
+    EXPECT_EQ(prompter.messages(),
+              std::vector<std::string>{"You must enter a number between 1 and maximum bowlers"});
+    EXPECT_FALSE(existsInFolder(folder.path(), ConstantsFileName));
+    EXPECT_EQ(league.NumTeams, 0);
+
+    // The print stores; OK then still tells the main window what changed since the opening.
+    ASSERT_TRUE(s.storeBeforePrint(prompter).accepted);
+    s.form().setChecked("Check9", true);
+    ConfigSession::Outcome out = s.commit(prompter);
+    ASSERT_TRUE(out.result);
+    EXPECT_TRUE(out.result->treasurerOnlyChanged);
+    EXPECT_TRUE(out.result->startNewLeague);
+    EXPECT_EQ(league.BowlersBowling, 3);
+}
+
 // ---- the configuration report
 
 namespace {

@@ -494,10 +494,12 @@ bool frmConfigtv::eventFilter(QObject* watched, QEvent* event) {
 
 void frmConfigtv::moveFocus(bool forward) {
     QWidget* from = focusWidget();
+    m_refused = false;
     focusNextPrevChild(forward);
     // Leaving the last control of a tab moving forward selects the next tab even when no other
-    // control follows it in the window.
-    if (forward && focusWidget() == from && !nameOf(from).empty()) focusChanged(from, m_tabs);
+    // control follows it in the window; a box that refused its entry keeps the focus instead.
+    if (forward && !m_refused && focusWidget() == from && !nameOf(from).empty())
+        focusChanged(from, m_tabs);
 }
 
 void frmConfigtv::focusChanged(QWidget* old, QWidget* now) {
@@ -520,6 +522,7 @@ bool frmConfigtv::leaveBox(std::string_view name) {
     ConfigForm::LeaveResult r = m_session.form().leave(name, m_prompter);
     sync();
     if (r.accepted) return true;
+    m_refused = true;
     goToBox(r.focus);
     return false;
 }
@@ -657,6 +660,12 @@ void frmConfigtv::helpClicked() {
 
 void frmConfigtv::printReport() {
     if (!commitFocusedBox()) return;
+    ConfigForm::LeaveResult stored = m_session.storeBeforePrint(m_prompter);
+    sync();
+    if (!stored.accepted) {
+        if (!stored.focus.empty()) goToBox(stored.focus);
+        return;
+    }
     std::string error = m_session.writeReport();
     if (!error.empty()) {
         m_prompter.message("The configuration report could not be written (" + error + ").", "",

@@ -102,6 +102,7 @@ private:
     QMetaObject::Connection m_focusConnection;
     bool m_movingForward = false;
     bool m_inFocusChange = false;
+    bool m_refused = false; // the last box left refused its entry and took the focus back
     bool m_closing = false;
     std::optional<ConfigResult> m_result;
 };

@@ -336,6 +336,92 @@ private slots:
         QCOMPARE(c.MaleHdcpBase(), std::int16_t(200));
     }
 
+    // A new league sets the roster size after the bowlers bowling: the pair is checked when the
+    // roster box is left, with one line. An existing league checks the bowling box itself and
+    // points to the roster commands.
+    void bowlersBowlingFollowTheRoster() {
+        const std::string oneLine = "You must enter a number between 1 and maximum bowlers";
+        {
+            TempFolder folder;
+            League league;
+            league.folder = folder.path();
+            Session s;
+            ScriptedPrompter prompter;
+            ConfigSession session(league, s, ConfigStart::Configure);
+            frmConfigtv w(session, prompter);
+            showActive(w);
+            child<QPushButton>(w, "cmdOK")->click();
+            QCOMPARE(w.tabs()->currentIndex(), int(TabTeams));
+            type(w, "Text2_1", "5");
+            press(w, "Text2_1", Qt::Key_Return);
+            QVERIFY(prompter.messages().empty());
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text2_2"));
+            // The roster left at its default of 3: the bowling box comes down to it.
+            press(w, "Text2_2", Qt::Key_Return);
+            QCOMPARE(prompter.messages(), std::vector<std::string>{oneLine});
+            QCOMPARE(child<QLineEdit>(w, "Text2_1")->text(), QString("3"));
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text2_1"));
+            QCOMPARE(w.tabs()->currentIndex(), int(TabTeams));
+            // Raised first, the roster takes five bowling.
+            type(w, "Text2_1", "5");
+            press(w, "Text2_1", Qt::Key_Return);
+            type(w, "Text2_2", "6");
+            press(w, "Text2_2", Qt::Key_Return);
+            QCOMPARE(prompter.messages().size(), std::size_t(1));
+            QCOMPARE(w.tabs()->currentIndex(), int(TabScoring));
+            QCOMPARE(child<QLineEdit>(w, "Text2_1")->text(), QString("5"));
+        }
+        {
+            PracticeLeague p;
+            QVERIFY(p.opened);
+            QVERIFY(p.league.BowlersPerTeam < 9);
+            ScriptedPrompter prompter;
+            ConfigSession session(p.league, p.session, ConfigStart::Configure);
+            frmConfigtv w(session, prompter);
+            showActive(w);
+            w.tabs()->setCurrentIndex(TabTeams);
+            QString stored = child<QLineEdit>(w, "Text2_1")->text();
+            type(w, "Text2_1", QString::number(p.league.BowlersPerTeam + 1));
+            press(w, "Text2_1", Qt::Key_Return);
+            QCOMPARE(prompter.messages(),
+                     std::vector<std::string>{
+                         oneLine + "\nTo change the number of bowlers on a team, you must\nGo to "
+                                   "Edit, Add Remove Teams and Bowlers and Increment\nnumber of "
+                                   "bowlers bowling and then return to this screen"});
+            QCOMPARE(child<QLineEdit>(w, "Text2_1")->text(), stored);
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text2_1"));
+        }
+    }
+
+    // The Print menu of a league without teams stores the boxes before the report; Exit then
+    // takes the stored record back.
+    void printInANewLeagueStoresTheBoxesFirst() {
+        TempFolder folder;
+        League league;
+        league.folder = folder.path();
+        Session s;
+        ScriptedPrompter prompter;
+        ConfigSession session(league, s, ConfigStart::Configure);
+        int reports = 0;
+        int teamsWhilePrinting = -1;
+        ConfigWindowHooks hooks{[](int) {}, [&] {
+                                    ++reports;
+                                    teamsWhilePrinting = league.NumTeams;
+                                }};
+        frmConfigtv w(session, prompter, hooks);
+        showActive(w);
+        type(w, "Text1_0", "Friday Fours");
+        w.findChild<QAction*>("mnuPrintConfig")->trigger();
+        QCOMPARE(reports, 1);
+        QCOMPARE(teamsWhilePrinting, 6);
+        QCOMPARE(ReadConstants(folder.path()).constants.LeagueName(),
+                 std::string("Friday Fours"));
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(!w.result().has_value());
+        QCOMPARE(league.NumTeams, 0);
+        QVERIFY(!existsInFolder(folder.path(), ConstantsFileName));
+    }
+
     void scheduleOnlyKeepsToTheScheduleTab() {
         PracticeLeague p;
         ScriptedPrompter prompter;
