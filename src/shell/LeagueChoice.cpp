@@ -45,13 +45,36 @@ void noLeagueYet(Shell& s) {
         makePracticeLeague(s);
 }
 
+// The chosen week of the open league loaded, with the week listed before it as PriorFile.
+bool openChosenWeek(Shell& s, const std::string& chosen) {
+    std::vector<std::string> files = listWeekFiles(s.league.folder);
+    std::string prior;
+    for (std::size_t i = 1; i < files.size(); ++i)
+        if (files[i] == chosen) prior = files[i - 1];
+    return s.openWeek(chosen, prior);
+}
+
+// The newest week could not be loaded (and the reason was shown): Load Data lists the weeks so
+// that an earlier one can be opened, as often as a chosen one fails too. Cancelled with no week
+// loaded, the league is closed again rather than left chosen without a week.
+void chooseAnotherWeek(Shell& s) {
+    while (std::optional<std::string> chosen = s.windows.loadData())
+        if (openChosenWeek(s, *chosen)) return;
+    if (s.menus.leagueLoaded() && !s.session.LeagueFile.empty()) return; // the week open before
+    s.ResetToProgramDir();
+    s.DisableMenus();
+}
+
 // Loads the newest week of the open folder. With `checkDuplicates`, week files sharing a week
 // number are reported (and Delete Files offered).
 void openNewestWeek(Shell& s, bool checkDuplicates) {
     std::vector<std::string> files = listWeekFiles(s.league.folder);
     if (!files.empty()) {
         std::string prior = files.size() > 1 ? files[files.size() - 2] : "";
-        if (!s.openWeek(files.back(), prior)) return;
+        if (!s.openWeek(files.back(), prior)) {
+            chooseAnotherWeek(s);
+            return;
+        }
         // More files than weeks bowled means two of them may share a week number.
         if (!checkDuplicates || s.league.WeekNo >= static_cast<int>(files.size()) - 1) return;
         bool deleted = false;
@@ -173,12 +196,7 @@ void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
 
 bool LoadDataCommand(Shell& s) {
     std::optional<std::string> chosen = s.windows.loadData();
-    if (!chosen) return false;
-    std::vector<std::string> files = listWeekFiles(s.league.folder);
-    std::string prior;
-    for (std::size_t i = 1; i < files.size(); ++i)
-        if (files[i] == *chosen) prior = files[i - 1];
-    return s.openWeek(*chosen, prior);
+    return chosen && openChosenWeek(s, *chosen);
 }
 
 bool ReloadLatestWeek(Shell& s) {

@@ -15,7 +15,8 @@ void ChangeLeague(Shell& shell);
 
 // Picks a league folder of the program folder (one: taken; several: Choose League; none: the
 // league is made) and loads its newest week; a folder without a week file offers to resume a
-// suspended configuration or New League Options.
+// suspended configuration or New League Options. A newest week that cannot be loaded leads to
+// Load Data for an earlier one; cancelled, no league is left open.
 void ChooseLeague(Shell& shell);
 
 // File item 7 "Create a & New League...".

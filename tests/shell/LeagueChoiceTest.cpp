@@ -183,9 +183,7 @@ TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
     fs::path folder = makeLeague(programDir.path(), "League",
                                  {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
     writeFileAtomic(folder / "03Sep19.Tvl", "not a week\r\n");
-    startUp(); // the damaged newest file is reported and nothing is open
-    ASSERT_EQ(prompter.messages().size(), 1u);
-    EXPECT_FALSE(shell.menus.leagueLoaded());
+    shell.enterLeagueFolder("League"); // chosen, no week loaded yet
 
     windows.loadChoices = {std::string("01Sep05.Tvl"), std::string("03Sep19.Tvl"), std::nullopt};
     EXPECT_TRUE(LoadDataCommand(shell));
@@ -195,7 +193,7 @@ TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
     EXPECT_TRUE(shell.menus.leagueLoaded());
 
     EXPECT_FALSE(LoadDataCommand(shell));
-    EXPECT_EQ(prompter.messages().size(), 2u);
+    EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
     EXPECT_EQ(session.PriorFile, "00Start.Tvl");
     EXPECT_EQ(league.WeekNo, 1);
@@ -212,6 +210,41 @@ TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
     EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
     EXPECT_EQ(session.PriorFile, "01Sep05.Tvl");
     EXPECT_EQ(league.WeekNo, 2);
+}
+
+TEST_F(LeagueChoice, ADamagedNewestWeekOffersLoadDataForAnEarlierWeek) {
+    fs::path folder = makeLeague(programDir.path(), "League",
+                                 {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    std::string good = *readWholeFile(folder / "02Sep12.Tvl");
+    ASSERT_EQ(writeFileAtomic(folder / "03Sep19.Tvl", good.substr(0, good.size() / 2)), "");
+
+    // The refusal names the file; Load Data cancelled leaves no league chosen without a week.
+    startUp();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_NE(prompter.messages()[0].find("03Sep19.Tvl is damaged"), std::string::npos);
+    EXPECT_NE(prompter.messages()[0].find("line"), std::string::npos);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"loadData"}));
+    EXPECT_EQ(session.LeagueFolder, "");
+    EXPECT_EQ(session.LeagueFile, "");
+    EXPECT_TRUE(league.folder.empty());
+    EXPECT_EQ(shell.statusText(), "");
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    for (const char* item : {"mnuFiles_6", "mnuFiles_7", "mnuFiles_15", "mnuFiles_16"})
+        EXPECT_TRUE(shell.menus.enabled(item)) << item;
+    for (const char* item : {"mnuFiles_1", "mnuFiles_3", "mnuFiles_4", "mnuFiles_8"})
+        EXPECT_FALSE(shell.menus.enabled(item)) << item;
+
+    // Change League meets the same file, but Load Data opens an earlier week; a choice that
+    // cannot be loaded either brings the window back.
+    windows.loadChoices = {std::string("03Sep19.Tvl"), std::string("01Sep05.Tvl")};
+    ChangeLeague(shell);
+    EXPECT_EQ(prompter.messages().size(), 4u); // only one league, the refusal twice
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"loadData", "loadData", "loadData"}));
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+    EXPECT_EQ(league.WeekNo, 1);
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_EQ(shell.statusText(), "League: 01Sep05.Tvl");
 }
 
 TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {

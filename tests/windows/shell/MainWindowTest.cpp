@@ -145,6 +145,45 @@ private slots:
         QCOMPARE(app.status(), QString("A: 00Start.Tvl"));
     }
 
+    void aDamagedNewestWeekLeadsToLoadDataForAnEarlierWeek() {
+        App app;
+        fs::path folder =
+            makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+        std::string good = *readWholeFile(folder / "01Sep05.Tvl");
+        QCOMPARE(writeFileAtomic(folder / "02Sep12.Tvl", good.substr(0, good.size() / 2)),
+                 std::string());
+
+        // Start-up: the refusal, then Load Data on the league; Esc leaves no league open.
+        WindowScript script;
+        script.then<frmLoadData>([](frmLoadData& w) {
+            QCOMPARE(child<QListWidget>(w, "File1")->count(), 3);
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QVERIFY(app.start(script));
+        QVERIFY(script.unexpected().isEmpty());
+        QCOMPARE(app.prompter.messages().size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(app.prompter.messages()[0]).contains("02Sep12.Tvl"));
+        QCOMPARE(app.status(), QString());
+        QVERIFY(!app.item("mnuFiles_1")->isEnabled());
+        QVERIFY(app.item("mnuFiles_6")->isEnabled());
+
+        // Change League: the same refusal, and this time the week before it is loaded.
+        WindowScript again;
+        again.then<frmLoadData>([](frmLoadData& w) {
+            auto* list = child<QListWidget>(w, "File1");
+            QCOMPARE(list->currentItem()->text(), QString("02Sep12.Tvl"));
+            list->setCurrentRow(1);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        app.run("mnuFiles_6", again);
+        QVERIFY(again.unexpected().isEmpty());
+        QCOMPARE(app.status(), QString("A: 01Sep05.Tvl"));
+        QCOMPARE(app.session.PriorFile, std::string("00Start.Tvl"));
+        QVERIFY(app.item("mnuFiles_1")->isEnabled());
+        QVERIFY(app.item("mnuFiles_2")->isEnabled());
+        QVERIFY(app.savedBox());
+    }
+
     void aProgramFolderWithoutLeaguesOpensThePracticeLeague() {
         App app;
         WindowScript script;
