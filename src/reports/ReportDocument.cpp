@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/ReportText.h"
+#include "reports/ReportViewer.h"
 #include "store/Text.h"
 
 namespace tolvane {
@@ -194,6 +195,30 @@ std::string plainTextOf(const RtfDocument& doc) {
         out += "\r\n";
     }
     return out;
+}
+
+void dropLeadingEmptyParagraphs(RtfDocument& doc) {
+    auto& paragraphs = doc.paragraphs;
+    auto firstFilled = std::find_if(paragraphs.begin(), paragraphs.end(),
+                                    [](const RtfParagraph& p) { return !p.runs.empty(); });
+    if (firstFilled == paragraphs.end() && !paragraphs.empty()) --firstFilled;
+    paragraphs.erase(paragraphs.begin(), firstFilled);
+}
+
+std::vector<std::string> reportLinesForPrinting(const fs::path& leagueFolder, bool plainText) {
+    auto bytes = readWholeFile(reportFilePath(leagueFolder, plainText));
+    if (!bytes) return {};
+    std::string text = *bytes;
+    if (!plainText) {
+        if (auto rtf = readRtf(*bytes)) {
+            dropLeadingEmptyParagraphs(*rtf);
+            text = plainTextOf(*rtf);
+        }
+    }
+    std::vector<std::string> lines = splitLines(text);
+    for (std::string& line : lines)
+        if (isPageBreakLine(line)) line.assign(1, '\f');
+    return lines;
 }
 
 } // namespace tolvane

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reports/Rtf.h"
+#include "store/LeagueFolder.h"
 
 namespace tolvane {
 
@@ -63,5 +64,17 @@ RtfDocument reportForSaving(RtfDocument doc, int topLines);
 // The paragraphs as single-byte plain text, every line ended by CR LF: pictures are left out and a
 // line break inside a paragraph becomes a line end.
 std::string plainTextOf(const RtfDocument& doc);
+
+// A rich report as its viewers show and print it: the first segment begins with a paragraph end,
+// so the file starts with an empty paragraph (more than one when it was saved with blank lines at
+// the top). Those paragraphs go, so the report starts at its first line; a document of nothing
+// but empty paragraphs keeps one.
+void dropLeadingEmptyParagraphs(RtfDocument& doc);
+
+// The lines of the finished report in the league folder as the direct-printing window prints
+// them: "Screen.Txt" for a plain report, the text of "Screen.Rtf" for a rich one (read as plain
+// text when it is not rich text). Page-break lines become form feeds. No lines when the file is
+// missing.
+std::vector<std::string> reportLinesForPrinting(const fs::path& leagueFolder, bool plainText);
 
 } // namespace tolvane

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "reports/ReportDocument.h"
+#include "reports/ReportOutput.h"
 #include "reports/ReportText.h"
+#include "support/LeagueBuilder.h"
 
 using namespace tolvane;
 using Lines = std::vector<std::string>;
@@ -102,4 +104,63 @@ TEST(SavedReport, WithoutMarkersTopLinesOrIndent) {
     EXPECT_EQ(saved.paragraphs[0].leftIndent, 0);
     EXPECT_EQ(saved.paragraphs[3].leftIndent, 50); // taken back until below 99
     EXPECT_EQ(plainTextOf(saved), "\r\nfirst\r\n\r\ncaf\xe9\r\n");
+}
+
+TEST(ViewedReport, StartsAtItsFirstLine) {
+    auto doc = [](std::vector<const char*> texts) {
+        RtfDocument d;
+        for (const char* t : texts) {
+            RtfParagraph p;
+            if (*t) p.runs.push_back(RtfRun{t, {}, std::nullopt});
+            d.paragraphs.push_back(p);
+        }
+        return d;
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> before, after;
+    } cases[] = {
+        {"a rich report's opening paragraph end", {"", "Heading", "", "Team"},
+         {"Heading", "", "Team"}},
+        {"blank lines saved at the top", {"", "", "", "Heading"}, {"Heading"}},
+        {"nothing to drop", {"Heading", ""}, {"Heading", ""}},
+        {"nothing but empty paragraphs keeps one", {"", "", ""}, {""}},
+        {"no paragraphs", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RtfDocument d = doc(c.before);
+        dropLeadingEmptyParagraphs(d);
+        EXPECT_EQ(d, doc(c.after));
+    }
+}
+
+TEST(ViewedReport, LinesForDirectPrinting) {
+    test::TempFolder folder;
+    EXPECT_EQ(reportLinesForPrinting(folder.path(), true), Lines{});
+    EXPECT_EQ(reportLinesForPrinting(folder.path(), false), Lines{});
+
+    // A rich report as the pipeline writes it: its opening paragraph end is not printed, and a
+    // page-break line becomes a form feed.
+    {
+        ReportOutput out(folder.path());
+        out.SetSegmentColors(true);
+        out.OpenRtf();
+        out.writeSegmentPrefix(SegmentColor::Red);
+        out.OpenReportText();
+        out.text().line("  Heading").line(Break).line("Team 1");
+        out.AppendTextToRtf();
+        out.CloseRtf();
+    }
+    EXPECT_EQ(reportLinesForPrinting(folder.path(), false),
+              (Lines{"   Heading", "\f", " Team 1", ""}));
+
+    // The plain report file, whatever the case of its name; a marker with blanks around it too.
+    test::TempFolder other;
+    writeFileAtomic(other.path() / "SCREEN.TXT", "one\r\n  " + Break + " \r\n\r\ntwo\r\n");
+    EXPECT_EQ(reportLinesForPrinting(other.path(), true), (Lines{"one", "\f", "", "two"}));
+
+    // A "rich" report file that is not rich text is printed as it stands.
+    writeFileAtomic(findInFolder(folder.path(), "Screen.Rtf"), "plain\r\nlines\r\n");
+    EXPECT_EQ(reportLinesForPrinting(folder.path(), false), (Lines{"plain", "lines"}));
 }

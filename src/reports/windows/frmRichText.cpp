@@ -277,12 +277,7 @@ void frmRichText::loadReport() {
         setDocumentPlainText(*doc, *bytes, reportTextFormat());
         return;
     }
-    // The report's first segment begins with a paragraph end: the text starts with an empty line
-    // (more than one when a file was saved with blank lines at the top). They go, so the report
-    // starts at its first line.
-    auto& paragraphs = rtf->paragraphs;
-    while (paragraphs.size() > 1 && paragraphs.front().runs.empty())
-        paragraphs.erase(paragraphs.begin());
+    dropLeadingEmptyParagraphs(*rtf);
     rtfToDocument(*rtf, *doc);
 }
 

@@ -10,30 +10,10 @@
 #include <QPushButton>
 
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
-#include "reports/Rtf.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
 
 namespace tolvane {
-
-std::vector<std::string> reportLinesForPrinting(const fs::path& leagueFolder, bool plainText) {
-    auto bytes = readWholeFile(reportFilePath(leagueFolder, plainText));
-    if (!bytes) return {};
-    std::string text = *bytes;
-    if (!plainText) {
-        if (auto rtf = readRtf(*bytes)) {
-            auto& paragraphs = rtf->paragraphs;
-            while (paragraphs.size() > 1 && paragraphs.front().runs.empty())
-                paragraphs.erase(paragraphs.begin());
-            text = plainTextOf(*rtf);
-        }
-    }
-    std::vector<std::string> lines = splitLines(text);
-    for (std::string& line : lines)
-        if (isPageBreakLine(line)) line.assign(1, '\f');
-    return lines;
-}
 
 frmToPrint::frmToPrint(League& league, Prompter& prompter, const ReportRequest& request,
                        QWidget* parent)

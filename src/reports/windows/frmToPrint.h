@@ -16,10 +16,6 @@ class QLineEdit;
 
 namespace tolvane {
 
-// The lines of the finished report: "Screen.Txt" for a plain report, the text of "Screen.Rtf" for a
-// rich one. Page-break lines become form feeds.
-std::vector<std::string> reportLinesForPrinting(const fs::path& leagueFolder, bool plainText);
-
 class frmToPrint : public QDialog {
     Q_OBJECT
 
