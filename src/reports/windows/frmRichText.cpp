@@ -737,10 +737,12 @@ void frmRichText::changeSize(double step) {
     bool whole = !m_text->textCursor().hasSelection();
     int from = range.selectionStart(), to = range.selectionEnd();
     double fallback = doc->defaultFont().pointSizeF();
+    auto sizeOf = [&](const QTextCharFormat& f) {
+        return f.fontPointSize() > 0 ? f.fontPointSize() : fallback;
+    };
     auto resized = [&](const QTextCharFormat& f) {
-        double size = f.fontPointSize() > 0 ? f.fontPointSize() : fallback;
         QTextCharFormat change;
-        change.setFontPointSize(std::max(1.0, size + step));
+        change.setFontPointSize(std::max(1.0, sizeOf(f) + step));
         return change;
     };
     struct Piece {
@@ -748,15 +750,25 @@ void frmRichText::changeSize(double step) {
         QTextCharFormat change;
     };
     std::vector<Piece> pieces;
+    bool uniform = true;
+    double firstSize = 0;
     for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             QTextFragment fragment = it.fragment();
             int a = std::max(from, fragment.position());
             int b = std::min(to, fragment.position() + fragment.length());
-            if (a < b) pieces.push_back({a, b, resized(fragment.charFormat())});
+            if (a >= b) continue;
+            double size = sizeOf(fragment.charFormat());
+            if (pieces.empty())
+                firstSize = size;
+            else if (size != firstSize)
+                uniform = false;
+            pieces.push_back({a, b, resized(fragment.charFormat())});
         }
     }
+    // The whole text changes piece by piece; a selection only when its size is one size.
+    if (!whole && !uniform) return;
     QTextCursor c(doc);
     c.beginEditBlock();
     for (const Piece& p : pieces) {

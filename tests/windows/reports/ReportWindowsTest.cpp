@@ -266,6 +266,55 @@ private slots:
         QCOMPARE(fileBytes(folder.path() / "Screen.Txt"), std::string("one\r\ntwo\r\n"));
     }
 
+    // Enlarge and Shrink change a selection only when its size is one size; with nothing
+    // selected every piece of the text changes.
+    void enlargeAndShrinkOnlyAUniformSelection() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Final Averages";
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"aaaa", "bbbb", "cccc"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        QTextDocument& doc = *window.textBox()->document();
+        auto sizes = [&] {
+            QList<double> out;
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+                QTextCursor at(b);
+                at.movePosition(QTextCursor::Right);
+                out << at.charFormat().fontPointSize();
+            }
+            return out;
+        };
+        auto select = [&](int fromBlock, int toBlock) {
+            QTextCursor c(doc.findBlockByNumber(fromBlock));
+            QTextBlock last = doc.findBlockByNumber(toBlock);
+            c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+            window.textBox()->setTextCursor(c);
+        };
+        const double base = sizes().at(0);
+        QCOMPARE(sizes(), (QList<double>{base, base, base}));
+
+        select(0, 0);
+        window.enlargeText();
+        QCOMPARE(sizes(), (QList<double>{base + 0.5, base, base}));
+        // Lines one and two now differ: neither key changes them.
+        select(0, 1);
+        window.enlargeText();
+        QCOMPARE(sizes(), (QList<double>{base + 0.5, base, base}));
+        window.shrinkText();
+        QCOMPARE(sizes(), (QList<double>{base + 0.5, base, base}));
+        // Lines two and three share a size.
+        select(1, 2);
+        window.shrinkText();
+        QCOMPARE(sizes(), (QList<double>{base + 0.5, base - 0.5, base - 0.5}));
+        // Nothing selected: the whole text, each piece from its own size.
+        window.textBox()->setTextCursor(QTextCursor(&doc));
+        window.enlargeText();
+        QCOMPARE(sizes(), (QList<double>{base + 1.0, base, base}));
+        window.close();
+    }
+
     void topMarginCountsItsLines() {
         TempFolder folder;
         League league = makeLeague(folder);
