@@ -1,5 +1,6 @@
 #include "shell/WeekFileNames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "store/Dates.h"
@@ -30,6 +31,16 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The week box's number: one or two digits; nothing for anything else (an empty box too).
+std::optional<int> weekBoxValue(std::string_view week) {
+    if (week.empty() || week.size() > static_cast<std::size_t>(WeekBoxLength) ||
+        !std::all_of(week.begin(), week.end(), isDigit))
+        return std::nullopt;
+    int n = 0;
+    for (char c : week) n = n * 10 + (c - '0');
+    return n;
+}
+
 } // namespace
 
 std::string laneDateOfWeek(const fs::path& leagueFolder, int weekNo) {
@@ -42,7 +53,8 @@ std::string laneDateOfWeek(const fs::path& leagueFolder, int weekNo) {
     return {};
 }
 
-SaveDataProposal proposeSaveData(const League& league, Session& session, bool reInput) {
+SaveDataProposal proposeSaveData(const League& league, const Session& session,
+                                 SaveDataPurpose purpose, bool reInput) {
     SaveDataProposal p;
     const std::string& file = session.LeagueFile;
     if (toUpper(file) != toUpper(TemporaryWeekFile)) {
@@ -66,11 +78,14 @@ SaveDataProposal proposeSaveData(const League& league, Session& session, bool re
         p.week = "99";
         p.name = "xxxxx";
     }
-    if (session.ReportTitle == "Save As") {
+    if (purpose == SaveDataPurpose::SaveAs) {
         p.week = part(file, 0, 2);
         p.name = part(file, 2, 5);
-        session.ReportTitle.clear();
     }
+    // The boxes take typed keys through their own rules only; a proposal is held to the same
+    // rules rather than cut to fit.
+    if (!weekBoxValue(p.week)) p.week.clear();
+    if (!nameBoxComplete(p.name)) p.name.clear();
     return p;
 }
 
@@ -81,15 +96,22 @@ bool nameBoxAccepts(char c) {
     return isDigit(c) || isAsciiLetter(c);
 }
 
-std::optional<std::string> saveDataFileName(std::string_view week, std::string_view name) {
-    if (week.empty()) return std::nullopt;
-    return twoDigits(static_cast<int>(Val(week))) + std::string(name) + ".Tvl";
+bool nameBoxComplete(std::string_view name) {
+    return name.size() == static_cast<std::size_t>(NameBoxLength) &&
+           std::all_of(name.begin(), name.end(), nameBoxAccepts);
 }
 
-void cancelSaveData(const League& league, Session& session, std::string_view week,
-                    std::string_view name) {
+std::optional<std::string> saveDataFileName(std::string_view week, std::string_view name) {
+    std::optional<int> weekNo = weekBoxValue(week);
+    if (!weekNo || !nameBoxComplete(name)) return std::nullopt;
+    return twoDigits(*weekNo) + std::string(name) + ".Tvl";
+}
+
+void cancelSaveData(const League& league, Session& session, SaveDataPurpose purpose,
+                    std::string_view week, std::string_view name) {
+    if (purpose != SaveDataPurpose::Posting || league.WeekNo <= 0) return;
     std::string proposed = std::string(week) + std::string(name) + ".Tvl";
-    if (league.WeekNo > 0 && proposed.size() == 11) session.LeagueFile = proposed;
+    if (proposed.size() == 11 && saveDataFileName(week, name)) session.LeagueFile = proposed;
 }
 
 } // namespace tolvane

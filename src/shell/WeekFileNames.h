@@ -25,14 +25,22 @@ inline constexpr const char* TemporaryWeekExplanation =
     "of teams, this file will be removed once the next week's data has been entered";
 
 struct SaveDataProposal {
-    std::string week;       // the week box: two digits
-    std::string name;       // the name box: five letters or digits
+    std::string week;       // the week box: two digits, or empty
+    std::string name;       // the name box: five letters or digits, or empty
     bool temporary = false; // the temporary week file: its own explanation
 };
 
-// What the Save Data window shows when it opens. A Save As (ReportTitle "Save As") proposes the
-// current name and clears ReportTitle; a re-input keeps the name of the week being re-entered.
-SaveDataProposal proposeSaveData(const League& league, Session& session, bool reInput);
+// Why the Save Data window is open. Posting: naming the week just posted (Cancel still takes a
+// complete name as LeagueFile, see cancelSaveData). SaveAs: File, Save As or Save, which propose
+// the current name and whose Cancel changes nothing.
+enum class SaveDataPurpose { Posting, SaveAs };
+
+// What the Save Data window shows when it opens. Save As proposes the current name; a re-input
+// keeps the name of the week being re-entered. A proposal the boxes would not take as typed (a
+// month that could not be told, "?MonthName?", a name of another length or with other
+// characters) leaves that box empty, so that OK waits for the user's own name.
+SaveDataProposal proposeSaveData(const League& league, const Session& session,
+                                 SaveDataPurpose purpose, bool reInput);
 
 // The date of week `weekNo` in the league's lane schedule, empty when the schedule has none.
 std::string laneDateOfWeek(const fs::path& leagueFolder, int weekNo);
@@ -42,15 +50,19 @@ bool weekBoxAccepts(char c);
 bool nameBoxAccepts(char c);
 inline constexpr int NameBoxLength = 5;
 inline constexpr int WeekBoxLength = 2;
+// A whole name box: exactly five characters the box accepts.
+bool nameBoxComplete(std::string_view name);
 
 // The file OK saves under: the week as two digits, the name, ".Tvl". Nothing when the week box
-// is empty (the window then says WeekNumberMissing).
+// is empty (the window then says WeekNumberMissing) or holds other than one or two digits, or
+// when the name is not five letters or digits.
 std::optional<std::string> saveDataFileName(std::string_view week, std::string_view name);
 inline constexpr const char* WeekNumberMissing = "You must enter the week number here 0 - 99";
 
-// Cancel writes nothing, but after a week was bowled a complete name (eleven characters) becomes
-// LeagueFile, so that the next Save does not overwrite the week the new one came from.
-void cancelSaveData(const League& league, Session& session, std::string_view week,
-                    std::string_view name);
+// Cancel writes nothing. At the end of a posting a complete name (eleven characters that OK
+// would take) becomes LeagueFile after a week was bowled, so that the next Save does not
+// overwrite the week the new one came from. For Save As (and Save) Cancel changes nothing.
+void cancelSaveData(const League& league, Session& session, SaveDataPurpose purpose,
+                    std::string_view week, std::string_view name);
 
 } // namespace tolvane

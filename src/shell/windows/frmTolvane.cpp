@@ -175,12 +175,8 @@ void frmTolvane::registerHandlers() {
     Prompter& prompter = m_shell.prompter;
     setMenuHandler("mnuFiles_1", [this] { fileCommand([this] { fileOpen(); }); });
     setMenuHandler("mnuFiles_2", [this] { fileCommand([this] { fileSave(); }); });
-    setMenuHandler("mnuFiles_3", [this, &session] {
-        fileCommand([this, &session] {
-            session.ReportTitle = "Save As";
-            saveDataWindow();
-        });
-    });
+    setMenuHandler("mnuFiles_3",
+                   [this] { fileCommand([this] { saveDataWindow(SaveDataPurpose::SaveAs); }); });
     setMenuHandler("mnuFiles_6", [this] { fileCommand([this] { ChangeLeague(m_shell); }); });
     // The converter is a program of its own; the item works once it is installed beside Tolvane.
     if (QFileInfo(converterProgram()).isExecutable())
@@ -354,8 +350,8 @@ void frmTolvane::endNow() {
     close();
 }
 
-void frmTolvane::saveDataWindow(bool reInput) {
-    frmSaveDadFiles window(m_shell, reInput, this);
+void frmTolvane::saveDataWindow(SaveDataPurpose purpose, bool reInput) {
+    frmSaveDadFiles window(m_shell, purpose, reInput, this);
     window.exec();
 }
 

@@ -21,6 +21,7 @@
 
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
+#include "shell/WeekFileNames.h"
 
 class QCheckBox;
 class QLabel;
@@ -61,7 +62,7 @@ public:
     void setTempFolder(const fs::path& folder) { m_tempFolder = folder; }
 
     // The Save Data window over the open league (File Save As, and the end of a posting).
-    void saveDataWindow(bool reInput = false);
+    void saveDataWindow(SaveDataPurpose purpose, bool reInput = false);
 
     inline static const char* NotAvailableTip = "This function is not available in this version.";
 

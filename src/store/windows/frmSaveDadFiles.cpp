@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "shell/Shell.h"
-#include "shell/WeekFileNames.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
@@ -19,12 +18,13 @@ namespace {
 constexpr int HelpTopicSaveData = 10960;
 }
 
-frmSaveDadFiles::frmSaveDadFiles(Shell& shell, bool reInput, QWidget* parent)
-    : QDialog(parent), m_shell(shell) {
+frmSaveDadFiles::frmSaveDadFiles(Shell& shell, SaveDataPurpose purpose, bool reInput,
+                                 QWidget* parent)
+    : QDialog(parent), m_shell(shell), m_purpose(purpose) {
     setObjectName("frmSaveDadFiles");
     setWindowTitle("Save Data");
 
-    SaveDataProposal proposal = proposeSaveData(shell.league, shell.session, reInput);
+    SaveDataProposal proposal = proposeSaveData(shell.league, shell.session, purpose, reInput);
 
     auto* explanation =
         new QPlainTextEdit(proposal.temporary ? TemporaryWeekExplanation : SaveDataExplanation);
@@ -100,9 +100,13 @@ bool frmSaveDadFiles::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSaveDadFiles::accept() {
-    if (m_name->text().size() != NameBoxLength) return;
-    std::optional<std::string> file =
-        saveDataFileName(m_week->text().toStdString(), m_name->text().toStdString());
+    const std::string name = m_name->text().toStdString();
+    if (!nameBoxComplete(name)) {
+        m_shell.prompter.beep();
+        m_name->setFocus();
+        return;
+    }
+    std::optional<std::string> file = saveDataFileName(m_week->text().toStdString(), name);
     if (!file) {
         m_shell.prompter.beep();
         m_shell.prompter.message(WeekNumberMissing);
@@ -122,7 +126,7 @@ void frmSaveDadFiles::accept() {
 }
 
 void frmSaveDadFiles::reject() {
-    cancelSaveData(m_shell.league, m_shell.session, m_week->text().toStdString(),
+    cancelSaveData(m_shell.league, m_shell.session, m_purpose, m_week->text().toStdString(),
                    m_name->text().toStdString());
     QDialog::reject();
 }

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "shell/WeekFileNames.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -16,10 +18,13 @@ class Shell;
 class frmSaveDadFiles : public QDialog {
     Q_OBJECT
 public:
-    // `reInput`: a week is being entered again, and keeps its name.
-    explicit frmSaveDadFiles(Shell& shell, bool reInput = false, QWidget* parent = nullptr);
+    // `purpose`: naming a posted week, or File, Save As. `reInput`: a week is being entered
+    // again, and keeps its name.
+    frmSaveDadFiles(Shell& shell, SaveDataPurpose purpose, bool reInput = false,
+                    QWidget* parent = nullptr);
 
-    // OK: the week saved under the name shown. Cancel (or Esc) writes nothing.
+    // OK: the week saved under the name shown. Cancel (or Esc) writes nothing; only at the end
+    // of a posting may it change LeagueFile (cancelSaveData).
     void accept() override;
     void reject() override;
 
@@ -28,6 +33,7 @@ protected:
 
 private:
     Shell& m_shell;
+    SaveDataPurpose m_purpose;
     QLineEdit* m_week = nullptr;
     QLineEdit* m_name = nullptr;
     QPushButton* m_ok = nullptr;

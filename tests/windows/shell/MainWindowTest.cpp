@@ -336,6 +336,21 @@ private slots:
             makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
         WindowScript script;
         QVERIFY(app.start(script));
+
+        // Save As cancelled after typing a new name: nothing written, nothing renamed.
+        WindowScript cancelled;
+        cancelled.then<frmSaveDadFiles>([](frmSaveDadFiles& w) {
+            auto* name = child<QLineEdit>(w, "Text3");
+            name->clear();
+            QTest::keyClicks(name, "Copy1");
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        app.run("mnuFiles_3", cancelled);
+        QVERIFY(cancelled.unexpected().isEmpty());
+        QCOMPARE(app.session.LeagueFile, std::string("01Sep05.Tvl"));
+        QCOMPARE(app.status(), QString("A: 01Sep05.Tvl"));
+        QVERIFY(!fs::exists(folder / "01Copy1.Tvl"));
+
         WindowScript saveAs;
         saveAs.then<frmSaveDadFiles>([](frmSaveDadFiles& w) {
             QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("01"));

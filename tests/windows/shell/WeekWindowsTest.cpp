@@ -164,8 +164,8 @@ private slots:
         lane.setLaneWeek(" 2");
         lane.setLaneDate("12-17-2006");
         writeFileAtomic(f.folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({lane}));
-        f.session.ReportTitle = saveAs.toStdString();
-        frmSaveDadFiles w(f.shell);
+        frmSaveDadFiles w(f.shell, saveAs.isEmpty() ? SaveDataPurpose::Posting
+                                                    : SaveDataPurpose::SaveAs);
         w.show();
         snap(w, "frmSaveDadFiles_" + QString(QTest::currentDataTag()).replace(' ', '_'));
         QCOMPARE(w.windowTitle(), QString("Save Data"));
@@ -181,7 +181,7 @@ private slots:
 
     void saveDataNameTakesFiveLettersOrDigits() {
         OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1, "09-05-2024"}}, "01Sep05.Tvl");
-        frmSaveDadFiles w(f.shell);
+        frmSaveDadFiles w(f.shell, SaveDataPurpose::Posting);
         w.show();
         auto* name = child<QLineEdit>(w, "Text3");
         auto* ok = child<QPushButton>(w, "Command1");
@@ -206,9 +206,40 @@ private slots:
         QVERIFY(!f.session.DataChanged);
     }
 
+    void saveDataWithoutAMonthLeavesTheNameToTheUser() {
+        OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}}, "01Sep05.Tvl");
+        // A posted week of a league that writes its dates day first: no month can be told.
+        f.league.WeekNo = 2;
+        f.league.DateBowled = "17-12-2006";
+        frmSaveDadFiles w(f.shell, SaveDataPurpose::Posting);
+        w.show();
+        auto* name = child<QLineEdit>(w, "Text3");
+        auto* ok = child<QPushButton>(w, "Command1");
+        QCOMPARE(text(w, "Text2"), QString("02"));
+        QCOMPARE(name->text(), QString());
+        QVERIFY(!ok->isEnabled());
+
+        // A name put in the box past its key rule is refused by OK all the same.
+        name->setText("?MonthName?");
+        QCOMPARE(name->text(), QString("?Mont"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(f.prompter.beeps(), 1);
+        QCOMPARE(f.session.LeagueFile, std::string("01Sep05.Tvl"));
+
+        name->clear();
+        QTest::keyClicks(name, "Dec17");
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(f.session.LeagueFile, std::string("02Dec17.Tvl"));
+        QCOMPARE(listWeekFiles(f.folder),
+                 (std::vector<std::string>{"00Start.Tvl", "01Sep05.Tvl", "02Dec17.Tvl"}));
+    }
+
     void saveDataWithoutAWeekNumberStaysOpen() {
         OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}}, "01Sep05.Tvl");
-        frmSaveDadFiles w(f.shell);
+        frmSaveDadFiles w(f.shell, SaveDataPurpose::Posting);
         w.show();
         child<QLineEdit>(w, "Text2")->clear();
         QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
@@ -223,7 +254,7 @@ private slots:
     void saveDataCancelWritesNothing() {
         OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}}, "01Sep05.Tvl");
         f.league.WeekNo = 2; // a posted week waiting for its name
-        frmSaveDadFiles w(f.shell);
+        frmSaveDadFiles w(f.shell, SaveDataPurpose::Posting);
         w.show();
         auto* name = child<QLineEdit>(w, "Text3");
         name->clear();
