@@ -37,7 +37,8 @@ std::optional<int> weekBoxValue(std::string_view week) {
         !std::all_of(week.begin(), week.end(), isDigit))
         return std::nullopt;
     int n = 0;
-    for (char c : week) n = n * 10 + (c - '0');
+    for (char c : week)
+        n = n * 10 + (c - '0');
     return n;
 }
 

@@ -19,8 +19,8 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
             out.message = "The league's settings file " + name +
                           " could not be read; the league is opened without its settings.";
         } else {
-            out.constants.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                           bytes->size()));
+            out.constants.assign(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
             if (bytes->size() != LeagueConstants::Size) {
                 out.damaged = true;
                 out.message = "The league's settings file " + name + " is " +

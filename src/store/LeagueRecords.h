@@ -26,8 +26,8 @@ struct ConstantsRead {
     // whole and settings the file had lost would then be gone for good.
     bool damaged = false;
     std::string message;
-    bool repaired = false;     // a reader's repair changed it (and it was written back)
-    std::string writeError;    // set when writing the repair back failed
+    bool repaired = false;  // a reader's repair changed it (and it was written back)
+    std::string writeError; // set when writing the repair back failed
 };
 // Reads record 1 of the constants file and applies the readers' repairs, writing them back to a
 // whole file (a missing or damaged file is never written by reading).

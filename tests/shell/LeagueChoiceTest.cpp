@@ -328,7 +328,8 @@ TEST_F(LeagueChoice, ReloadLatestWeekLeavesMemoryAsItWasWhenTheNewestCannotBeLoa
     EXPECT_NE(prompter.messages()[0].find("line"), std::string::npos);
 
     // A folder without any week file: nothing to load, nothing changed.
-    for (const std::string& f : listWeekFiles(folder)) fs::remove(folder / f);
+    for (const std::string& f : listWeekFiles(folder))
+        fs::remove(folder / f);
     EXPECT_FALSE(ReloadLatestWeek(shell));
 
     EXPECT_EQ(writeWeekFile(league, "x"), week);

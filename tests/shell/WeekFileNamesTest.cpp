@@ -80,7 +80,7 @@ TEST(WeekFileNames, OkNamesAndCancel) {
     EXPECT_EQ(saveDataFileName("12", "Dec17"), "12Dec17.Tvl");
     EXPECT_EQ(saveDataFileName("0", "Start"), "00Start.Tvl");
     // A name or week the boxes would not take is refused, never saved under.
-    for (const char* name : {"?Mont", "Dec1", "Dec177", "De 17", "De.17", "D\xe9" "c17", ""})
+    for (const char* name : {"?Mont", "Dec1", "Dec177", "De 17", "De.17", "Dec1\xe9", ""})
         EXPECT_EQ(saveDataFileName("03", name), std::nullopt) << name;
     for (const char* week : {"a", "-1", "123", " 3"})
         EXPECT_EQ(saveDataFileName(week, "Dec17"), std::nullopt) << week;

@@ -127,7 +127,7 @@ TEST(LeagueConstants, AFileOfTheWrongSizeKeepsWhatItHoldsAndSaysSo) {
         std::uint8_t lastByte; // byte 2047 as read
     };
     const Case cases[] = {
-        {whole.substr(0, 2000), 0},               // torn: padded with zeros
+        {whole.substr(0, 2000), 0},              // torn: padded with zeros
         {whole + std::string(52, '\x11'), 0x7E}, // too long: the first record is used
     };
     for (const Case& k : cases) {

@@ -168,7 +168,8 @@ TEST(WeekFile, RecordNumbersMustBeWholeNumbersARecordFileHolds) {
     std::string good = fixture("small.Tvl");
     auto withRecNo = [&good](int line, const std::string& value) {
         std::size_t at = 0;
-        for (int l = 1; l < line; ++l) at = good.find("\r\n", at) + 2;
+        for (int l = 1; l < line; ++l)
+            at = good.find("\r\n", at) + 2;
         std::size_t start = good.find_first_not_of(' ', at);
         std::size_t end = good.find(' ', start);
         return good.substr(0, start) + value + good.substr(end);
@@ -179,10 +180,14 @@ TEST(WeekFile, RecordNumbersMustBeWholeNumbersARecordFileHolds) {
         const char* who; // a refused file names the line's owner; nullptr: the file loads
     };
     const Case cases[] = {
-        {3, "3e9", "team 1"},           {4, "-1", "team 2"},
-        {5, "2.5", "bowler 1 of team 1"}, {8, "32768", "bowler 2 of team 2"},
-        {9, "-0.5", "sub 1"},           {9, "1e-3", "sub 1"},
-        {3, "0", nullptr},              {9, "32767", nullptr},
+        {3, "3e9", "team 1"},
+        {4, "-1", "team 2"},
+        {5, "2.5", "bowler 1 of team 1"},
+        {8, "32768", "bowler 2 of team 2"},
+        {9, "-0.5", "sub 1"},
+        {9, "1e-3", "sub 1"},
+        {3, "0", nullptr},
+        {9, "32767", nullptr},
     };
     for (const Case& c : cases) {
         std::string bytes = withRecNo(c.line, c.value);

@@ -164,8 +164,8 @@ private slots:
         lane.setLaneWeek(" 2");
         lane.setLaneDate("12-17-2006");
         writeFileAtomic(f.folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({lane}));
-        frmSaveDadFiles w(f.shell, saveAs.isEmpty() ? SaveDataPurpose::Posting
-                                                    : SaveDataPurpose::SaveAs);
+        frmSaveDadFiles w(f.shell,
+                          saveAs.isEmpty() ? SaveDataPurpose::Posting : SaveDataPurpose::SaveAs);
         w.show();
         snap(w, "frmSaveDadFiles_" + QString(QTest::currentDataTag()).replace(' ', '_'));
         QCOMPARE(w.windowTitle(), QString("Save Data"));
