@@ -79,8 +79,7 @@ void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_
     if (!isBlank(sanction))
         out.tab(54).print("Sanction Number").print(" ").print(rightJustify(sanction, 10)).endLine();
 
-    officerLine(out, "President", printedName(c, "PresidentName"),
-                rawPhone(c, "PresidentPhone"));
+    officerLine(out, "President", printedName(c, "PresidentName"), rawPhone(c, "PresidentPhone"));
     officerLine(out, "Vice President", printedName(c, "VicePresName"),
                 rawPhone(c, "VicePresPhone"));
     std::string secretary = printedName(c, "SecretaryName");

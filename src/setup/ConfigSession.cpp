@@ -129,8 +129,9 @@ void ConfigSession::cancel() {
                 return !std::equal(a.bytes().begin() + offset, a.bytes().begin() + offset + width,
                                    b.bytes().begin() + offset);
             };
-            bool ours = std::any_of(m_storedBytes.begin() + offset,
-                                    m_storedBytes.begin() + offset + width, [](bool b) { return b; });
+            bool ours =
+                std::any_of(m_storedBytes.begin() + offset, m_storedBytes.begin() + offset + width,
+                            [](bool b) { return b; });
             if (ours && !changed(record, m_storedRecord))
                 std::copy_n(m_constantsAtOpen.bytes().begin() + offset, width,
                             record.bytes().begin() + offset);

@@ -120,7 +120,8 @@ TEST(ViewedReport, StartsAtItsFirstLine) {
         const char* what;
         std::vector<const char*> before, after;
     } cases[] = {
-        {"a rich report's opening paragraph end", {"", "Heading", "", "Team"},
+        {"a rich report's opening paragraph end",
+         {"", "Heading", "", "Team"},
          {"Heading", "", "Team"}},
         {"blank lines saved at the top", {"", "", "", "Heading"}, {"Heading"}},
         {"nothing to drop", {"Heading", ""}, {"Heading", ""}},

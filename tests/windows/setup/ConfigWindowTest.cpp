@@ -404,7 +404,8 @@ private slots:
         ConfigSession session(league, s, ConfigStart::Configure);
         int reports = 0;
         int teamsWhilePrinting = -1;
-        ConfigWindowHooks hooks{[](int) {}, [&] {
+        ConfigWindowHooks hooks{[](int) {},
+                                [&] {
                                     ++reports;
                                     teamsWhilePrinting = league.NumTeams;
                                 }};
@@ -414,8 +415,7 @@ private slots:
         w.findChild<QAction*>("mnuPrintConfig")->trigger();
         QCOMPARE(reports, 1);
         QCOMPARE(teamsWhilePrinting, 6);
-        QCOMPARE(ReadConstants(folder.path()).constants.LeagueName(),
-                 std::string("Friday Fours"));
+        QCOMPARE(ReadConstants(folder.path()).constants.LeagueName(), std::string("Friday Fours"));
         w.findChild<QAction*>("mnuExit")->trigger();
         QVERIFY(!w.result().has_value());
         QCOMPARE(league.NumTeams, 0);
