@@ -51,26 +51,26 @@ LeagueBuilder& LeagueBuilder::teams(int count, int positions) {
         m_teams.push_back(team);
         m_league.Teams[t][TeamLine::RecNo] = static_cast<float>(t);
         for (int p = 1; p <= positions; ++p) {
-            PersonSpec spec{"Bowler", std::to_string(t) + "-" + std::to_string(p), p % 2 ? 1 : 2, 150};
+            PersonSpec who{"Bowler", std::to_string(t) + "-" + std::to_string(p), p % 2 ? 1 : 2, 150};
             int recNo = static_cast<int>(m_people.size()) + 1;
-            m_people.push_back(record(spec, recNo));
-            m_league.Bowlers(p, t) = line(spec, recNo);
+            m_people.push_back(record(who, recNo));
+            m_league.Bowlers(p, t) = line(who, recNo);
         }
     }
     return *this;
 }
 
-LeagueBuilder& LeagueBuilder::person(int team, int position, const PersonSpec& spec) {
+LeagueBuilder& LeagueBuilder::person(int team, int position, const PersonSpec& who) {
     int recNo = static_cast<int>(m_league.Bowlers(position, team)[BowlerLine::RecNo]);
-    m_people[recNo - 1] = record(spec, recNo);
-    m_league.Bowlers(position, team) = line(spec, recNo);
+    m_people[recNo - 1] = record(who, recNo);
+    m_league.Bowlers(position, team) = line(who, recNo);
     return *this;
 }
 
-LeagueBuilder& LeagueBuilder::sub(const PersonSpec& spec) {
+LeagueBuilder& LeagueBuilder::sub(const PersonSpec& who) {
     int recNo = static_cast<int>(m_people.size()) + 1;
-    m_people.push_back(record(spec, recNo));
-    m_league.Subs[++m_league.NumSubs] = line(spec, recNo);
+    m_people.push_back(record(who, recNo));
+    m_league.Subs[++m_league.NumSubs] = line(who, recNo);
     return *this;
 }
 
