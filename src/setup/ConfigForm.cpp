@@ -21,6 +21,14 @@ ConfigCounts ConfigCounts::from(const WeekState& week) {
     return c;
 }
 
+void ConfigCounts::applyTo(WeekState& week) const {
+    week.NumTeams = NumTeams;
+    week.BowlersBowling = BowlersBowling;
+    week.BowlersPerTeam = BowlersPerTeam;
+    week.WeekNo = WeekNo;
+    week.StartLane = StartLane;
+}
+
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();

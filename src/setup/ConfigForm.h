@@ -27,6 +27,8 @@ struct ConfigCounts {
     int StartLane = 1;
 
     static ConfigCounts from(const WeekState& week);
+    // Puts the counts back into the week's globals.
+    void applyTo(WeekState& week) const;
     bool operator==(const ConfigCounts&) const = default;
 };
 

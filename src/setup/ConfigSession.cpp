@@ -80,11 +80,7 @@ bool ConfigSession::storeSettings(Prompter& prompter) {
         if (record.bytes()[i] != m_league.constants.bytes()[i]) m_storedBytes[i] = true;
     m_storedRecord = record;
     m_league.constants = record;
-    m_league.NumTeams = counts.NumTeams;
-    m_league.BowlersBowling = counts.BowlersBowling;
-    m_league.BowlersPerTeam = counts.BowlersPerTeam;
-    m_league.WeekNo = counts.WeekNo;
-    m_league.StartLane = counts.StartLane;
+    counts.applyTo(m_league);
     if (m_form.weekDataChanged()) m_session.DataChanged = true;
     return true;
 }
@@ -141,11 +137,7 @@ void ConfigSession::cancel() {
         else
             fs::remove(findInFolder(m_league.folder, ConstantsFileName), ec);
         m_league.constants = record;
-        m_league.NumTeams = m_countsAtOpen.NumTeams;
-        m_league.BowlersBowling = m_countsAtOpen.BowlersBowling;
-        m_league.BowlersPerTeam = m_countsAtOpen.BowlersPerTeam;
-        m_league.WeekNo = m_countsAtOpen.WeekNo;
-        m_league.StartLane = m_countsAtOpen.StartLane;
+        m_countsAtOpen.applyTo(m_league);
         m_session.DataChanged = m_dataChangedAtOpen;
         m_storedForPrint = false;
         m_storedBytes.fill(false);
