@@ -7,7 +7,7 @@
 #include "shell/Session.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
-#include "store/WeekCycle.h"
+#include "league/WeekCycle.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 

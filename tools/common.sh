@@ -1,7 +1,8 @@
 # Shared by ./run and ./test: install what is missing, then configure and build with Ninja.
 
 TOLVANE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev
-                  qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils)
+                  qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
+                  clang-format)
 
 ensure_packages() {
     local missing=()

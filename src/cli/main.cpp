@@ -13,8 +13,8 @@
 #include "shell/Session.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
-#include "store/PracticeLeague.h"
-#include "store/WeekCycle.h"
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
 
 using namespace tolvane;
 

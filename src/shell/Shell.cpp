@@ -2,7 +2,7 @@
 
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
-#include "store/WeekCycle.h"
+#include "league/WeekCycle.h"
 
 namespace tolvane {
 

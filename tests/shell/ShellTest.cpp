@@ -2,7 +2,7 @@
 
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
-#include "store/WeekCycle.h"
+#include "league/WeekCycle.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;

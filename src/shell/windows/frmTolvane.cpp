@@ -27,11 +27,11 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
-#include "store/RepairRecords.h"
-#include "store/windows/frmLoadData.h"
-#include "store/windows/frmNewLeague.h"
-#include "store/windows/frmNewLeagueOptions.h"
-#include "store/windows/frmSaveDadFiles.h"
+#include "league/RepairRecords.h"
+#include "league/windows/frmLoadData.h"
+#include "league/windows/frmNewLeague.h"
+#include "league/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmSaveDadFiles.h"
 
 namespace tolvane {
 

@@ -18,8 +18,8 @@
 #include <set>
 
 #include "setup/windows/frmConfigtv.h"
-#include "store/PracticeLeague.h"
-#include "store/WeekCycle.h"
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
 #include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/LeagueRecords.h"
-#include "store/RepairRecords.h"
+#include "league/RepairRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 

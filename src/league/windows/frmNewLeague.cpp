@@ -1,4 +1,4 @@
-#include "store/windows/frmNewLeague.h"
+#include "league/windows/frmNewLeague.h"
 
 #include <QFile>
 #include <QListWidget>

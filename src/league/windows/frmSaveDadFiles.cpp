@@ -1,4 +1,4 @@
-#include "store/windows/frmSaveDadFiles.h"
+#include "league/windows/frmSaveDadFiles.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

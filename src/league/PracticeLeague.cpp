@@ -1,4 +1,4 @@
-#include "store/PracticeLeague.h"
+#include "league/PracticeLeague.h"
 
 namespace tolvane {
 

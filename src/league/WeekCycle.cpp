@@ -1,4 +1,4 @@
-#include "store/WeekCycle.h"
+#include "league/WeekCycle.h"
 
 #include <algorithm>
 

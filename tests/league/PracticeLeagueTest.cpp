@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "store/LeagueRecords.h"
-#include "store/PracticeLeague.h"
-#include "store/WeekCycle.h"
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 

@@ -1,4 +1,4 @@
-#include "store/RepairRecords.h"
+#include "league/RepairRecords.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "store/windows/frmLoadData.h"
+#include "league/windows/frmLoadData.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "store/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmNewLeagueOptions.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
