@@ -3,11 +3,11 @@
 // as every posting does.
 #include <benchmark/benchmark.h>
 
+#include "league/WeekCycle.h"
 #include "scoring/HighScores.h"
 #include "shell/Session.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
-#include "league/WeekCycle.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -19,15 +19,19 @@ namespace {
 League bowledLeague(const fs::path& folder) {
     test::LeagueBuilder builder(folder);
     builder.teams(MaxTeams, MaxPositions);
-    for (int s = 0; s < MaxSubs; ++s) builder.sub({"Sub", std::to_string(s), s % 2 + 1, 140});
+    for (int s = 0; s < MaxSubs; ++s)
+        builder.sub({"Sub", std::to_string(s), s % 2 + 1, 140});
     League league = builder.build();
     league.WeekNo = 12;
     int pins = 100;
     for (int t = 1; t <= league.NumTeams; ++t) {
         for (int p = 1; p <= league.BowlersPerTeam; ++p) {
             BowlerLine& b = league.Bowlers(p, t);
-            for (int g = 0; g < 3; ++g) b[BowlerLine::Game1 + g] = static_cast<float>(100 + (pins = (pins * 37 + 11) % 200));
-            b[BowlerLine::ScrSeries] = b[BowlerLine::Game1] + b[BowlerLine::Game2] + b[BowlerLine::Game3];
+            for (int g = 0; g < 3; ++g)
+                b[BowlerLine::Game1 + g] =
+                    static_cast<float>(100 + (pins = (pins * 37 + 11) % 200));
+            b[BowlerLine::ScrSeries] =
+                b[BowlerLine::Game1] + b[BowlerLine::Game2] + b[BowlerLine::Game3];
             b[BowlerLine::CurHcp] = 20;
             b[BowlerLine::Games] = 36;
         }

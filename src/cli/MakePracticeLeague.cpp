@@ -28,10 +28,17 @@ void setField(LeagueConstants& c, const std::string& name, const json& value) {
     const FieldInfo* f = findField(LeagueConstants::fields(), name);
     if (!f) throw std::runtime_error("unknown constants field " + name);
     switch (f->type) {
-    case FieldType::Integer: c.setInt(f->offset, value.get<std::int16_t>()); break;
-    case FieldType::Single: c.setSingle(f->offset, value.get<float>()); break;
-    case FieldType::Text: c.setText(f->offset, f->width, utf8ToCp1252(value.get<std::string>())); break;
-    case FieldType::Bytes: throw std::runtime_error("field " + name + " is reserved");
+    case FieldType::Integer:
+        c.setInt(f->offset, value.get<std::int16_t>());
+        break;
+    case FieldType::Single:
+        c.setSingle(f->offset, value.get<float>());
+        break;
+    case FieldType::Text:
+        c.setText(f->offset, f->width, utf8ToCp1252(value.get<std::string>()));
+        break;
+    case FieldType::Bytes:
+        throw std::runtime_error("field " + name + " is reserved");
     }
 }
 
@@ -71,10 +78,12 @@ BowlerLine startLine(const LeagueConstants& c, const json& p, int recNo, int tea
 }
 
 // A round robin by the circle method: team 1 stays, the others turn one place each week.
-std::vector<LaneRec> schedule(int teams, int weeks, const std::string& startDate, int daysBetween, int startLane) {
+std::vector<LaneRec> schedule(int teams, int weeks, const std::string& startDate, int daysBetween,
+                              int startLane) {
     std::vector<LaneRec> rows;
     std::vector<int> circle(teams);
-    for (int i = 0; i < teams; ++i) circle[i] = i + 1;
+    for (int i = 0; i < teams; ++i)
+        circle[i] = i + 1;
     std::int32_t day = DateToDayNumber(startDate);
     for (int w = 1; w <= weeks; ++w) {
         LaneRec row;
@@ -94,7 +103,8 @@ std::vector<LaneRec> schedule(int teams, int weeks, const std::string& startDate
     heading.setLaneDate("");
     heading.setLaneNote("");
     heading.setSlot(1, LaneRec::HeadingMarker);
-    for (int k = 1; k <= teams; ++k) heading.setSlot(1 + k, static_cast<std::uint8_t>(startLane + k - 1));
+    for (int k = 1; k <= teams; ++k)
+        heading.setSlot(1 + k, static_cast<std::uint8_t>(startLane + k - 1));
     rows.push_back(heading);
     return rows;
 }
@@ -120,7 +130,8 @@ int main(int argc, char** argv) {
         League league;
         LeagueConstants& c = league.constants;
         InitConstants(c);
-        for (auto& [name, value] : source["constants"].items()) setField(c, name, value);
+        for (auto& [name, value] : source["constants"].items())
+            setField(c, name, value);
 
         const json& teams = source["teams"];
         const json& subs = source["subs"];
@@ -160,10 +171,11 @@ int main(int argc, char** argv) {
 
         write(out / "TeamRec.Tvx", RecordFile<TeamRec>::toBytes(teamRecords));
         write(out / "BowlrRec.Tvx", RecordFile<BowlrRec>::toBytes(people));
-        write(out / "CONSTANT.Tvx", std::string(reinterpret_cast<const char*>(c.bytes().data()), c.bytes().size()));
-        write(out / "Lanes.Tvx", RecordFile<LaneRec>::toBytes(schedule(league.NumTeams, c.WeeksInSeason(),
-                                                                       c.StartDate(), c.DaysBetween(),
-                                                                       league.StartLane)));
+        write(out / "CONSTANT.Tvx",
+              std::string(reinterpret_cast<const char*>(c.bytes().data()), c.bytes().size()));
+        write(out / "Lanes.Tvx", RecordFile<LaneRec>::toBytes(
+                                     schedule(league.NumTeams, c.WeeksInSeason(), c.StartDate(),
+                                              c.DaysBetween(), league.StartLane)));
         std::string week = writeWeekFile(league, programVersionStr());
         write(out / "00Start.Tvx", week);
         write(out / "06JUN24.Tvx", week);

@@ -25,7 +25,8 @@ public:
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
         return Answer::Cancel;
     }
-    std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
         return std::nullopt;
     }
     void beep() override {}

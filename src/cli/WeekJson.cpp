@@ -27,10 +27,17 @@ template <class Rec> json recordFields(const Rec& rec) {
     for (const FieldInfo& f : Rec::fields()) {
         if (std::string_view(f.name).starts_with("Reserved")) continue;
         switch (f.type) {
-        case FieldType::Integer: out[f.name] = rec.getInt(f.offset); break;
-        case FieldType::Single: out[f.name] = number(rec.getSingle(f.offset)); break;
-        case FieldType::Text: out[f.name] = cp1252ToUtf8(rec.getText(f.offset, f.width)); break;
-        case FieldType::Bytes: break;
+        case FieldType::Integer:
+            out[f.name] = rec.getInt(f.offset);
+            break;
+        case FieldType::Single:
+            out[f.name] = number(rec.getSingle(f.offset));
+            break;
+        case FieldType::Text:
+            out[f.name] = cp1252ToUtf8(rec.getText(f.offset, f.width));
+            break;
+        case FieldType::Bytes:
+            break;
         }
     }
     return out;
@@ -39,19 +46,24 @@ template <class Rec> json recordFields(const Rec& rec) {
 template <class Line> json lineFields(const Line& line) {
     json out = json::object();
     auto names = Line::elementNames();
-    for (int e = 0; e < LineElements; ++e) out[names[e]] = number(line[e]);
+    for (int e = 0; e < LineElements; ++e)
+        out[names[e]] = number(line[e]);
     return out;
 }
 
 } // namespace
 
 json weekToJson(const League& league, std::string_view weekFile) {
-    auto teams = RecordFile<TeamRec>(league.file(TeamFileName)).readAll().value_or(std::vector<TeamRec>{});
-    auto people = RecordFile<BowlrRec>(league.file(BowlerFileName)).readAll().value_or(std::vector<BowlrRec>{});
+    auto teams =
+        RecordFile<TeamRec>(league.file(TeamFileName)).readAll().value_or(std::vector<TeamRec>{});
+    auto people = RecordFile<BowlrRec>(league.file(BowlerFileName))
+                      .readAll()
+                      .value_or(std::vector<BowlrRec>{});
     bool nicknames = league.constants.UseNicknames() == 1;
     auto teamName = [&](float recNo) {
         int n = static_cast<int>(recNo);
-        return n >= 1 && n <= static_cast<int>(teams.size()) ? cp1252ToUtf8(teams[n - 1].TeamName()) : "";
+        return n >= 1 && n <= static_cast<int>(teams.size()) ? cp1252ToUtf8(teams[n - 1].TeamName())
+                                                             : "";
     };
     auto personName = [&](float recNo) {
         int n = static_cast<int>(recNo);
@@ -91,24 +103,29 @@ json weekToJson(const League& league, std::string_view weekFile) {
     out["constants"] = recordFields(league.constants);
     out["teams"] = json::array();
     for (int t = 1; t <= league.NumTeams; ++t)
-        out["teams"].push_back(
-            {{"team", t}, {"name", teamName(league.Teams[t][0])}, {"line", lineFields(league.Teams[t])}});
+        out["teams"].push_back({{"team", t},
+                                {"name", teamName(league.Teams[t][0])},
+                                {"line", lineFields(league.Teams[t])}});
     out["bowlers"] = json::array();
     for (int t = 1; t <= league.NumTeams; ++t)
         for (int p = 1; p <= league.BowlersPerTeam; ++p) {
             const BowlerLine& line = league.Bowlers(p, t);
-            out["bowlers"].push_back(
-                {{"team", t}, {"position", p}, {"name", personName(line[0])}, {"line", lineFields(line)}});
+            out["bowlers"].push_back({{"team", t},
+                                      {"position", p},
+                                      {"name", personName(line[0])},
+                                      {"line", lineFields(line)}});
         }
     out["subs"] = json::array();
     for (int s = 1; s <= league.NumSubs; ++s)
-        out["subs"].push_back(
-            {{"sub", s}, {"name", personName(league.Subs[s][0])}, {"line", lineFields(league.Subs[s])}});
+        out["subs"].push_back({{"sub", s},
+                               {"name", personName(league.Subs[s][0])},
+                               {"line", lineFields(league.Subs[s])}});
     out["highTable"] = json::array();
     for (int c = 1; c <= HighTable::Categories; ++c) {
         json entries = json::array();
         for (int k = 1; k <= HighTable::Ranks; ++k)
-            entries.push_back({{"recNo", league.HighTable.at(c, k).recNo}, {"score", league.HighTable.at(c, k).score}});
+            entries.push_back({{"recNo", league.HighTable.at(c, k).recNo},
+                               {"score", league.HighTable.at(c, k).score}});
         out["highTable"].push_back({{"category", c}, {"entries", entries}});
     }
     out["comments"] = cp1252ToUtf8(league.Comments);

@@ -2,7 +2,8 @@
 //   dump LEAGUE_FOLDER [--week FILE]   the week as JSON (the latest week unless named)
 //   check LEAGUE_FOLDER                every league file read; problems listed, status 1 if any
 //   show LEAGUE_FOLDER [--week FILE]   a short summary of the week: teams, bowlers, averages
-//   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice League")
+//   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice
+//   League")
 
 #include <cstring>
 #include <iostream>
@@ -10,11 +11,11 @@
 #include "cli/LeagueCheck.h"
 #include "cli/TerminalPrompter.h"
 #include "cli/WeekJson.h"
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
 #include "shell/Session.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
-#include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
 
 using namespace tolvane;
 
@@ -40,8 +41,10 @@ bool openLeague(const fs::path& folder, const char* week, League& league, Sessio
     session.ProgramDir = folder.parent_path();
     session.LeagueFolder = folder.filename().string();
     auto weeks = listWeekFiles(folder);
-    if (week) session.LeagueFile = week;
-    else if (!weeks.empty()) session.LeagueFile = weeks.back();
+    if (week)
+        session.LeagueFile = week;
+    else if (!weeks.empty())
+        session.LeagueFile = weeks.back();
     else {
         std::cerr << folder.string() << ": no week file\n";
         return false;
@@ -59,12 +62,15 @@ void printSummary(const League& league, const Session& session) {
               << league.DateBowled << "\n";
     for (int t = 1; t <= league.NumTeams; ++t) {
         int recNo = static_cast<int>(league.Teams[t][TeamLine::RecNo]);
-        std::cout << "\n" << rightJustify(std::to_string(t), 2) << ". "
+        std::cout << "\n"
+                  << rightJustify(std::to_string(t), 2) << ". "
                   << cp1252ToUtf8(GetTeamRec(league.folder, recNo).TeamName()) << "\n";
         for (int p = 1; p <= league.BowlersPerTeam; ++p) {
             const BowlerLine& b = league.Bowlers(p, t);
-            std::string name = displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])),
-                                            nicknames).BowlerName;
+            std::string name =
+                displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])),
+                             nicknames)
+                    .BowlerName;
             std::cout << "    " << leftJustify(cp1252ToUtf8(name), 28) << " avg"
                       << rightJustify(formatNumber(b[BowlerLine::CurAvg], "##0"), 4) << "  hcp"
                       << rightJustify(formatNumber(b[BowlerLine::CurHcp], "##0"), 4) << "\n";
@@ -74,7 +80,9 @@ void printSummary(const League& league, const Session& session) {
     for (int s = 1; s <= league.NumSubs; ++s) {
         const BowlerLine& b = league.Subs[s];
         std::string name =
-            displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])), nicknames).BowlerName;
+            displayNames(GetBowlerRec(league.folder, static_cast<int>(b[BowlerLine::RecNo])),
+                         nicknames)
+                .BowlerName;
         std::cout << "    " << leftJustify(cp1252ToUtf8(name), 28) << " avg"
                   << rightJustify(formatNumber(b[BowlerLine::CurAvg], "##0"), 4) << "\n";
     }
@@ -95,14 +103,18 @@ int main(int argc, char** argv) {
         League league;
         Session session;
         if (!openLeague(target, week, league, session, prompter)) return 1;
-        if (command == "dump") std::cout << weekToJson(league, session.LeagueFile).dump(1) << "\n";
-        else printSummary(league, session);
+        if (command == "dump")
+            std::cout << weekToJson(league, session.LeagueFile).dump(1) << "\n";
+        else
+            printSummary(league, session);
         return 0;
     }
     if (command == "check") {
         auto problems = checkLeagueFolder(target);
-        for (const LeagueProblem& p : problems) std::cout << p.file << ": " << p.problem << "\n";
-        std::cout << (problems.empty() ? "No problems found in " : std::to_string(problems.size()) + " problem(s) in ")
+        for (const LeagueProblem& p : problems)
+            std::cout << p.file << ": " << p.problem << "\n";
+        std::cout << (problems.empty() ? "No problems found in "
+                                       : std::to_string(problems.size()) + " problem(s) in ")
                   << target.string() << "\n";
         return problems.empty() ? 0 : 1;
     }

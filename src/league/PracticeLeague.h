@@ -17,6 +17,7 @@ std::span<const PracticeTemplate> practiceTemplates();
 
 // Copies the templates from `programFilesDir` into `leagueFolder`. The first missing or failed
 // copy stops it with a message; returns true when every file was copied.
-bool CopyPracticeLeague(const fs::path& programFilesDir, const fs::path& leagueFolder, Prompter& prompter);
+bool CopyPracticeLeague(const fs::path& programFilesDir, const fs::path& leagueFolder,
+                        Prompter& prompter);
 
 } // namespace tolvane

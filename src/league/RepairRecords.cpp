@@ -12,7 +12,9 @@ namespace {
 
 using enum BowlerLine::Element;
 
-int recNoOf(const BowlerLine& line) { return static_cast<int>(line[RecNo]); }
+int recNoOf(const BowlerLine& line) {
+    return static_cast<int>(line[RecNo]);
+}
 
 // Empty bowler slots get the next free record number and a blank record.
 int fillEmptySlots(League& league) {
@@ -45,7 +47,8 @@ int dropDeletedSubs(League& league, int subsBefore) {
             sub[Hidden] = 2;
             continue;
         }
-        std::string name = displayNames(GetBowlerRec(league.folder, recNoOf(sub)), useNicknames).BowlerName;
+        std::string name =
+            displayNames(GetBowlerRec(league.folder, recNoOf(sub)), useNicknames).BowlerName;
         if (sub[TotalPins] + sub[Games] + static_cast<float>(name.size()) == 0) sub[Hidden] = 2;
     }
     int deleted = 0;
@@ -65,8 +68,9 @@ bool renumberDuplicateTeams(League& league, Prompter& prompter, bool silent) {
             if (league.Teams[k][TeamLine::RecNo] != league.Teams[i][TeamLine::RecNo]) continue;
             league.RefreshLastTeamRecNo();
             if (!silent)
-                prompter.message("Tolvane has found a corrupted Team record number, and corrected, it, "
-                                 "please replace the team name");
+                prompter.message(
+                    "Tolvane has found a corrupted Team record number, and corrected, it, "
+                    "please replace the team name");
             int fresh = league.constants.LastTeamRecNo() + 1;
             league.Teams[k][TeamLine::RecNo] = static_cast<float>(fresh);
             TeamRec rec = GetTeamRec(league.folder, fresh);
@@ -84,7 +88,8 @@ bool renumberDuplicateTeams(League& league, Prompter& prompter, bool silent) {
 std::optional<int> firstDuplicatePerson(const League& league) {
     std::vector<int> numbers;
     for (int t = 1; t <= league.NumTeams; ++t)
-        for (int p = 1; p <= league.BowlersPerTeam; ++p) numbers.push_back(recNoOf(league.Bowlers(p, t)));
+        for (int p = 1; p <= league.BowlersPerTeam; ++p)
+            numbers.push_back(recNoOf(league.Bowlers(p, t)));
     for (int s = 1; s <= league.NumSubs; ++s)
         if (league.Subs[s][Hidden] == 0) numbers.push_back(recNoOf(league.Subs[s]));
     for (std::size_t j = 0; j < numbers.size(); ++j)
@@ -116,8 +121,9 @@ bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent) {
         (*line)[RecNo] = static_cast<float>(fresh);
         league.RefreshLastBowlerRecNo();
         if (!silent)
-            prompter.message("Tolvane has found a corrupted bowler or sub record number, and corrected, it, "
-                             "please replace this person's name with the correct one.");
+            prompter.message(
+                "Tolvane has found a corrupted bowler or sub record number, and corrected, it, "
+                "please replace this person's name with the correct one.");
         BowlrRec rec = GetBowlerRec(league.folder, shared);
         rec.setFirstName("Who Am I");
         rec.setLastName("");
@@ -135,27 +141,31 @@ bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent) {
 RepairResult RepairRecords(League& league, Session& session, Prompter& prompter, bool silent) {
     RepairResult result;
     if (!silent)
-        prompter.message("This routine will remove all deleted subs or any sub with a blank name and zero scores");
+        prompter.message("This routine will remove all deleted subs or any sub with a blank name "
+                         "and zero scores");
     int subsBefore = std::clamp(league.NumSubs, 0, MaxSubs);
     league.RefreshLastBowlerRecNo();
 
     result.emptySlotsFilled = fillEmptySlots(league);
-    if (!silent && result.emptySlotsFilled == 1) prompter.message("We found an empty record and correct it");
+    if (!silent && result.emptySlotsFilled == 1)
+        prompter.message("We found an empty record and correct it");
     if (!silent && result.emptySlotsFilled > 1)
         prompter.message("We found " + numberText(static_cast<float>(result.emptySlotsFilled)) +
                          " empty record's and correct them");
 
     result.subsRemoved = dropDeletedSubs(league, subsBefore);
     if (!silent && result.subsRemoved > 0)
-        prompter.message("Removed " + numberText(static_cast<float>(result.subsRemoved)) + " Deleted Subs");
+        prompter.message("Removed " + numberText(static_cast<float>(result.subsRemoved)) +
+                         " Deleted Subs");
 
     bool teams = renumberDuplicateTeams(league, prompter, silent);
     bool people = renumberDuplicatePeople(league, prompter, silent);
     result.numbersCorrected = teams || people;
     result.openRosterEditor = result.numbersCorrected;
     if (!silent)
-        prompter.message(result.numbersCorrected ? "All team and bowler's records have been corrected"
-                                                 : "All Team and bowler records were correct");
+        prompter.message(result.numbersCorrected
+                             ? "All team and bowler's records have been corrected"
+                             : "All Team and bowler records were correct");
     if (result.emptySlotsFilled > 0 || result.subsRemoved > 0 || result.numbersCorrected)
         session.DataChanged = true;
     return result;

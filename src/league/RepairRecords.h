@@ -18,6 +18,7 @@ struct RepairResult {
 };
 
 // `silent` (season start) shows no message.
-RepairResult RepairRecords(League& league, Session& session, Prompter& prompter, bool silent = false);
+RepairResult RepairRecords(League& league, Session& session, Prompter& prompter,
+                           bool silent = false);
 
 } // namespace tolvane

@@ -15,13 +15,16 @@ void refreshSexCodes(League& league) {
     auto records = RecordFile<BowlrRec>(league.file(BowlerFileName)).readAll();
     auto refresh = [&](BowlerLine& line) {
         int recNo = static_cast<int>(line[BowlerLine::RecNo]);
-        if (recNo == 0) line[BowlerLine::SexCode] = 0;
+        if (recNo == 0)
+            line[BowlerLine::SexCode] = 0;
         else if (records && recNo > 0 && recNo <= static_cast<int>(records->size()))
             line[BowlerLine::SexCode] = (*records)[recNo - 1].SexCode();
     };
     for (int t = 1; t <= league.NumTeams; ++t)
-        for (int p = 1; p <= league.BowlersPerTeam; ++p) refresh(league.Bowlers(p, t));
-    for (int s = 1; s <= league.NumSubs; ++s) refresh(league.Subs[s]);
+        for (int p = 1; p <= league.BowlersPerTeam; ++p)
+            refresh(league.Bowlers(p, t));
+    for (int s = 1; s <= league.NumSubs; ++s)
+        refresh(league.Subs[s]);
 }
 
 void sumTeamHandicapSeries(League& league) {
@@ -29,7 +32,8 @@ void sumTeamHandicapSeries(League& league) {
     for (int t = 1; t <= league.NumTeams; ++t) {
         TeamLine& team = league.Teams[t];
         float sum = 0;
-        for (int g = 0; g < games; ++g) sum += team[TeamLine::Hcp1 + g];
+        for (int g = 0; g < games; ++g)
+            sum += team[TeamLine::Hcp1 + g];
         team[TeamLine::HcpSeries] = sum;
     }
 }
@@ -56,8 +60,8 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
     fs::path path = league.file(session.LeagueFile);
     auto bytes = readWholeFile(path);
     if (!bytes) {
-        prompter.message("The week file " + session.LeagueFile + " could not be opened.", "Load Data",
-                         Icon::Stop);
+        prompter.message("The week file " + session.LeagueFile + " could not be opened.",
+                         "Load Data", Icon::Stop);
         return result;
     }
     WeekReadOptions readOptions{options.keepLineup, options.keepHighTable, options.progress};
@@ -79,8 +83,8 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
     defaultPrecedence(league);
     if (league.WeekNo == 0) league.WeekNo2 = 0;
     session.NewLeague = false;
-    result.openScheduleConfig =
-        existsInFolder(league.folder, "Schedule.Tvk") || !existsInFolder(league.folder, LanesFileName);
+    result.openScheduleConfig = existsInFolder(league.folder, "Schedule.Tvk") ||
+                                !existsInFolder(league.folder, LanesFileName);
     return result;
 }
 
@@ -90,13 +94,16 @@ bool SaveWeek(League& league, Session& session, Prompter& prompter,
     std::string failedFile = ConstantsFileName;
     if (error.empty()) {
         failedFile = session.LeagueFile;
-        if (!isPlainFileName(session.LeagueFile)) error = "not a valid file name";
-        else error = writeFileAtomic(league.file(session.LeagueFile),
-                                     writeWeekFile(league, session.VersionStr, progress));
+        if (!isPlainFileName(session.LeagueFile))
+            error = "not a valid file name";
+        else
+            error = writeFileAtomic(league.file(session.LeagueFile),
+                                    writeWeekFile(league, session.VersionStr, progress));
     }
     if (!error.empty()) {
         session.DataChanged = true;
-        prompter.message("The week was not saved: " + failedFile + " could not be written (" + error + ").",
+        prompter.message("The week was not saved: " + failedFile + " could not be written (" +
+                             error + ").",
                          "Save Data", Icon::Stop);
         return false;
     }

@@ -23,8 +23,10 @@ float postingAverage(float totalPins, float games, int avgDecimals) {
     if (games == 0) return 0;
     const float quotient = totalPins / games;
     switch (avgDecimals) {
-    case 1: return leadingDigits(quotient, 5);
-    case 2: return leadingDigits(quotient, 6);
+    case 1:
+        return leadingDigits(quotient, 5);
+    case 2:
+        return leadingDigits(quotient, 6);
     case 3: {
         // The whole average, then the pins over it as hundredths: 185 with 7 pins over is 185.07.
         const float whole = Fix(quotient);
@@ -56,7 +58,8 @@ bool postAverageAndHandicap(const LeagueConstants& c, BowlerLine& line, LineKind
         line[AvgMode] = 1;
     if (line[AvgMode] != 2 && line[Games] != 0)
         line[CurAvg] = postingAverage(line[TotalPins], line[Games], c.AvgDecimals());
-    if (line[PriorAvg] == 0) line[PriorAvg] = kind == LineKind::Bowler ? Fix(line[CurAvg]) : line[CurAvg];
+    if (line[PriorAvg] == 0)
+        line[PriorAvg] = kind == LineKind::Bowler ? Fix(line[CurAvg]) : line[CurAvg];
     line[CurAvg] = applyAverageFloor(c, line[CurAvg], line[BookAvg]);
     if (kind == LineKind::Bowler)
         postBowlerHandicap(c, line);
@@ -67,7 +70,8 @@ bool postAverageAndHandicap(const LeagueConstants& c, BowlerLine& line, LineKind
 
 void enteringAverageAfterGames(const LeagueConstants& c, BowlerLine& line) {
     using enum BowlerLine::Element;
-    if (line[Games] == static_cast<float>(c.EnterAvgAfterGames()) && line[TotalPins] > 0 && line[BookAvg] == 0) {
+    if (line[Games] == static_cast<float>(c.EnterAvgAfterGames()) && line[TotalPins] > 0 &&
+        line[BookAvg] == 0) {
         const float quotient = line[TotalPins] / line[Games];
         line[BookAvg] = Fix(quotient);
     }

@@ -9,7 +9,9 @@ namespace tolvane {
 
 namespace {
 
-bool isMale(int sexCode) { return sexCode % 2 != 0; }
+bool isMale(int sexCode) {
+    return sexCode % 2 != 0;
+}
 
 struct VacancyFields {
     int score, setHdcp, hdcp;

@@ -8,7 +8,9 @@ namespace tolvane {
 
 namespace {
 
-bool isMale(int sexCode) { return sexCode % 2 != 0; }
+bool isMale(int sexCode) {
+    return sexCode % 2 != 0;
+}
 
 // Fix(pct * (base - Fix(average))), every step in float.
 float percentOfDifference(const HandicapRule& rule, float average) {

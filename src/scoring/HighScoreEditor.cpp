@@ -39,7 +39,8 @@ std::vector<HeldHidden> heldByHand(const HighTable& table, const LeagueConstants
             bool byRule = false;
             for (int o = 1; o <= HighTable::Ranks && !byRule; ++o) {
                 const HighEntry& x = ordered.at(k, o);
-                if (!matched[o - 1] && x.recNo == e.recNo && x.score == e.score) byRule = matched[o - 1] = true;
+                if (!matched[o - 1] && x.recNo == e.recNo && x.score == e.score)
+                    byRule = matched[o - 1] = true;
             }
             if (!byRule) held.push_back({k, e.recNo, -static_cast<int>(e.score)});
         }
@@ -56,17 +57,20 @@ std::string HighScoreNames::nameOf(int category, int recNo) const {
 
 std::vector<ReplacementName> HighScoreNames::replacements(int category) const {
     const int group = highCategoryGroup(category);
-    const std::vector<int>& owners = group == 0 ? teamList : peopleBySex[static_cast<std::size_t>(group)];
+    const std::vector<int>& owners =
+        group == 0 ? teamList : peopleBySex[static_cast<std::size_t>(group)];
     std::vector<ReplacementName> list;
     for (int recNo : owners) {
-        if (std::any_of(list.begin(), list.end(), [&](const ReplacementName& n) { return n.recNo == recNo; }))
+        if (std::any_of(list.begin(), list.end(),
+                        [&](const ReplacementName& n) { return n.recNo == recNo; }))
             continue; // a bowler who is also on the sub list is listed once
         std::string text = nameOf(category, recNo);
         list.push_back({text.empty() ? "Zzzzz" : text, recNo});
     }
     std::vector<ReplacementName> out = list;
     for (ReplacementName& n : out) {
-        const auto same = std::count_if(list.begin(), list.end(), [&](const ReplacementName& o) { return o.text == n.text; });
+        const auto same = std::count_if(list.begin(), list.end(),
+                                        [&](const ReplacementName& o) { return o.text == n.text; });
         if (same > 1) n.text += " (" + std::to_string(n.recNo) + ")";
     }
     std::stable_sort(out.begin(), out.end(), lessIgnoringCase);
@@ -100,10 +104,12 @@ HighScoreNames loadHighScoreNames(const League& league) {
     for (int t = 1; t <= teams; ++t) {
         const int recNo = static_cast<int>(league.Teams[t][TeamLine::RecNo]);
         if (recNo > 0) names.teamList.push_back(recNo);
-        for (int p = 1; p <= positions; ++p) addPerson(league.Bowlers(p, t)[BowlerLine::RecNo]);
+        for (int p = 1; p <= positions; ++p)
+            addPerson(league.Bowlers(p, t)[BowlerLine::RecNo]);
     }
     if (league.constants.HighsIncludeSubs() != 0)
-        for (int s = 1; s <= subs; ++s) addPerson(league.Subs[s][BowlerLine::RecNo]);
+        for (int s = 1; s <= subs; ++s)
+            addPerson(league.Subs[s][BowlerLine::RecNo]);
     return names;
 }
 
@@ -114,8 +120,8 @@ ScoreBoxValue readScoreBox(std::string_view text) {
     return {toInteger(static_cast<float>(v)), false};
 }
 
-HighScoreEditor::HighScoreEditor(const HighTable& table, const LeagueConstants& constants, HighScoreNames names,
-                                 int category)
+HighScoreEditor::HighScoreEditor(const HighTable& table, const LeagueConstants& constants,
+                                 HighScoreNames names, int category)
     : m_original(table), m_table(table), m_constants(constants), m_names(std::move(names)),
       m_category(std::clamp(category, 1, HighTable::Categories)) {
     m_held = heldByHand(m_table, m_constants);
@@ -136,7 +142,8 @@ std::string HighScoreEditor::caption(int rank) const {
 void HighScoreEditor::forgetHeld(const HighEntry& entry) {
     if (entry.score >= 0) return;
     auto it = std::find_if(m_held.begin(), m_held.end(), [&](const HeldHidden& h) {
-        return h.category == m_category && h.recNo == entry.recNo && h.score == -static_cast<int>(entry.score);
+        return h.category == m_category && h.recNo == entry.recNo &&
+               h.score == -static_cast<int>(entry.score);
     });
     if (it != m_held.end()) m_held.erase(it);
 }
@@ -145,7 +152,8 @@ void HighScoreEditor::replaceRecord(int rank, int recNo) {
     HighEntry& e = m_table.at(m_category, rank);
     if (e.score < 0)
         for (HeldHidden& h : m_held)
-            if (h.category == m_category && h.recNo == e.recNo && h.score == -static_cast<int>(e.score)) {
+            if (h.category == m_category && h.recNo == e.recNo &&
+                h.score == -static_cast<int>(e.score)) {
                 h.recNo = recNo;
                 break;
             }

@@ -26,7 +26,8 @@ struct HighScoreNames {
     std::map<int, std::string> teams;  // team record number -> trimmed name
     std::map<int, std::string> people; // person record number -> display name
     std::vector<int> teamList;         // the league's teams, in team order
-    std::array<std::vector<int>, 5> peopleBySex; // roster bowlers (and subs) by their record's sex code
+    std::array<std::vector<int>, 5>
+        peopleBySex; // roster bowlers (and subs) by their record's sex code
 
     // The name of a category's entry; empty for record numbers 0 and below.
     std::string nameOf(int category, int recNo) const;
@@ -47,7 +48,8 @@ ScoreBoxValue readScoreBox(std::string_view text);
 
 class HighScoreEditor {
 public:
-    HighScoreEditor(const HighTable& table, const LeagueConstants& constants, HighScoreNames names, int category);
+    HighScoreEditor(const HighTable& table, const LeagueConstants& constants, HighScoreNames names,
+                    int category);
 
     int category() const { return m_category; }
     // Shows another category; false (nothing changes) outside 1..20.

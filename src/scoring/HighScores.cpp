@@ -17,14 +17,17 @@ constexpr int Ranks = HighTable::Ranks;
 // The four kinds of a group, in category order.
 enum Kind : int { SG = 0, HG = 1, SS = 2, HS = 3 };
 
-int categoryOf(int group, int kind) { return group * 4 + kind + 1; }
+int categoryOf(int group, int kind) {
+    return group * 4 + kind + 1;
+}
 
 std::int16_t absolute(std::int16_t score) {
     return static_cast<std::int16_t>(std::min(std::abs(static_cast<int>(score)), 32767));
 }
 
 void makeVisible(HighTable& table, int category) {
-    for (int r = 1; r <= Ranks; ++r) table.at(category, r).score = absolute(table.at(category, r).score);
+    for (int r = 1; r <= Ranks; ++r)
+        table.at(category, r).score = absolute(table.at(category, r).score);
 }
 
 void hide(HighEntry& e) {
@@ -47,20 +50,31 @@ struct RulePair {
 };
 
 std::span<const RulePair> rulePairs(int rule) {
-    static constexpr std::array<RulePair, 6> rule2{{{HG, HS}, {SS, HS}, {SG, HS}, {SS, HG}, {SG, HG}, {SG, SS}}};
-    static constexpr std::array<RulePair, 6> rule3{{{SG, SS}, {HS, SS}, {HG, SS}, {HS, SG}, {HG, SG}, {HG, HS}}};
-    static constexpr std::array<RulePair, 6> rule4{{{HS, HG}, {SG, HG}, {SS, HG}, {SG, HS}, {SS, HS}, {SS, SG}}};
-    static constexpr std::array<RulePair, 6> rule5{{{SS, SG}, {HG, SG}, {HS, SG}, {HG, SS}, {HS, SS}, {HS, HG}}};
+    static constexpr std::array<RulePair, 6> rule2{
+        {{HG, HS}, {SS, HS}, {SG, HS}, {SS, HG}, {SG, HG}, {SG, SS}}};
+    static constexpr std::array<RulePair, 6> rule3{
+        {{SG, SS}, {HS, SS}, {HG, SS}, {HS, SG}, {HG, SG}, {HG, HS}}};
+    static constexpr std::array<RulePair, 6> rule4{
+        {{HS, HG}, {SG, HG}, {SS, HG}, {SG, HS}, {SS, HS}, {SS, SG}}};
+    static constexpr std::array<RulePair, 6> rule5{
+        {{SS, SG}, {HG, SG}, {HS, SG}, {HG, SS}, {HS, SS}, {HS, HG}}};
     static constexpr std::array<RulePair, 2> rule9{{{SS, HS}, {SG, HG}}};
     static constexpr std::array<RulePair, 2> rule10{{{HS, SS}, {HG, SG}}};
     switch (rule) {
-    case 2: return rule2;
-    case 3: return rule3;
-    case 4: return rule4;
-    case 5: return rule5;
-    case 9: return rule9;
-    case 10: return rule10;
-    default: return {};
+    case 2:
+        return rule2;
+    case 3:
+        return rule3;
+    case 4:
+        return rule4;
+    case 5:
+        return rule5;
+    case 9:
+        return rule9;
+    case 10:
+        return rule10;
+    default:
+        return {};
     }
 }
 
@@ -87,7 +101,8 @@ void hideKind(HighTable& table, int group, bool handicap) {
     for (int kind = 0; kind < 4; ++kind) {
         if ((kind % 2 == 1) != handicap) continue;
         const int k = categoryOf(group, kind);
-        for (int r = 1; r <= Ranks; ++r) hide(table.at(k, r));
+        for (int r = 1; r <= Ranks; ++r)
+            hide(table.at(k, r));
     }
 }
 
@@ -96,13 +111,15 @@ void applyRule(HighTable& table, int group, int rule) {
         hideKind(table, group, rule == 7);
         return;
     }
-    for (const RulePair& pair : rulePairs(rule)) applyPair(table, group, pair);
+    for (const RulePair& pair : rulePairs(rule))
+        applyPair(table, group, pair);
 }
 
 // Hidden entries, from the first one down, with the highest absolute score first.
 void orderHidden(HighTable& table, int category) {
     int first = 1;
-    while (first <= Ranks && table.at(category, first).score >= 0) ++first;
+    while (first <= Ranks && table.at(category, first).score >= 0)
+        ++first;
     for (int b = first; b < Ranks; ++b)
         for (int c = b + 1; c <= Ranks; ++c)
             if (table.at(category, b).score >= table.at(category, c).score)
@@ -126,13 +143,19 @@ struct WeekLimits {
 
 WeekLimits limitsOf(const WeekState& w, const LeagueConstants& c) {
     return {std::clamp(w.NumTeams, 0, MaxTeams), std::clamp(w.BowlersPerTeam, 0, MaxPositions),
-            std::clamp(w.NumSubs, 0, MaxSubs), std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6)};
+            std::clamp(w.NumSubs, 0, MaxSubs),
+            std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6)};
 }
 
-float gameOf(const TeamLine& line, int g) { return line[TeamLine::Game1 + g - 1]; }
-float gameOf(const BowlerLine& line, int g) { return line[BowlerLine::Game1 + g - 1]; }
+float gameOf(const TeamLine& line, int g) {
+    return line[TeamLine::Game1 + g - 1];
+}
+float gameOf(const BowlerLine& line, int g) {
+    return line[BowlerLine::Game1 + g - 1];
+}
 
-void offerTeamGames(HighTable& table, const LeagueConstants& c, const WeekState& w, int category, bool handicap) {
+void offerTeamGames(HighTable& table, const LeagueConstants& c, const WeekState& w, int category,
+                    bool handicap) {
     using enum TeamLine::Element;
     const WeekLimits lim = limitsOf(w, c);
     for (int t = 1; t <= lim.teams; ++t) {
@@ -152,7 +175,8 @@ void offerTeamGames(HighTable& table, const LeagueConstants& c, const WeekState&
     }
 }
 
-void offerTeamSeries(HighTable& table, const LeagueConstants& c, const WeekState& w, int category, bool handicap) {
+void offerTeamSeries(HighTable& table, const LeagueConstants& c, const WeekState& w, int category,
+                     bool handicap) {
     using enum TeamLine::Element;
     const WeekLimits lim = limitsOf(w, c);
     for (int t = 1; t <= lim.teams; ++t) {
@@ -169,10 +193,11 @@ void offerTeamSeries(HighTable& table, const LeagueConstants& c, const WeekState
     }
 }
 
-void offerPersonGames(HighTable& table, const LeagueConstants& c, const WeekState& w, const BowlerLine& line,
-                      int category, int sex, bool handicap) {
+void offerPersonGames(HighTable& table, const LeagueConstants& c, const WeekState& w,
+                      const BowlerLine& line, int category, int sex, bool handicap) {
     using enum BowlerLine::Element;
-    if (static_cast<int>(line[SexCode]) != sex || line[ScrSeries] == 0 || line[PreBowl] != 0) return;
+    if (static_cast<int>(line[SexCode]) != sex || line[ScrSeries] == 0 || line[PreBowl] != 0)
+        return;
     float h = 0;
     if (handicap) {
         h = roundHalfEven(line[PriorHcp]);
@@ -209,14 +234,16 @@ std::pair<float, float> highSeries(const LeagueConstants& c, const BowlerLine& l
         return {s, 2 * hcp};
     }
     float s = 0;
-    for (int g = 1; g <= seriesGames; ++g) s += gameOf(line, g);
+    for (int g = 1; g <= seriesGames; ++g)
+        s += gameOf(line, g);
     return {s, static_cast<float>(seriesGames) * hcp};
 }
 
-void offerPersonSeries(HighTable& table, const LeagueConstants& c, const WeekState& w, const BowlerLine& line,
-                       int category, int sex, bool handicap) {
+void offerPersonSeries(HighTable& table, const LeagueConstants& c, const WeekState& w,
+                       const BowlerLine& line, int category, int sex, bool handicap) {
     using enum BowlerLine::Element;
-    if (static_cast<int>(line[SexCode]) != sex || line[PreBowl] != 0 || !(line[ScrSeries] > 0)) return;
+    if (static_cast<int>(line[SexCode]) != sex || line[PreBowl] != 0 || !(line[ScrSeries] > 0))
+        return;
     if (handicap && line[Games] <= static_cast<float>(w.BowlerHcpHighAfter)) return;
     const int games = limitsOf(w, c).games;
     if (handicap && c.SkipBowlerHdcpHighIfZero() == 1) {
@@ -242,10 +269,12 @@ void offerPeople(HighTable& table, const LeagueConstants& c, const WeekState& w,
     };
     for (int t = 1; t <= lim.teams; ++t) {
         if (t == c.VacantTeamNo()) continue;
-        for (int p = 1; p <= lim.positions; ++p) each(w.Bowlers(p, t));
+        for (int p = 1; p <= lim.positions; ++p)
+            each(w.Bowlers(p, t));
     }
     if (c.HighsIncludeSubs() != 0)
-        for (int s = 1; s <= lim.subs; ++s) each(w.Subs[s]);
+        for (int s = 1; s <= lim.subs; ++s)
+            each(w.Subs[s]);
 }
 
 // Entries that stay hidden: the first not yet matched entry of the same owner and score.
@@ -301,7 +330,8 @@ void sortHighCategory(HighTable& table, int category) {
 }
 
 void AddHighScore(HighTable& table, const LeagueConstants& c, int category, int recNo, int score) {
-    const HighEntry entry{static_cast<std::int16_t>(recNo), static_cast<std::int16_t>(std::clamp(score, -32768, 32767))};
+    const HighEntry entry{static_cast<std::int16_t>(recNo),
+                          static_cast<std::int16_t>(std::clamp(score, -32768, 32767))};
     if (severalPlaces(c, category)) {
         if (table.at(category, Ranks).score < entry.score) table.at(category, Ranks) = entry;
     } else {
@@ -315,7 +345,8 @@ void AddHighScore(HighTable& table, const LeagueConstants& c, int category, int 
         }
         if (!held) table.at(category, Ranks) = entry;
     }
-    for (int r = 1; r < Ranks; ++r) table.at(category, r).score = absolute(table.at(category, r).score);
+    for (int r = 1; r < Ranks; ++r)
+        table.at(category, r).score = absolute(table.at(category, r).score);
     sortHighCategory(table, category);
 }
 
@@ -338,7 +369,8 @@ void UpdateHighTable(WeekState& week, const LeagueConstants& c) {
 }
 
 void OrderHighTable(HighTable& table, const LeagueConstants& c, std::span<const HeldHidden> held) {
-    for (int k = 1; k <= HighTable::Categories; ++k) makeVisible(table, k);
+    for (int k = 1; k <= HighTable::Categories; ++k)
+        makeVisible(table, k);
     holdHidden(table, held);
 
     // One place per team or bowler: a holder's lower places are hidden.
@@ -355,9 +387,11 @@ void OrderHighTable(HighTable& table, const LeagueConstants& c, std::span<const 
     }
 
     applyRule(table, 0, c.TeamPrecedence());
-    for (int group = 1; group <= 4; ++group) applyRule(table, group, c.BowlerPrecedence());
+    for (int group = 1; group <= 4; ++group)
+        applyRule(table, group, c.BowlerPrecedence());
 
-    for (int k = 1; k <= HighTable::Categories; ++k) orderHidden(table, k);
+    for (int k = 1; k <= HighTable::Categories; ++k)
+        orderHidden(table, k);
 }
 
 } // namespace tolvane

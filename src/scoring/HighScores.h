@@ -18,7 +18,9 @@ namespace tolvane {
 // The category's name as the editor shows it, 1..20.
 std::string_view highCategoryName(int category);
 // 0 for the team categories 1..4, else the sex code 1..4 of the category's people.
-inline int highCategoryGroup(int category) { return (category - 1) / 4; }
+inline int highCategoryGroup(int category) {
+    return (category - 1) / 4;
+}
 
 // Sorts one category by score, highest first. Equal scores change places: of two equal scores the
 // later one in the list ends up first.
@@ -45,7 +47,10 @@ struct HeldHidden {
 // bowler groups): one place per team or bowler in a category unless the rule is 6, the top three
 // of a higher-precedence category claim their holders' places in the lower ones, rules 7 and 8
 // hide the handicap or the scratch categories whole. Hidden entries sink, best first.
-void OrderHighTable(HighTable& table, const LeagueConstants& c, std::span<const HeldHidden> held = {});
-inline void OrderHighTable(WeekState& week, const LeagueConstants& c) { OrderHighTable(week.HighTable, c); }
+void OrderHighTable(HighTable& table, const LeagueConstants& c,
+                    std::span<const HeldHidden> held = {});
+inline void OrderHighTable(WeekState& week, const LeagueConstants& c) {
+    OrderHighTable(week.HighTable, c);
+}
 
 } // namespace tolvane

@@ -11,7 +11,9 @@ namespace {
 // FullHdcpAbovePins as the rules read it; 999 means the threshold is not used.
 constexpr int NotUsed = 999;
 
-int gamesOfSession(const LeagueConstants& c) { return std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6); }
+int gamesOfSession(const LeagueConstants& c) {
+    return std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6);
+}
 
 float lowerToMaximum(const LeagueConstants& c, float h) {
     const float maximum = static_cast<float>(c.MaxTeamHdcp());
@@ -21,9 +23,12 @@ float lowerToMaximum(const LeagueConstants& c, float h) {
 
 } // namespace
 
-float teamHandicapMethod2(const LeagueConstants& c, float handicapSum) { return lowerToMaximum(c, handicapSum); }
+float teamHandicapMethod2(const LeagueConstants& c, float handicapSum) {
+    return lowerToMaximum(c, handicapSum);
+}
 
-std::optional<float> teamHandicapMethod3(const LeagueConstants& c, float averageSum, float scratchSeries) {
+std::optional<float> teamHandicapMethod3(const LeagueConstants& c, float averageSum,
+                                         float scratchSeries) {
     if (!(scratchSeries > 0)) return std::nullopt;
     const int threshold = c.fullHdcpAbovePinsRead();
     const float base = static_cast<float>(c.TeamHdcpBase());
@@ -45,7 +50,8 @@ std::optional<float> teamHandicapMethod3(const LeagueConstants& c, float average
     return lowerToMaximum(c, h);
 }
 
-std::pair<float, float> teamHandicapMethod4(const LeagueConstants& c, float topSum, float bottomSum) {
+std::pair<float, float> teamHandicapMethod4(const LeagueConstants& c, float topSum,
+                                            float bottomSum) {
     if (topSum == bottomSum) return {0.0f, 0.0f};
     const float low = std::min(topSum, bottomSum);
     const float high = std::max(topSum, bottomSum);
@@ -77,8 +83,10 @@ void computeTeamHandicaps(const LeagueConstants& c, TeamGames& top, TeamGames& b
             bottom.handicaps[g] = teamHandicapMethod2(c, bottom.sums[g]);
             break;
         case 3:
-            if (auto h = teamHandicapMethod3(c, top.sums[g], top.scratchSeries)) top.handicaps[g] = *h;
-            if (auto h = teamHandicapMethod3(c, bottom.sums[g], bottom.scratchSeries)) bottom.handicaps[g] = *h;
+            if (auto h = teamHandicapMethod3(c, top.sums[g], top.scratchSeries))
+                top.handicaps[g] = *h;
+            if (auto h = teamHandicapMethod3(c, bottom.sums[g], bottom.scratchSeries))
+                bottom.handicaps[g] = *h;
             break;
         case 4: {
             auto [t, b] = teamHandicapMethod4(c, top.sums[g], bottom.sums[g]);
@@ -86,7 +94,8 @@ void computeTeamHandicaps(const LeagueConstants& c, TeamGames& top, TeamGames& b
             bottom.handicaps[g] = b;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -21,12 +21,14 @@ float teamHandicapMethod2(const LeagueConstants& c, float handicapSum);
 // Method 3 for one game. Nothing when the team's scratch series is 0 (a team that has not bowled
 // keeps what it had). Above FullHdcpAbovePins the excess lowers the handicap pin for pin. Bounded
 // by MinTeamHdcp and MaxTeamHdcp (when above 0).
-std::optional<float> teamHandicapMethod3(const LeagueConstants& c, float averageSum, float scratchSeries);
+std::optional<float> teamHandicapMethod3(const LeagueConstants& c, float averageSum,
+                                         float scratchSeries);
 
 // Method 4 for one game: (top, bottom) handicaps from the two average sums. Only the lower sum
 // gets a handicap; where FullHdcpAbovePins lies between the sums (or equals one) the part of the
 // difference above it counts in full. Lowered to MaxTeamHdcp when above 0; no minimum.
-std::pair<float, float> teamHandicapMethod4(const LeagueConstants& c, float topSum, float bottomSum);
+std::pair<float, float> teamHandicapMethod4(const LeagueConstants& c, float topSum,
+                                            float bottomSum);
 
 // One team of a pair as the score entry window holds it: per game the sum over its bowlers (the
 // average sums for methods 3 and 4, the handicap sums for method 2), the team's scratch series,

@@ -1,7 +1,7 @@
 #include "shell/LeagueChoice.h"
 
-#include "store/LeagueRecords.h"
 #include "league/PracticeLeague.h"
+#include "store/LeagueRecords.h"
 #include "store/Text.h"
 
 namespace tolvane {

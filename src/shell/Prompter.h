@@ -15,13 +15,17 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
 
-    virtual void message(std::string_view text, std::string_view title = {}, Icon icon = Icon::Information) = 0;
+    virtual void message(std::string_view text, std::string_view title = {},
+                         Icon icon = Icon::Information) = 0;
     // Yes or No.
-    virtual Answer askYesNo(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    virtual Answer askYesNo(std::string_view title, std::string_view prompt,
+                            Icon icon = Icon::Question) = 0;
     // Yes, No or Cancel.
-    virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt,
+                                  Icon icon = Icon::Question) = 0;
     // Ok or Cancel.
-    virtual Answer askOkCancel(std::string_view title, std::string_view prompt, Icon icon = Icon::Question) = 0;
+    virtual Answer askOkCancel(std::string_view title, std::string_view prompt,
+                               Icon icon = Icon::Question) = 0;
     // The text typed, or nothing when cancelled.
     virtual std::optional<std::string> input(std::string_view prompt, std::string_view title,
                                              std::string_view defaultText = {}) = 0;

@@ -19,7 +19,9 @@ struct Session {
     std::string VersionStr;   // written into every week file
     bool NewLeague = false;   // a new league's start-up is under way
 
-    fs::path leagueFolderPath() const { return LeagueFolder.empty() ? fs::path{} : ProgramDir / LeagueFolder; }
+    fs::path leagueFolderPath() const {
+        return LeagueFolder.empty() ? fs::path{} : ProgramDir / LeagueFolder;
+    }
 };
 
 // "6.1.05" for version 6, 1, 5: major, then minor tenths, then revision hundredths.

@@ -1,8 +1,8 @@
 #include "shell/Shell.h"
 
+#include "league/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
-#include "league/WeekCycle.h"
 
 namespace tolvane {
 

@@ -9,8 +9,10 @@ std::span<const FieldInfo> BowlrRec::fields() {
 
 void ClearBowlerRec(BowlrRec& rec) {
     for (const FieldInfo& f : BowlrRec::fields()) {
-        if (f.type == FieldType::Text) rec.setText(f.offset, f.width, "");
-        else std::fill_n(rec.bytes().begin() + f.offset, f.width, 0);
+        if (f.type == FieldType::Text)
+            rec.setText(f.offset, f.width, "");
+        else
+            std::fill_n(rec.bytes().begin() + f.offset, f.width, 0);
     }
 }
 
@@ -40,7 +42,8 @@ DisplayNames displayNames(const BowlrRec& rec, bool useNicknames) {
 }
 
 bool isPlaceholderName(std::string_view displayName) {
-    return startsWithIgnoreCase(displayName, "BLIND") || startsWithIgnoreCase(displayName, "VACANT");
+    return startsWithIgnoreCase(displayName, "BLIND") ||
+           startsWithIgnoreCase(displayName, "VACANT");
 }
 
 } // namespace tolvane

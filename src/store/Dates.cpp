@@ -14,7 +14,8 @@ static std::int32_t piece(std::string_view date, std::size_t from, std::size_t l
 
 // Tantzen's algorithm (CACM 199): consecutive days have consecutive numbers.
 std::int32_t DateToDayNumber(std::string_view date) {
-    std::int32_t m = piece(date, 0, 2), d = piece(date, 3, 2), y = piece(date, 6, std::string_view::npos);
+    std::int32_t m = piece(date, 0, 2), d = piece(date, 3, 2),
+                 y = piece(date, 6, std::string_view::npos);
     if (m < 3) {
         m += 9;
         y -= 1;

@@ -79,7 +79,8 @@ std::vector<std::string> listWeekFiles(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".tvl") &&
+        if (name.size() > 4 &&
+            equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".tvl") &&
             it->is_regular_file(ec))
             names.push_back(name);
     }
@@ -108,14 +109,16 @@ std::vector<DuplicateWeek> findDuplicateWeeks(const std::vector<std::string>& we
 }
 
 std::string FolderNameOnly(std::string_view path) {
-    while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+        path.remove_suffix(1);
     std::size_t sep = path.find_last_of("\\/");
     return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
 }
 
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+           name.find_first_of("/\\") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 } // namespace tolvane

@@ -43,12 +43,14 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
 
 std::string WriteConstants(const fs::path& leagueFolder, const LeagueConstants& constants) {
     const auto& bytes = constants.bytes();
-    return writeFileAtomic(findInFolder(leagueFolder, ConstantsFileName),
-                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return writeFileAtomic(
+        findInFolder(leagueFolder, ConstantsFileName),
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 TeamRec GetTeamRec(const fs::path& leagueFolder, int recNo) {
-    if (auto rec = RecordFile<TeamRec>(findInFolder(leagueFolder, TeamFileName)).read(recNo)) return *rec;
+    if (auto rec = RecordFile<TeamRec>(findInFolder(leagueFolder, TeamFileName)).read(recNo))
+        return *rec;
     TeamRec blank;
     ClearTeamRec(blank);
     return blank;
@@ -60,7 +62,8 @@ std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& r
 
 BowlrRec GetBowlerRec(const fs::path& leagueFolder, int recNo) {
     if (recNo != 0)
-        if (auto rec = RecordFile<BowlrRec>(findInFolder(leagueFolder, BowlerFileName)).read(recNo)) return *rec;
+        if (auto rec = RecordFile<BowlrRec>(findInFolder(leagueFolder, BowlerFileName)).read(recNo))
+            return *rec;
     BowlrRec blank;
     ClearBowlerRec(blank);
     return blank;

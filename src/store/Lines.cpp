@@ -19,7 +19,11 @@ static const char* const bowlerNames[LineElements] = {
     "E41", "E42", "E43", "E44", "E45"};
 // clang-format on
 
-std::span<const char* const> TeamLine::elementNames() { return teamNames; }
-std::span<const char* const> BowlerLine::elementNames() { return bowlerNames; }
+std::span<const char* const> TeamLine::elementNames() {
+    return teamNames;
+}
+std::span<const char* const> BowlerLine::elementNames() {
+    return bowlerNames;
+}
 
 } // namespace tolvane

@@ -13,7 +13,12 @@ struct TeamLine : std::array<float, LineElements> {
     enum Element : int {
         RecNo = 0,
         SchedPos = 1,
-        Game1 = 3, Game2, Game3, Game4, Game5, Game6,
+        Game1 = 3,
+        Game2,
+        Game3,
+        Game4,
+        Game5,
+        Game6,
         ScrSeries = 9,
         PinsScr = 10,
         PinsHcp = 11,
@@ -28,7 +33,12 @@ struct TeamLine : std::array<float, LineElements> {
         HiSerScr = 20,
         HiSerHcp = 21,
         Division = 22,
-        Hcp1 = 23, Hcp2, Hcp3, Hcp4, Hcp5, Hcp6,
+        Hcp1 = 23,
+        Hcp2,
+        Hcp3,
+        Hcp4,
+        Hcp5,
+        Hcp6,
         HcpSeries = 29,
         WinOverride = 30,
         AvgTotal = 31,
@@ -44,7 +54,12 @@ struct BowlerLine : std::array<float, LineElements> {
         RecNo = 0,
         LineupTeam = 1,
         LineupPos = 2,
-        Game1 = 3, Game2, Game3, Game4, Game5, Game6,
+        Game1 = 3,
+        Game2,
+        Game3,
+        Game4,
+        Game5,
+        Game6,
         ScrSeries = 9,
         TotalPins = 10,
         Games = 11,
@@ -60,7 +75,12 @@ struct BowlerLine : std::array<float, LineElements> {
         GamesWon = 21,
         GamesLost = 22,
         Division = 23,
-        Count1 = 24, Count2, Count3, Count4, Count5, Count6,
+        Count1 = 24,
+        Count2,
+        Count3,
+        Count4,
+        Count5,
+        Count6,
         AvgMode = 30,
         SexCode = 31,
         Pacer = 32,
@@ -76,7 +96,15 @@ struct BowlerLine : std::array<float, LineElements> {
 };
 
 // Line records are zero when never set.
-inline TeamLine emptyTeamLine() { TeamLine l; l.fill(0); return l; }
-inline BowlerLine emptyBowlerLine() { BowlerLine l; l.fill(0); return l; }
+inline TeamLine emptyTeamLine() {
+    TeamLine l;
+    l.fill(0);
+    return l;
+}
+inline BowlerLine emptyBowlerLine() {
+    BowlerLine l;
+    l.fill(0);
+    return l;
+}
 
 } // namespace tolvane

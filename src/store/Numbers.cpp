@@ -7,7 +7,9 @@
 
 namespace tolvane {
 
-float roundHalfEven(float v) { return std::nearbyint(v); } // default rounding mode: to even
+float roundHalfEven(float v) {
+    return std::nearbyint(v);
+} // default rounding mode: to even
 
 std::int16_t toInteger(float v) {
     float r = roundHalfEven(v);
@@ -18,7 +20,8 @@ std::int16_t toInteger(float v) {
 
 double Val(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     std::string number;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
     bool digits = false, point = false;
@@ -41,7 +44,8 @@ double Val(std::string_view text) {
         std::string exponent = "e";
         if (text[j] == '-' || text[j] == '+') exponent += text[j++];
         std::size_t start = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+            exponent += text[j++];
         if (j > start) number += exponent;
     }
     // from_chars never looks at the locale (a German desktop still reads "12.5" as 12.5).
@@ -79,7 +83,8 @@ std::string numberDigits(float v) {
     if (std::fabs(v) < 1e7f && v == std::trunc(v)) return std::to_string(static_cast<long>(v));
     Digits d = sevenDigits(v);
     std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     std::string out = v < 0 ? "-" : "";
     int e = d.exponent;
     if (e >= 7 || e < -4) { // written with an exponent, as 1.5E+07 or 1E-05
@@ -91,7 +96,8 @@ std::string numberDigits(float v) {
     }
     if (e >= 0) {
         std::string whole = digits.substr(0, std::min<std::size_t>(digits.size(), e + 1));
-        while (static_cast<int>(whole.size()) < e + 1) whole += '0';
+        while (static_cast<int>(whole.size()) < e + 1)
+            whole += '0';
         out += whole;
         if (static_cast<int>(digits.size()) > e + 1) out += "." + digits.substr(e + 1);
         return out;
@@ -115,21 +121,27 @@ std::string formatNumber(float v, std::string_view pattern) {
     std::string whole = "0", fraction;
     if (v != 0.0f && !std::isnan(v)) {
         Digits d = sevenDigits(v);
-        std::string all;   // digits of the value with the point after position `pointAt`
+        std::string all; // digits of the value with the point after position `pointAt`
         int pointAt = d.exponent + 1;
         all = d.digits;
         if (pointAt <= 0) {
             all = std::string(-pointAt, '0') + all;
             pointAt = 0;
         }
-        while (static_cast<int>(all.size()) < pointAt + decimals + 1) all += '0';
+        while (static_cast<int>(all.size()) < pointAt + decimals + 1)
+            all += '0';
         std::string kept = all.substr(0, pointAt + decimals);
         bool roundUp = all[pointAt + decimals] >= '5';
         if (roundUp) {
             int k = static_cast<int>(kept.size()) - 1;
-            while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-            if (k >= 0) ++kept[k];
-            else { kept.insert(kept.begin(), '1'); ++pointAt; }
+            while (k >= 0 && kept[k] == '9')
+                kept[k--] = '0';
+            if (k >= 0)
+                ++kept[k];
+            else {
+                kept.insert(kept.begin(), '1');
+                ++pointAt;
+            }
         }
         whole = kept.substr(0, pointAt);
         fraction = kept.substr(pointAt);
@@ -141,7 +153,8 @@ std::string formatNumber(float v, std::string_view pattern) {
     whole = firstNonZero == std::string::npos ? "" : whole.substr(firstNonZero);
     std::size_t zeros = intPattern.size() - std::min(intPattern.size(), intPattern.find('0'));
     if (intPattern.find('0') == std::string_view::npos) zeros = 0;
-    while (whole.size() < zeros) whole.insert(whole.begin(), '0');
+    while (whole.size() < zeros)
+        whole.insert(whole.begin(), '0');
     // Fraction: '0' places always, trailing '#' places only when not zero.
     std::size_t lastRequired = fracPattern.rfind('0');
     std::size_t keep = fraction.size();

@@ -9,7 +9,9 @@
 namespace tolvane {
 
 // Truncation toward zero (the "whole part" of a number).
-inline float Fix(float v) { return static_cast<float>(static_cast<std::int64_t>(v)); }
+inline float Fix(float v) {
+    return static_cast<float>(static_cast<std::int64_t>(v));
+}
 
 // Rounds to the nearest whole number, halves to the even neighbour (how a number is stored into a
 // 16-bit Integer field).

@@ -53,7 +53,8 @@ public:
     }
     float getSingle(int offset) const {
         std::uint32_t u = 0;
-        for (int i = 3; i >= 0; --i) u = (u << 8) | m_bytes[offset + i];
+        for (int i = 3; i >= 0; --i)
+            u = (u << 8) | m_bytes[offset + i];
         float v;
         std::memcpy(&v, &u, 4);
         return v;
@@ -61,7 +62,8 @@ public:
     void setSingle(int offset, float v) {
         std::uint32_t u;
         std::memcpy(&u, &v, 4);
-        for (int i = 0; i < 4; ++i) m_bytes[offset + i] = static_cast<std::uint8_t>(u >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            m_bytes[offset + i] = static_cast<std::uint8_t>(u >> (8 * i));
     }
     // The field's bytes exactly as stored (blanks kept).
     std::string rawText(int offset, int width) const {
@@ -81,18 +83,32 @@ protected:
 };
 
 // Accessors generated from a field list: X(Name, offset, width, Type).
-#define TOLVANE_FIELD_ACCESSOR(name, offset, width, type) TOLVANE_FIELD_ACCESSOR_##type(name, offset, width)
+#define TOLVANE_FIELD_ACCESSOR(name, offset, width, type)                                          \
+    TOLVANE_FIELD_ACCESSOR_##type(name, offset, width)
 #define TOLVANE_FIELD_ACCESSOR_Integer(name, offset, width)                                        \
-    std::int16_t name() const { return getInt(offset); }                                           \
-    void set##name(std::int16_t v) { setInt(offset, v); }
+    std::int16_t name() const {                                                                    \
+        return getInt(offset);                                                                     \
+    }                                                                                              \
+    void set##name(std::int16_t v) {                                                               \
+        setInt(offset, v);                                                                         \
+    }
 #define TOLVANE_FIELD_ACCESSOR_Single(name, offset, width)                                         \
-    float name() const { return getSingle(offset); }                                               \
-    void set##name(float v) { setSingle(offset, v); }
+    float name() const {                                                                           \
+        return getSingle(offset);                                                                  \
+    }                                                                                              \
+    void set##name(float v) {                                                                      \
+        setSingle(offset, v);                                                                      \
+    }
 #define TOLVANE_FIELD_ACCESSOR_Text(name, offset, width)                                           \
-    std::string name() const { return getText(offset, width); }                                    \
-    void set##name(std::string_view v) { setText(offset, width, v); }
+    std::string name() const {                                                                     \
+        return getText(offset, width);                                                             \
+    }                                                                                              \
+    void set##name(std::string_view v) {                                                           \
+        setText(offset, width, v);                                                                 \
+    }
 #define TOLVANE_FIELD_ACCESSOR_Bytes(name, offset, width)
-#define TOLVANE_FIELD_INFO(name, offset, width, type) FieldInfo{#name, offset, width, FieldType::type},
+#define TOLVANE_FIELD_INFO(name, offset, width, type)                                              \
+    FieldInfo{#name, offset, width, FieldType::type},
 
 // Looks a field up by name in a table; nullptr when unknown.
 const FieldInfo* findField(std::span<const FieldInfo> table, std::string_view name);

@@ -41,7 +41,8 @@ std::optional<std::vector<std::string>> RawRecordFile::readAll() const {
     auto bytes = readWholeFile(m_path);
     if (!bytes) return std::nullopt;
     std::vector<std::string> out;
-    for (std::size_t at = 0; at + m_size <= bytes->size(); at += m_size) out.push_back(bytes->substr(at, m_size));
+    for (std::size_t at = 0; at + m_size <= bytes->size(); at += m_size)
+        out.push_back(bytes->substr(at, m_size));
     return out;
 }
 

@@ -13,7 +13,8 @@ namespace tolvane {
 
 class RawRecordFile {
 public:
-    RawRecordFile(fs::path path, std::size_t recordSize) : m_path(std::move(path)), m_size(recordSize) {}
+    RawRecordFile(fs::path path, std::size_t recordSize)
+        : m_path(std::move(path)), m_size(recordSize) {}
 
     const fs::path& path() const { return m_path; }
     // Whole records in the file (a torn last record is not counted).
@@ -43,7 +44,8 @@ public:
         return fromBytes(*bytes);
     }
     std::string write(int recNo, const Rec& rec) const {
-        return m_raw.write(recNo, std::string_view(reinterpret_cast<const char*>(rec.bytes().data()), Rec::Size));
+        return m_raw.write(
+            recNo, std::string_view(reinterpret_cast<const char*>(rec.bytes().data()), Rec::Size));
     }
     // Record i of the result is record i + 1 of the file.
     std::optional<std::vector<Rec>> readAll() const {
@@ -51,12 +53,14 @@ public:
         if (!all) return std::nullopt;
         std::vector<Rec> out;
         out.reserve(all->size());
-        for (const std::string& bytes : *all) out.push_back(fromBytes(bytes));
+        for (const std::string& bytes : *all)
+            out.push_back(fromBytes(bytes));
         return out;
     }
     static std::string toBytes(const std::vector<Rec>& records) {
         std::string out;
-        for (const Rec& r : records) out.append(reinterpret_cast<const char*>(r.bytes().data()), Rec::Size);
+        for (const Rec& r : records)
+            out.append(reinterpret_cast<const char*>(r.bytes().data()), Rec::Size);
         return out;
     }
 

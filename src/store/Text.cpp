@@ -18,7 +18,9 @@ std::string padField(std::string_view text, std::size_t width) {
     return out;
 }
 
-static char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+static char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 std::string toUpper(std::string_view text) {
     std::string out(text);
@@ -40,10 +42,10 @@ bool startsWithIgnoreCase(std::string_view text, std::string_view prefix) {
 namespace tolvane {
 
 // Code points of bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
-static const char32_t high[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+static const char32_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 static char32_t codePoint(unsigned char b) {
     if (b >= 0x80 && b < 0xA0) return high[b - 0x80] ? high[b - 0x80] : b;
@@ -75,7 +77,8 @@ std::string utf8ToCp1252(std::string_view utf8) {
         unsigned char b = static_cast<unsigned char>(utf8[i]);
         char32_t c;
         int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        if (length == 1) c = b;
+        if (length == 1)
+            c = b;
         else {
             c = b & (0x3F >> (length - 1));
             for (int k = 1; k < length && i + k < utf8.size(); ++k)

@@ -26,7 +26,8 @@ public:
             return std::nullopt;
         }
         std::size_t start = m_pos;
-        while (m_pos < m_text.size() && !isSeparator(m_text[m_pos])) ++m_pos;
+        while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
+            ++m_pos;
         std::string_view token = m_text.substr(start, m_pos - start);
         m_lastWasEnd = false;
         m_lastToken = std::string(token);
@@ -35,7 +36,8 @@ public:
 
     // Skips what is left of the current line, its line end included.
     void skipRestOfLine() {
-        while (m_pos < m_text.size() && m_text[m_pos] != '\n') ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != '\n')
+            ++m_pos;
         if (m_pos < m_text.size()) {
             ++m_pos;
             ++m_line;
@@ -161,20 +163,35 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
     WeekState w = week;
     w.DateBowled = fields.size() >= 3 ? fields.back() : "";
     w.VersionText = fields.size() >= 2 ? fields[1] : "";
-    for (std::size_t i = 2; i + 1 < fields.size(); ++i) w.VersionText += "," + fields[i];
+    for (std::size_t i = 2; i + 1 < fields.size(); ++i)
+        w.VersionText += "," + fields[i];
 
     NumberStream stream(bytes);
-    if (lineEnd == std::string_view::npos) return {WeekReadError{1, "the file ends after its first line"}};
+    if (lineEnd == std::string_view::npos)
+        return {WeekReadError{1, "the file ends after its first line"}};
     stream.setPosition(lineEnd + 1, 2);
     Reader r{stream, std::nullopt};
 
-    int* header[] = {&w.NumTeams,       &w.BowlersPerTeam,   &w.BowlersBowling,
-                     &w.NumSubs,        &w.WeekNo,           &w.WeekNo2,
-                     &w.StartLane,      &w.BowlerHcpHighAfter, nullptr,
-                     &w.LastColumnKind, &w.ScoreSheetType,   &w.ScoreSheetFlags,
-                     &w.ScoreSheetValue, &w.ScoreSheetLines, &w.TotalAverages,
-                     &w.TotalHandicaps, &w.AwardsAfterPosting, &w.TeamHighsKind,
-                     &w.DoubleSpaceTeams, &w.TeamHcpHighAfter};
+    int* header[] = {&w.NumTeams,
+                     &w.BowlersPerTeam,
+                     &w.BowlersBowling,
+                     &w.NumSubs,
+                     &w.WeekNo,
+                     &w.WeekNo2,
+                     &w.StartLane,
+                     &w.BowlerHcpHighAfter,
+                     nullptr,
+                     &w.LastColumnKind,
+                     &w.ScoreSheetType,
+                     &w.ScoreSheetFlags,
+                     &w.ScoreSheetValue,
+                     &w.ScoreSheetLines,
+                     &w.TotalAverages,
+                     &w.TotalHandicaps,
+                     &w.AwardsAfterPosting,
+                     &w.TeamHighsKind,
+                     &w.DoubleSpaceTeams,
+                     &w.TeamHcpHighAfter};
     for (int i = 0; i < 20; ++i) {
         std::string what = "header value " + std::to_string(i + 1);
         int value = 0;
@@ -186,8 +203,8 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
         if (!ok) return {r.error};
         if (header[i]) *header[i] = value;
     }
-    if (!r.number(w.PaymentsFilled, "header value 21") || !r.number(w.PotToday, "header value 22") ||
-        !r.number(w.PotToDate, "header value 23"))
+    if (!r.number(w.PaymentsFilled, "header value 21") ||
+        !r.number(w.PotToday, "header value 22") || !r.number(w.PotToDate, "header value 23"))
         return {r.error};
     for (int i = 24; i <= 77; ++i) {
         float ignored;
@@ -219,7 +236,8 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
     tolvane::HighTable highs;
     for (int c = 1; c <= HighTable::Categories; ++c) {
         for (int k = 1; k <= HighTable::Ranks; ++k) {
-            std::string what = "high-score list " + std::to_string(c) + ", place " + std::to_string(k);
+            std::string what =
+                "high-score list " + std::to_string(c) + ", place " + std::to_string(k);
             int recNo = 0, score = 0;
             if (!r.integer(recNo, what) || !r.integer(score, what)) return {r.error};
             highs.at(c, k) = {static_cast<std::int16_t>(recNo), static_cast<std::int16_t>(score)};
@@ -232,8 +250,10 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
     // one line break of its own, which is taken off again so the text survives unchanged.
     stream.skipRestOfLine();
     std::string_view rest = bytes.substr(std::min(stream.position(), bytes.size()));
-    if (rest.ends_with("\r\n")) rest.remove_suffix(2);
-    else if (rest.ends_with("\n")) rest.remove_suffix(1);
+    if (rest.ends_with("\r\n"))
+        rest.remove_suffix(2);
+    else if (rest.ends_with("\n"))
+        rest.remove_suffix(1);
     w.Comments = std::string(rest);
 
     week = std::move(w);
@@ -245,7 +265,9 @@ void appendNumber(std::string& out, float v) {
     out += ' ';
 }
 
-static void appendInt(std::string& out, int v) { appendNumber(out, static_cast<float>(v)); }
+static void appendInt(std::string& out, int v) {
+    appendNumber(out, static_cast<float>(v));
+}
 
 std::string writeWeekFile(const WeekState& w, std::string_view versionStr,
                           const std::function<void()>& progress) {
@@ -260,24 +282,46 @@ std::string writeWeekFile(const WeekState& w, std::string_view versionStr,
     out += w.DateBowled;
     out += "\r\n";
 
-    const int header[] = {w.NumTeams,        w.BowlersPerTeam,   w.BowlersBowling,   w.NumSubs,
-                          w.WeekNo,          w.WeekNo2,          w.StartLane,        w.BowlerHcpHighAfter,
-                          0,                 w.LastColumnKind,   w.ScoreSheetType,   w.ScoreSheetFlags,
-                          w.ScoreSheetValue, w.ScoreSheetLines,  w.TotalAverages,    w.TotalHandicaps,
-                          w.AwardsAfterPosting, w.TeamHighsKind, w.DoubleSpaceTeams, w.TeamHcpHighAfter};
-    for (int v : header) appendInt(out, v);
+    const int header[] = {w.NumTeams,
+                          w.BowlersPerTeam,
+                          w.BowlersBowling,
+                          w.NumSubs,
+                          w.WeekNo,
+                          w.WeekNo2,
+                          w.StartLane,
+                          w.BowlerHcpHighAfter,
+                          0,
+                          w.LastColumnKind,
+                          w.ScoreSheetType,
+                          w.ScoreSheetFlags,
+                          w.ScoreSheetValue,
+                          w.ScoreSheetLines,
+                          w.TotalAverages,
+                          w.TotalHandicaps,
+                          w.AwardsAfterPosting,
+                          w.TeamHighsKind,
+                          w.DoubleSpaceTeams,
+                          w.TeamHcpHighAfter};
+    for (int v : header)
+        appendInt(out, v);
     appendNumber(out, w.PaymentsFilled);
     appendNumber(out, w.PotToday);
     appendNumber(out, w.PotToDate);
     // Reserved positions 24..80: zero but for the markers 1..5 at 30, 43, 56, 68 and 80.
     for (int pos = 24; pos <= 80; ++pos) {
-        int marker = pos == 30 ? 1 : pos == 43 ? 2 : pos == 56 ? 3 : pos == 68 ? 4 : pos == 80 ? 5 : 0;
+        int marker = pos == 30   ? 1
+                     : pos == 43 ? 2
+                     : pos == 56 ? 3
+                     : pos == 68 ? 4
+                     : pos == 80 ? 5
+                                 : 0;
         appendInt(out, marker);
     }
     out += "\r\n";
 
     auto appendLine = [&out](const std::array<float, LineElements>& line) {
-        for (float v : line) appendNumber(out, v);
+        for (float v : line)
+            appendNumber(out, v);
         out += "\r\n";
     };
     for (int t = 1; t <= w.NumTeams; ++t) {
@@ -285,7 +329,8 @@ std::string writeWeekFile(const WeekState& w, std::string_view versionStr,
         step();
     }
     for (int t = 1; t <= w.NumTeams; ++t) {
-        for (int p = 1; p <= w.BowlersPerTeam; ++p) appendLine(w.Bowlers(p, t));
+        for (int p = 1; p <= w.BowlersPerTeam; ++p)
+            appendLine(w.Bowlers(p, t));
         step();
     }
     for (int s = 1; s <= w.NumSubs; ++s) {

@@ -21,8 +21,8 @@ struct WeekReadOptions {
 };
 
 struct WeekReadError {
-    int line = 0;         // 1-based line where reading stopped
-    std::string what;     // what was expected there
+    int line = 0;             // 1-based line where reading stopped
+    std::string what;         // what was expected there
     bool notWeekFile = false; // the first field is not "TV": the file needs converting
 };
 

@@ -22,12 +22,15 @@ CliResult cli(const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer;
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 } // namespace
 
@@ -46,7 +49,8 @@ TEST(Cli, DumpPrintsTheLatestWeekAsJson) {
     ASSERT_EQ(week["teams"].size(), 8u);
     EXPECT_EQ(week["teams"][0]["name"], "Pin Pals");
     EXPECT_EQ(week["bowlers"].size(), 32u);
-    EXPECT_EQ(week["bowlers"][2]["name"], "Fast Eddie Kowalski "); // nickname form: a blank for the suffix
+    EXPECT_EQ(week["bowlers"][2]["name"],
+              "Fast Eddie Kowalski "); // nickname form: a blank for the suffix
     EXPECT_EQ(week["bowlers"][2]["line"]["BookAvg"], 191);
     EXPECT_EQ(week["bowlers"][2]["line"].size(), 46u);
     EXPECT_EQ(week["highTable"].size(), 20u);

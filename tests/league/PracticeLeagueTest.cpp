@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "store/LeagueRecords.h"
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
+#include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -12,7 +12,8 @@ TEST(PracticeLeague, CopiesTheTemplatesAndOpens) {
     test::TempFolder folder;
     test::ScriptedPrompter prompter;
     ASSERT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    EXPECT_EQ(listWeekFiles(folder.path()), (std::vector<std::string>{"00Start.Tvl", "06Jun24.Tvl"}));
+    EXPECT_EQ(listWeekFiles(folder.path()),
+              (std::vector<std::string>{"00Start.Tvl", "06Jun24.Tvl"}));
     for (const char* name : {"TeamRec.Tvk", "BowlrRec.Tvk", "Constant.Tvk", "Lanes.Tvk"})
         EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
 
@@ -46,6 +47,6 @@ TEST(PracticeLeague, MissingTemplateStopsWithTheMessage) {
     writeFileAtomic(programFiles.path() / "TeamRec.Tvx", "x");
     EXPECT_FALSE(CopyPracticeLeague(programFiles.path(), league.path(), prompter));
     EXPECT_EQ(prompter.messages(),
-              (std::vector<std::string>{
-                  "Couldn't make the dummy league, One or more tvx files missing in the Tolvane directory"}));
+              (std::vector<std::string>{"Couldn't make the dummy league, One or more tvx files "
+                                        "missing in the Tolvane directory"}));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "store/LeagueRecords.h"
 #include "league/RepairRecords.h"
+#include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -9,7 +9,9 @@ using namespace tolvane;
 
 namespace {
 
-int recNo(const BowlerLine& line) { return static_cast<int>(line[BowlerLine::RecNo]); }
+int recNo(const BowlerLine& line) {
+    return static_cast<int>(line[BowlerLine::RecNo]);
+}
 
 struct Fixture {
     test::TempFolder folder;
@@ -32,9 +34,10 @@ TEST(RepairRecords, CorrectLeagueSaysSo) {
     EXPECT_FALSE(r.numbersCorrected);
     EXPECT_FALSE(f.session.DataChanged);
     EXPECT_EQ(f.prompter.messages(),
-              (std::vector<std::string>{"This routine will remove all deleted subs or any sub with a blank name and "
-                                        "zero scores",
-                                        "All Team and bowler records were correct"}));
+              (std::vector<std::string>{
+                  "This routine will remove all deleted subs or any sub with a blank name and "
+                  "zero scores",
+                  "All Team and bowler records were correct"}));
 }
 
 TEST(RepairRecords, DeletedSubsLeaveAndTheOthersKeepTheirOrder) {
@@ -79,7 +82,7 @@ TEST(RepairRecords, DuplicateTeamNumberGoesToTheLaterTeam) {
 
 TEST(RepairRecords, DuplicatePersonNumberIsTakenFromTheSubFirst) {
     Fixture f;
-    f.league.Subs[3][BowlerLine::RecNo] = 2; // Bob's line claims bowler 1-2's number
+    f.league.Subs[3][BowlerLine::RecNo] = 2;       // Bob's line claims bowler 1-2's number
     f.league.Bowlers(1, 2)[BowlerLine::RecNo] = 1; // team 2 position 1 claims bowler 1-1's
     RepairRecords(f.league, f.session, f.prompter);
     // The sub gives its number up; between two bowlers the later team's slot does.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "store/LeagueRecords.h"
 #include "league/WeekCycle.h"
+#include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -11,7 +11,8 @@ namespace {
 
 struct Fixture {
     test::TempFolder folder;
-    League league = test::LeagueBuilder(folder.path()).teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
+    League league =
+        test::LeagueBuilder(folder.path()).teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
     Session session;
     test::ScriptedPrompter prompter;
 

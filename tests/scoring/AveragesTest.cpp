@@ -34,10 +34,8 @@ TEST(PostingAverage, FollowsTheLeaguesDecimalPlaces) {
         {4555, 36, 3, 126.19f}, // 126 x 36 = 4536, 19 pins over (not 126.53)
         {573, 6, 1, 95.5f},     // below 100: "95.5" read back whole
         {574, 6, 1, 95.66f},    // below 100 five characters keep two decimals
-        {574, 6, 2, 95.667f},
-        {574, 6, 3, 95.04f},
-        {573, 6, 0, 95},
-        {600, 3, 1, 200},       // "200." reads back as 200
+        {574, 6, 2, 95.667f},   {574, 6, 3, 95.04f},
+        {573, 6, 0, 95},        {600, 3, 1, 200}, // "200." reads back as 200
         {500, 0, 2, 0},
     };
     for (const AverageCase& t : cases)

@@ -21,23 +21,21 @@ struct BlindCase {
 
 TEST(BlindScore, PinsFractionOrShareOfTheAverage) {
     const std::vector<BlindCase> cases{
-        {10, 150, 140},     // drop ten pins
-        {10, 150.7f, 140},  // the average's whole part
-        {0.1f, 150, 135},   // drop 10 %
-        {0.49f, 201, 103},  // 201 - Fix(98.49)
-        {0.01f, 150, 149},  // lower bound of the fraction
-        {0.9f, 150, 135},   // 90 % of the average: 134 if worked in double
-        {0.9f, 30, 27},     // 26 in double
-        {0.5f, 151, 75},
-        {1, 150, 150},
-        {0.495f, 150, 149}, // between the two ranges: pins
-        {0, 150, 150},
-        {10, 5, 0},         // never below 0
+        {10, 150, 140},    // drop ten pins
+        {10, 150.7f, 140}, // the average's whole part
+        {0.1f, 150, 135},  // drop 10 %
+        {0.49f, 201, 103}, // 201 - Fix(98.49)
+        {0.01f, 150, 149}, // lower bound of the fraction
+        {0.9f, 150, 135},  // 90 % of the average: 134 if worked in double
+        {0.9f, 30, 27},    // 26 in double
+        {0.5f, 151, 75},   {1, 150, 150}, {0.495f, 150, 149}, // between the two ranges: pins
+        {0, 150, 150},     {10, 5, 0},                        // never below 0
     };
     for (const BlindCase& t : cases) {
         LeagueConstants c = defaults();
         c.setBlindMalePins(t.d);
-        EXPECT_EQ(blindScore(c, t.average, 1), t.expected) << "d = " << t.d << ", average " << t.average;
+        EXPECT_EQ(blindScore(c, t.average, 1), t.expected)
+            << "d = " << t.d << ", average " << t.average;
     }
 }
 
@@ -76,7 +74,8 @@ TEST(Vacancy, NamedVacancyRowsGetTheScoreAsAverage) {
     EXPECT_EQ(v.average, 120.0f);
     EXPECT_EQ(v.handicap, 10.0f);
     c.setTeamHdcpMethod(3);
-    EXPECT_FALSE(vacancyRowValues(c, 1).handicap) << "a set handicap only where bowlers' handicaps are summed";
+    EXPECT_FALSE(vacancyRowValues(c, 1).handicap)
+        << "a set handicap only where bowlers' handicaps are summed";
 }
 
 struct VacantCase {
@@ -85,11 +84,11 @@ struct VacantCase {
 
 TEST(VacantTeam, BowlsTheOpponentsAverageLessTheAllowance) {
     const std::vector<VacantCase> cases{
-        {10, 150, 140, 420},  // within 10 pins
+        {10, 150, 140, 420},   // within 10 pins
         {0.2f, 150, 120, 360}, // within 20 %: 80 % of the average
         {0.2f, 153, 123, 369}, // Fix(30.6) = 30
-        {0, 150, 150, 450},   // exactly the average
-        {10, 5, 0, 0},        // never below 0
+        {0, 150, 150, 450},    // exactly the average
+        {10, 5, 0, 0},         // never below 0
     };
     for (const VacantCase& t : cases) {
         LeagueConstants c = defaults();

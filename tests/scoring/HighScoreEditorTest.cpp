@@ -18,7 +18,8 @@ LeagueConstants league(int bowlerRule) {
 
 std::array<int, HighTable::Ranks> scoresOf(const HighScoreEditor& e) {
     std::array<int, HighTable::Ranks> s{};
-    for (int r = 1; r <= HighTable::Ranks; ++r) s[static_cast<std::size_t>(r - 1)] = e.score(r);
+    for (int r = 1; r <= HighTable::Ranks; ++r)
+        s[static_cast<std::size_t>(r - 1)] = e.score(r);
     return s;
 }
 
@@ -32,7 +33,8 @@ TEST(HighScoreEditor, AnEntryHiddenByHandStaysHiddenAfterOtherEdits) {
     auto scores = scoresOf(e);
     scores[0] = 260;
     EXPECT_TRUE(e.applyScores(scores));
-    EXPECT_EQ(e.table().at(MaleSG, 12), (HighEntry{2, -240})) << "hidden entries sink below the empty places";
+    EXPECT_EQ(e.table().at(MaleSG, 12), (HighEntry{2, -240}))
+        << "hidden entries sink below the empty places";
     EXPECT_FALSE(e.applyScores(scoresOf(e))) << "nothing typed, nothing reordered";
 
     scores = scoresOf(e);
@@ -63,7 +65,8 @@ TEST(HighScoreEditor, ReplacementNamesAreSortedAndTellNamesakesApart) {
     names.teams = {{1, "Pins"}, {2, "Alleys"}};
     names.teamList = {1, 2};
     std::vector<std::pair<std::string, int>> men;
-    for (const ReplacementName& n : names.replacements(MaleSG)) men.emplace_back(n.text, n.recNo);
+    for (const ReplacementName& n : names.replacements(MaleSG))
+        men.emplace_back(n.text, n.recNo);
     EXPECT_EQ(men, (std::vector<std::pair<std::string, int>>{
                        {"Bob Orr", 5}, {"pat Lee (1)", 1}, {"pat Lee (4)", 4}, {"Zzzzz", 3}}));
     EXPECT_EQ(names.replacements(1).front().text, "Alleys");
@@ -77,9 +80,10 @@ TEST(HighScoreEditor, ScoreBoxes) {
         int value;
         bool beep;
     };
-    for (const Case& t : {Case{"", 0, false}, Case{"  ", 0, false}, Case{"abc", 0, false}, Case{"-150", -150, false},
-                          Case{" 212", 212, false}, Case{"32767", 32767, false}, Case{"40000", 0, true},
-                          Case{"-32768", 0, true}}) {
+    for (const Case& t :
+         {Case{"", 0, false}, Case{"  ", 0, false}, Case{"abc", 0, false},
+          Case{"-150", -150, false}, Case{" 212", 212, false}, Case{"32767", 32767, false},
+          Case{"40000", 0, true}, Case{"-32768", 0, true}}) {
         const ScoreBoxValue v = readScoreBox(t.text);
         EXPECT_EQ(v.value, t.value) << t.text;
         EXPECT_EQ(v.beep, t.beep) << t.text;

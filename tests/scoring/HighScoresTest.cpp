@@ -10,7 +10,8 @@
 namespace tolvane {
 namespace {
 
-using Entries = std::vector<std::pair<int, int>>; // (record, score) from rank 1, empty places left out
+using Entries =
+    std::vector<std::pair<int, int>>; // (record, score) from rank 1, empty places left out
 
 Entries entries(const HighTable& t, int category) {
     Entries out;
@@ -22,7 +23,8 @@ Entries entries(const HighTable& t, int category) {
 
 void put(HighTable& t, int category, const Entries& list) {
     int r = 1;
-    for (auto [rec, score] : list) t.at(category, r++) = {static_cast<std::int16_t>(rec), static_cast<std::int16_t>(score)};
+    for (auto [rec, score] : list)
+        t.at(category, r++) = {static_cast<std::int16_t>(rec), static_cast<std::int16_t>(score)};
 }
 
 enum Cat { TeamSG = 1, TeamHG, TeamSS, TeamHS, MaleSG, MaleHG, MaleSS, MaleHS, FemaleSG = 9 };
@@ -43,7 +45,8 @@ struct Week : WeekState {
         BowlersPerTeam = BowlersBowling = 2;
         for (int t = 1; t <= 2; ++t) {
             Teams[t][TeamLine::RecNo] = static_cast<float>(t);
-            for (int p = 1; p <= 2; ++p) Bowlers(p, t)[BowlerLine::RecNo] = static_cast<float>(t * 10 + p);
+            for (int p = 1; p <= 2; ++p)
+                Bowlers(p, t)[BowlerLine::RecNo] = static_cast<float>(t * 10 + p);
         }
     }
     void team(int t, std::vector<float> games, float hcp, float gamesBowled = 30) {
@@ -58,7 +61,8 @@ struct Week : WeekState {
         Teams[t][HcpSeries] = hcp * static_cast<float>(games.size());
         Teams[t][GamesBowled] = gamesBowled;
     }
-    BowlerLine& bowler(BowlerLine& l, std::vector<float> games, float hcp, int sex = 1, float played = 30) {
+    BowlerLine& bowler(BowlerLine& l, std::vector<float> games, float hcp, int sex = 1,
+                       float played = 30) {
         using enum BowlerLine::Element;
         float series = 0;
         for (std::size_t g = 0; g < games.size(); ++g) {
@@ -81,7 +85,8 @@ TEST(HighSort, EqualScoresChangePlaces) {
     put(t, MaleSG, {{1, 200}, {2, 200}, {3, 150}});
     t.at(MaleSG, 4) = {};
     sortHighCategory(t, MaleSG);
-    EXPECT_EQ(entries(t, MaleSG), (Entries{{2, 200}, {1, 200}, {3, 150}})) << "the later of two equal scores comes first";
+    EXPECT_EQ(entries(t, MaleSG), (Entries{{2, 200}, {1, 200}, {3, 150}}))
+        << "the later of two equal scores comes first";
 }
 
 TEST(AddHighScore, OnePlacePerHolderUnlessTheRuleAllowsSeveral) {
@@ -89,9 +94,11 @@ TEST(AddHighScore, OnePlacePerHolderUnlessTheRuleAllowsSeveral) {
     HighTable t;
     put(t, MaleSG, {{1, 250}, {2, 220}, {3, 180}});
     AddHighScore(t, c, MaleSG, 3, 230);
-    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, 220}})) << "the holder's place is raised";
+    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, 220}}))
+        << "the holder's place is raised";
     AddHighScore(t, c, MaleSG, 3, 200);
-    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, 220}})) << "a lower score never lowers it";
+    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, 220}}))
+        << "a lower score never lowers it";
     AddHighScore(t, c, MaleSG, 4, 190);
     EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, 220}, {4, 190}}));
 
@@ -129,26 +136,30 @@ TEST(UpdateHighTable, TeamsMustBeatTheTwelfthScoreBowlersMayEqualIt) {
     LeagueConstants c = league();
     Week w;
     Entries full;
-    for (int i = 0; i < 12; ++i) full.emplace_back(100 + i, 900 - i * 10); // twelfth is 790
+    for (int i = 0; i < 12; ++i)
+        full.emplace_back(100 + i, 900 - i * 10); // twelfth is 790
     put(w.HighTable, TeamSG, full);
     Entries men;
-    for (int i = 0; i < 12; ++i) men.emplace_back(100 + i, 300 - i * 5); // twelfth is 245
+    for (int i = 0; i < 12; ++i)
+        men.emplace_back(100 + i, 300 - i * 5); // twelfth is 245
     put(w.HighTable, MaleSG, men);
     w.team(1, {790, 0, 0}, 0);
     w.bowler(w.Bowlers(1, 1), {245, 0, 0}, 0);
     UpdateHighTable(w, c);
     EXPECT_EQ(w.HighTable.at(TeamSG, 12).recNo, 111) << "an equal team game stays out";
-    EXPECT_EQ(w.HighTable.at(MaleSG, 12).recNo, 11) << "an equal bowler game takes the twelfth place";
+    EXPECT_EQ(w.HighTable.at(MaleSG, 12).recNo, 11)
+        << "an equal bowler game takes the twelfth place";
     EXPECT_EQ(w.HighTable.at(MaleSG, 12).score, 245);
 }
 
 TEST(UpdateHighTable, AHandicapAloneNeverEnters) {
     LeagueConstants c = league(1, 6); // several places per bowler show every offer
     Week w;
-    w.team(1, {0, 0, 0}, 120);                        // did not bowl
-    w.bowler(w.Bowlers(1, 1), {-140, 150, 0}, 150);   // a blind, one game, one missed
+    w.team(1, {0, 0, 0}, 120);                      // did not bowl
+    w.bowler(w.Bowlers(1, 1), {-140, 150, 0}, 150); // a blind, one game, one missed
     UpdateHighTable(w, c);
-    for (int k : {TeamSG, TeamHG, TeamSS, TeamHS}) EXPECT_TRUE(entries(w.HighTable, k).empty()) << k;
+    for (int k : {TeamSG, TeamHG, TeamSS, TeamHS})
+        EXPECT_TRUE(entries(w.HighTable, k).empty()) << k;
     EXPECT_EQ(entries(w.HighTable, MaleHG), (Entries{{11, 300}})) << "no -140 + 150 or 0 + 150";
     EXPECT_EQ(entries(w.HighTable, MaleHS), (Entries{{11, 600}}));
 }
@@ -163,7 +174,8 @@ TEST(UpdateHighTable, PreBowledGamesAndTheVacantTeamStayOut) {
     w.bowler(w.Bowlers(1, 2), {290, 290, 290}, 0);
     UpdateHighTable(w, c);
     for (int k = MaleSG; k <= MaleHS; ++k)
-        for (auto [rec, score] : entries(w.HighTable, k)) EXPECT_NE(rec, 11) << "pre-bowled, category " << k;
+        for (auto [rec, score] : entries(w.HighTable, k))
+            EXPECT_NE(rec, 11) << "pre-bowled, category " << k;
     EXPECT_TRUE(entries(w.HighTable, TeamSG).empty());
     EXPECT_EQ(entries(w.HighTable, MaleSG), (Entries{{12, 150}}));
 }
@@ -179,7 +191,8 @@ TEST(UpdateHighTable, HandicapHighsCountAfterTheThreshold) {
     EXPECT_TRUE(entries(w.HighTable, MaleHG).empty());
     EXPECT_TRUE(entries(w.HighTable, MaleHS).empty());
     EXPECT_TRUE(entries(w.HighTable, TeamHG).empty());
-    EXPECT_EQ(entries(w.HighTable, MaleSG), (Entries{{11, 200}})) << "scratch highs count from the first game";
+    EXPECT_EQ(entries(w.HighTable, MaleSG), (Entries{{11, 200}}))
+        << "scratch highs count from the first game";
 
     w.HighTable.clear();
     w.Bowlers(1, 1)[BowlerLine::Games] = 7;
@@ -194,10 +207,10 @@ TEST(UpdateHighTable, TwoGameSeriesOfThree) {
     LeagueConstants c = league();
     c.setHighSeriesGames(2);
     Week w;
-    w.bowler(w.Bowlers(1, 1), {180, 0, 200}, 20);     // missed game 2
-    w.bowler(w.Bowlers(2, 1), {0, 190, 210}, 10);     // missed game 1
-    w.bowler(w.Bowlers(1, 2), {220, 230, 300}, 0);    // the first two, not the best two
-    w.bowler(w.Bowlers(2, 2), {0, 0, 250}, 30);       // one game is no series
+    w.bowler(w.Bowlers(1, 1), {180, 0, 200}, 20);  // missed game 2
+    w.bowler(w.Bowlers(2, 1), {0, 190, 210}, 10);  // missed game 1
+    w.bowler(w.Bowlers(1, 2), {220, 230, 300}, 0); // the first two, not the best two
+    w.bowler(w.Bowlers(2, 2), {0, 0, 250}, 30);    // one game is no series
     UpdateHighTable(w, c);
     EXPECT_EQ(entries(w.HighTable, MaleSS), (Entries{{21, 450}, {12, 400}, {11, 380}}));
     EXPECT_EQ(entries(w.HighTable, MaleHS), (Entries{{21, 450}, {11, 420}, {12, 420}}));
@@ -229,7 +242,8 @@ TEST(OrderHighTable, Rule1OnePlacePerCategoryBestGameKept) {
     put(w.HighTable, MaleSG, {{11, 240}, {11, 235}, {12, 230}});
     OrderHighTable(w, c);
     EXPECT_EQ(entries(w.HighTable, MaleSG), (Entries{{11, 240}, {12, 230}, {11, -235}}));
-    EXPECT_EQ(entries(w.HighTable, MaleSS), (Entries{{11, 660}, {12, 430}})) << "no precedence between categories";
+    EXPECT_EQ(entries(w.HighTable, MaleSS), (Entries{{11, 660}, {12, 430}}))
+        << "no precedence between categories";
 }
 
 TEST(OrderHighTable, Rule6LetsOneBowlerHoldSeveralPlaces) {
@@ -295,7 +309,8 @@ TEST(OrderHighTable, HeldEntriesStayHidden) {
     OrderHighTable(t, league(), held);
     EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {3, 230}, {2, -240}}));
     OrderHighTable(t, league());
-    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {2, 240}, {3, 230}})) << "without it the entry shows again";
+    EXPECT_EQ(entries(t, MaleSG), (Entries{{1, 250}, {2, 240}, {3, 230}}))
+        << "without it the entry shows again";
 }
 
 } // namespace

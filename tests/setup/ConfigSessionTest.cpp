@@ -4,12 +4,12 @@
 #include <fstream>
 #include <set>
 
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
 #include "setup/ConfigReport.h"
 #include "setup/ConfigSession.h"
 #include "store/LaneRec.h"
-#include "league/PracticeLeague.h"
 #include "store/RecordFile.h"
-#include "league/WeekCycle.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "league/WeekCycle.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
-#include "league/WeekCycle.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;

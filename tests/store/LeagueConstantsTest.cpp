@@ -33,7 +33,7 @@ TEST(LeagueConstants, EveryFieldAtItsDocumentedOffsetAndWidth) {
             continue;
         }
         EXPECT_EQ(f->name, name) << offset;
-        FieldType expected = type == "Integer" ? FieldType::Integer
+        FieldType expected = type == "Integer"  ? FieldType::Integer
                              : type == "Single" ? FieldType::Single
                              : type == "Text"   ? FieldType::Text
                                                 : FieldType::Bytes;

@@ -9,17 +9,20 @@
 using namespace tolvane;
 
 namespace {
-void touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
+void touch(const fs::path& p, const std::string& text = "x") {
+    std::ofstream(p) << text;
+}
 } // namespace
 
 TEST(LeagueFolder, WeekFilesInNameOrderWithTheLatestLast) {
     test::TempFolder folder;
-    for (const char* name : {"01Dec05.Tvl", "99xxxxx.Tvl", "00Start.Tvl", "02dec12.TVL", "Constant.Tvk",
-                             "00Start.$$$", "notes.txt"})
+    for (const char* name : {"01Dec05.Tvl", "99xxxxx.Tvl", "00Start.Tvl", "02dec12.TVL",
+                             "Constant.Tvk", "00Start.$$$", "notes.txt"})
         touch(folder.path() / name);
     fs::create_directory(folder.path() / "03Dec19.Tvl"); // a folder is not a week
-    EXPECT_EQ(listWeekFiles(folder.path()),
-              (std::vector<std::string>{"00Start.Tvl", "01Dec05.Tvl", "02dec12.TVL", "99xxxxx.Tvl"}));
+    EXPECT_EQ(
+        listWeekFiles(folder.path()),
+        (std::vector<std::string>{"00Start.Tvl", "01Dec05.Tvl", "02dec12.TVL", "99xxxxx.Tvl"}));
 }
 
 TEST(LeagueFolder, NamesAreFoundWithoutRegardToCase) {
@@ -32,7 +35,8 @@ TEST(LeagueFolder, NamesAreFoundWithoutRegardToCase) {
 }
 
 TEST(LeagueFolder, DuplicateWeekNumbers) {
-    auto dups = findDuplicateWeeks({"00Start.Tvl", "01Dec05.Tvl", "02Dec12.Tvl", "02Dec13.Tvl", "03Dec19.Tvl"});
+    auto dups = findDuplicateWeeks(
+        {"00Start.Tvl", "01Dec05.Tvl", "02Dec12.Tvl", "02Dec13.Tvl", "03Dec19.Tvl"});
     ASSERT_EQ(dups.size(), 1u);
     EXPECT_EQ(dups[0].first, "02Dec12.Tvl");
     EXPECT_EQ(dups[0].second, "02Dec13.Tvl");
@@ -53,34 +57,57 @@ TEST(LeagueFolder, AtomicWriteReplacesWholeOrNotAtAll) {
     EXPECT_NE(writeFileAtomic(folder.path() / "busy", "x"), "");
     EXPECT_NE(writeFileAtomic(folder.path() / "missing" / "file", "x"), "");
     int entries = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(folder.path()))
+        ++entries;
     EXPECT_EQ(entries, 2);
 }
 
 TEST(LeagueFolder, FolderNameOnly) {
-    struct Case { const char *path, *name; };
-    for (Case c : {Case{"C:\\Program files\\Tolvane\\Monday Mixed", "Monday Mixed"}, {"Monday Mixed\\", "Monday Mixed"},
-                   {"/home/ruth/Tolvane/Thursday/", "Thursday"}, {"Thursday", "Thursday"}, {"", ""}})
+    struct Case {
+        const char *path, *name;
+    };
+    for (Case c : {Case{"C:\\Program files\\Tolvane\\Monday Mixed", "Monday Mixed"},
+                   {"Monday Mixed\\", "Monday Mixed"},
+                   {"/home/ruth/Tolvane/Thursday/", "Thursday"},
+                   {"Thursday", "Thursday"},
+                   {"", ""}})
         EXPECT_EQ(FolderNameOnly(c.path), c.name) << c.path;
     EXPECT_TRUE(isPlainFileName("01Dec05.Tvl"));
-    for (const char* bad : {"", ".", "..", "../x.Tvl", "a/b", "a\\b"}) EXPECT_FALSE(isPlainFileName(bad)) << bad;
+    for (const char* bad : {"", ".", "..", "../x.Tvl", "a/b", "a\\b"})
+        EXPECT_FALSE(isPlainFileName(bad)) << bad;
 }
 
 TEST(Dates, DayNumbers) {
     EXPECT_EQ(DateToDayNumber("01-01-2003"), 2452641);
     EXPECT_EQ(DayNumberToDate(2452641), "01-01-2003");
-    struct Case { const char* date; int days; const char* later; };
-    for (Case c : {Case{"02-28-2004", 1, "02-29-2004"}, {"02-28-2004", 2, "03-01-2004"}, {"12-31-2003", 1, "01-01-2004"},
-                   {"12-28-2023", 7, "01-04-2024"}, {"02-26-2023", 7, "03-05-2023"}, {"05-20-2024", 35, "06-24-2024"}})
+    struct Case {
+        const char* date;
+        int days;
+        const char* later;
+    };
+    for (Case c : {Case{"02-28-2004", 1, "02-29-2004"},
+                   {"02-28-2004", 2, "03-01-2004"},
+                   {"12-31-2003", 1, "01-01-2004"},
+                   {"12-28-2023", 7, "01-04-2024"},
+                   {"02-26-2023", 7, "03-05-2023"},
+                   {"05-20-2024", 35, "06-24-2024"}})
         EXPECT_EQ(DayNumberToDate(DateToDayNumber(c.date) + c.days), c.later) << c.date;
     // Every day of a few years round-trips and the numbers are consecutive.
     int start = DateToDayNumber("01-01-1999");
-    for (int j = start; j < start + 3 * 366 + 400; ++j) EXPECT_EQ(DateToDayNumber(DayNumberToDate(j)), j);
+    for (int j = start; j < start + 3 * 366 + 400; ++j)
+        EXPECT_EQ(DateToDayNumber(DayNumberToDate(j)), j);
 }
 
 TEST(Dates, MonthAbbrev) {
-    struct Case { const char *date, *month; };
-    for (Case c : {Case{"01-05-2024", "Jan"}, {"12-17-2006", "Dec"}, {"06-24-2024", "Jun"}, {"13-01-2024", "?MonthName?"},
-                   {"00-01-2024", "?MonthName?"}, {"1-5-2024", "?MonthName?"}, {"", "?MonthName?"}})
+    struct Case {
+        const char *date, *month;
+    };
+    for (Case c : {Case{"01-05-2024", "Jan"},
+                   {"12-17-2006", "Dec"},
+                   {"06-24-2024", "Jun"},
+                   {"13-01-2024", "?MonthName?"},
+                   {"00-01-2024", "?MonthName?"},
+                   {"1-5-2024", "?MonthName?"},
+                   {"", "?MonthName?"}})
         EXPECT_EQ(MonthAbbrev(c.date), c.month) << c.date;
 }

@@ -15,35 +15,79 @@ TEST(Numbers, FixTruncatesTowardZeroInSinglePrecision) {
 }
 
 TEST(Numbers, RoundHalfEven) {
-    struct Case { float in, out; };
-    for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}})
+    struct Case {
+        float in, out;
+    };
+    for (Case c :
+         {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}})
         EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(toInteger(40000.0f), 32767);
     EXPECT_EQ(toInteger(-3.5f), -4);
 }
 
 TEST(Numbers, ValReadsTheLeadingNumber) {
-    struct Case { const char* text; double value; };
-    for (Case c : {Case{"12abc", 12}, {"  -3.5x", -3.5}, {"abc", 0}, {"", 0}, {".5", 0.5}, {"6.1.05", 6.1},
-                   {"1E+2", 100}, {"1E", 1}, {"+7", 7}, {"-", 0}})
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (Case c : {Case{"12abc", 12},
+                   {"  -3.5x", -3.5},
+                   {"abc", 0},
+                   {"", 0},
+                   {".5", 0.5},
+                   {"6.1.05", 6.1},
+                   {"1E+2", 100},
+                   {"1E", 1},
+                   {"+7", 7},
+                   {"-", 0}})
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
 TEST(Numbers, NumberTextHasSevenDigitsAndNoLeadingZero) {
-    struct Case { float v; const char* text; };
-    for (Case c : {Case{0, " 0"}, {5, " 5"}, {-1, "-1"}, {0.5f, " .5"}, {-0.25f, "-.25"}, {126.19f, " 126.19"},
-                   {1.0f / 3.0f, " .3333333"}, {200.3333f, " 200.3333"}, {1234567, " 1234567"},
-                   {10000000, " 1E+07"}, {0.00001f, " 1E-05"}, {0.001f, " .001"}, {0.8f, " .8"}})
+    struct Case {
+        float v;
+        const char* text;
+    };
+    for (Case c : {Case{0, " 0"},
+                   {5, " 5"},
+                   {-1, "-1"},
+                   {0.5f, " .5"},
+                   {-0.25f, "-.25"},
+                   {126.19f, " 126.19"},
+                   {1.0f / 3.0f, " .3333333"},
+                   {200.3333f, " 200.3333"},
+                   {1234567, " 1234567"},
+                   {10000000, " 1E+07"},
+                   {0.00001f, " 1E-05"},
+                   {0.001f, " .001"},
+                   {0.8f, " .8"}})
         EXPECT_EQ(numberText(c.v), c.text) << c.v;
 }
 
 TEST(Numbers, FormatPatterns) {
-    struct Case { float v; const char* pattern; const char* text; };
-    for (Case c : {Case{185.333f, "###.###", "185.333"}, {185.0f, "###.###", "185."}, {0, "###.0", ".0"},
-                   {12.25f, "###.0", "12.3"}, {4.5f, "###.0", "4.5"}, {0, "###", ""}, {0, "##0", "0"},
-                   {7, "#0", "7"}, {1234, "###", "1234"}, {0.5f, "##0.000", "0.500"}, {59.28f, "####.00", "59.28"},
-                   {2.675f, "0.00", "2.68"}, {-3.5f, "###.0", "-3.5"}, {-0.04f, "###.0", ".0"},
-                   {99.995f, "###.00", "100.00"}, {6, "##", "6"}, {0.1f, ".#", ".1"}, {0.05f, ".00", ".05"}})
+    struct Case {
+        float v;
+        const char* pattern;
+        const char* text;
+    };
+    for (Case c : {Case{185.333f, "###.###", "185.333"},
+                   {185.0f, "###.###", "185."},
+                   {0, "###.0", ".0"},
+                   {12.25f, "###.0", "12.3"},
+                   {4.5f, "###.0", "4.5"},
+                   {0, "###", ""},
+                   {0, "##0", "0"},
+                   {7, "#0", "7"},
+                   {1234, "###", "1234"},
+                   {0.5f, "##0.000", "0.500"},
+                   {59.28f, "####.00", "59.28"},
+                   {2.675f, "0.00", "2.68"},
+                   {-3.5f, "###.0", "-3.5"},
+                   {-0.04f, "###.0", ".0"},
+                   {99.995f, "###.00", "100.00"},
+                   {6, "##", "6"},
+                   {0.1f, ".#", ".1"},
+                   {0.05f, ".00", ".05"}})
         EXPECT_EQ(formatNumber(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
 }
 

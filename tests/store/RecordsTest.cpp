@@ -16,11 +16,13 @@ class Bytes {
 public:
     explicit Bytes(std::size_t size, char fill = '\0') : m_bytes(size, fill) {}
     Bytes& text(std::size_t at, std::size_t width, std::string_view v) {
-        for (std::size_t i = 0; i < width; ++i) m_bytes[at + i] = i < v.size() ? v[i] : ' ';
+        for (std::size_t i = 0; i < width; ++i)
+            m_bytes[at + i] = i < v.size() ? v[i] : ' ';
         return *this;
     }
     Bytes& raw(std::size_t at, std::initializer_list<unsigned char> v) {
-        for (unsigned char b : v) m_bytes[at++] = static_cast<char>(b);
+        for (unsigned char b : v)
+            m_bytes[at++] = static_cast<char>(b);
         return *this;
     }
     const std::string& str() const { return m_bytes; }
@@ -42,7 +44,10 @@ TEST(Records, TeamRecLayout) {
     r.setSponsorPaid(1.0f);
     r.setTeamRes3(-2);
     Bytes expected(72);
-    expected.text(0, 30, "Pin Pals").raw(34, {0xFE, 0xFF}).raw(38, {0x00, 0x00, 0x80, 0x3F}).text(42, 10, "00-00-0000");
+    expected.text(0, 30, "Pin Pals")
+        .raw(34, {0xFE, 0xFF})
+        .raw(38, {0x00, 0x00, 0x80, 0x3F})
+        .text(42, 10, "00-00-0000");
     EXPECT_EQ(bytesOf(r), expected.str());
     EXPECT_EQ(r.TeamName(), "Pin Pals");
 }
@@ -53,7 +58,8 @@ TEST(Records, ClearTeamRecKeepsTheBytesItDoesNotOwn) {
     ClearTeamRec(r);
     Bytes expected(72, 0x41);
     expected.text(0, 30, "").raw(30, {0, 0, 0, 0}).raw(38, {0, 0, 0, 0}).text(42, 10, "00-00-0000");
-    for (int i = 52; i < 72; ++i) expected.raw(i, {0});
+    for (int i = 52; i < 72; ++i)
+        expected.raw(i, {0});
     EXPECT_EQ(bytesOf(r), expected.str());
 }
 
@@ -74,10 +80,13 @@ TEST(Records, BowlrRecLayout) {
     r.setEnteringAvg(191.5f);
     r.setAbcFlag(1);
     Bytes expected(384, ' ');
-    for (int at : {0, 166, 168, 170, 174, 178, 182, 216, 290, 294, 296, 300, 302, 304, 308, 310, 312, 326, 330, 334})
+    for (int at : {0,   166, 168, 170, 174, 178, 182, 216, 290, 294,
+                   296, 300, 302, 304, 308, 310, 312, 326, 330, 334})
         expected.raw(at, {0, 0});
-    for (int at : {170, 174, 178, 182, 290, 296, 304, 326, 330, 334}) expected.raw(at + 2, {0, 0});
-    for (int at = 338; at < 354; ++at) expected.raw(at, {0});
+    for (int at : {170, 174, 178, 182, 290, 296, 304, 326, 330, 334})
+        expected.raw(at + 2, {0, 0});
+    for (int at = 338; at < 354; ++at)
+        expected.raw(at, {0});
     expected.raw(0, {0x02, 0x01})
         .text(2, 15, "Eddie")
         .text(17, 20, "Kowalski")
@@ -101,12 +110,15 @@ TEST(Records, DisplayNames) {
         const char *name, *nameLF, *nick1, *nick2;
     };
     const Case cases[] = {
-        {"Ray", "J", "Okafor", "", "", false, "Ray J Okafor", "Okafor Ray J", "Ray J Okafor", "Okafor Ray J"},
-        {"Carl", "", "Lindqvist", "Jr", "", true, "Carl Lindqvist Jr", "Lindqvist Carl Jr", "Carl Lindqvist Jr",
-         "Lindqvist Carl Jr"},
+        {"Ray", "J", "Okafor", "", "", false, "Ray J Okafor", "Okafor Ray J", "Ray J Okafor",
+         "Okafor Ray J"},
+        {"Carl", "", "Lindqvist", "Jr", "", true, "Carl Lindqvist Jr", "Lindqvist Carl Jr",
+         "Carl Lindqvist Jr", "Lindqvist Carl Jr"},
         // The blanks around the suffix are always inserted in the nickname forms.
-        {"Alan", "", "Smith", "", "Ace", true, "Ace Smith ", "Smith Ace ", "Ace Smith ", "Smith Ace "},
-        {"Alan", "", "Smith", "", "Ace", false, "Alan Smith", "Smith Alan", "Ace Smith ", "Smith Ace "},
+        {"Alan", "", "Smith", "", "Ace", true, "Ace Smith ", "Smith Ace ", "Ace Smith ",
+         "Smith Ace "},
+        {"Alan", "", "Smith", "", "Ace", false, "Alan Smith", "Smith Alan", "Ace Smith ",
+         "Smith Ace "},
         {"", "", "", "", "", true, "", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -135,12 +147,16 @@ TEST(Records, NamesAreTrimmedAndCutAtNul) {
 TEST(Records, PlaceholderNames) {
     for (const char* name : {"Blind Bowler", "BLINDER", "blind", "Vacant", "VACANT Male"})
         EXPECT_TRUE(isPlaceholderName(name)) << name;
-    for (const char* name : {"A Blind", "Blin", "Vacancy", ""}) EXPECT_FALSE(isPlaceholderName(name)) << name;
+    for (const char* name : {"A Blind", "Blin", "Vacancy", ""})
+        EXPECT_FALSE(isPlaceholderName(name)) << name;
 }
 
 TEST(Records, PrintSettingsNewFileRecord) {
     Bytes expected(128);
-    expected.text(0, 30, "Courier New").raw(30, {0x00, 0x00, 0x20, 0x41}).raw(56, {1, 0}).text(98, 30, "");
+    expected.text(0, 30, "Courier New")
+        .raw(30, {0x00, 0x00, 0x20, 0x41})
+        .raw(56, {1, 0})
+        .text(98, 30, "");
     EXPECT_EQ(bytesOf(PrintSettings::newFileRecord()), expected.str());
     EXPECT_EQ(reportKindForTitle("Standing Sheet"), 1);
     EXPECT_EQ(reportKindForTitle("PrintRecapsTrue"), 2);
@@ -158,7 +174,11 @@ TEST(Records, LaneRecLayout) {
     r.setSlot(2, 3);
     r.setSlot(60, 58);
     Bytes expected(93);
-    expected.text(0, 2, "12").text(2, 10, "08-05-2024").text(12, 20, "Position Round").raw(33, {9, 3}).raw(92, {58});
+    expected.text(0, 2, "12")
+        .text(2, 10, "08-05-2024")
+        .text(12, 20, "Position Round")
+        .raw(33, {9, 3})
+        .raw(92, {58});
     EXPECT_EQ(bytesOf(r), expected.str());
 }
 

@@ -19,13 +19,15 @@ std::string header(int teams = 0, int positions = 0, int subs = 0) {
     std::string h;
     int values[80] = {teams, positions, positions, subs};
     values[29] = 1, values[42] = 2, values[55] = 3, values[67] = 4, values[79] = 5;
-    for (int v : values) appendNumber(h, static_cast<float>(v));
+    for (int v : values)
+        appendNumber(h, static_cast<float>(v));
     return h + "\r\n";
 }
 std::string highTable() {
     std::string out;
     for (int c = 0; c < 20; ++c) {
-        for (int k = 0; k < 24; ++k) appendNumber(out, 0);
+        for (int k = 0; k < 24; ++k)
+            appendNumber(out, 0);
         out += "\r\n";
     }
     return out;
@@ -53,7 +55,8 @@ TEST(WeekFile, LoadThenSaveReproducesTheFile) {
 }
 
 TEST(WeekFile, CommentsSurviveASaveAndALoad) {
-    for (std::string comment : {"", "one line", "two\r\nlines", "ends with a break\r\n", "\r\n\r\n"}) {
+    for (std::string comment :
+         {"", "one line", "two\r\nlines", "ends with a break\r\n", "\r\n\r\n"}) {
         WeekState week;
         week.Comments = comment;
         WeekState back;
@@ -67,12 +70,15 @@ TEST(WeekFile, NumbersAreReadAsAStream) {
     // stray numbers after it are not taken as the first team line.
     std::string h = header(1, 0, 0);
     std::size_t cut = 0;
-    for (int blanksSeen = 0; blanksSeen < 20; ++cut) blanksSeen += h[cut] != ' ' && h[cut + 1] == ' ';
+    for (int blanksSeen = 0; blanksSeen < 20; ++cut)
+        blanksSeen += h[cut] != ' ' && h[cut + 1] == ' ';
     std::string split = h.substr(0, cut) + "\r\n" + h.substr(cut);
     split.insert(split.size() - 2, " 99 98 97");
     std::string team;
-    for (int e = 0; e < 46; ++e) appendNumber(team, static_cast<float>(e));
-    std::string file = "TV , 7.1.01 , 01-02-2024\r\n" + split + team + "\r\n" + highTable() + "\r\n";
+    for (int e = 0; e < 46; ++e)
+        appendNumber(team, static_cast<float>(e));
+    std::string file =
+        "TV , 7.1.01 , 01-02-2024\r\n" + split + team + "\r\n" + highTable() + "\r\n";
     WeekState week;
     auto result = readWeekFile(file, week);
     ASSERT_TRUE(result.ok()) << result.error->what;
@@ -150,7 +156,8 @@ TEST(WeekFile, ReloadModesKeepTheLineupAndTheHighTable) {
 TEST(WeekFile, ReservedHeaderValuesAreIgnoredAndWrittenAsMarkers) {
     std::string file = "TV , 7.1.01 , \r\n";
     std::string h;
-    for (int i = 1; i <= 80; ++i) appendNumber(h, i <= 4 ? 0.0f : static_cast<float>(i == 13 ? 25 : 7));
+    for (int i = 1; i <= 80; ++i)
+        appendNumber(h, i <= 4 ? 0.0f : static_cast<float>(i == 13 ? 25 : 7));
     file += h + "\r\n" + highTable() + "\r\n";
     WeekState week;
     ASSERT_TRUE(readWeekFile(file, week).ok());

@@ -51,7 +51,8 @@ LeagueBuilder& LeagueBuilder::teams(int count, int positions) {
         m_teams.push_back(team);
         m_league.Teams[t][TeamLine::RecNo] = static_cast<float>(t);
         for (int p = 1; p <= positions; ++p) {
-            PersonSpec who{"Bowler", std::to_string(t) + "-" + std::to_string(p), p % 2 ? 1 : 2, 150};
+            PersonSpec who{"Bowler", std::to_string(t) + "-" + std::to_string(p), p % 2 ? 1 : 2,
+                           150};
             int recNo = static_cast<int>(m_people.size()) + 1;
             m_people.push_back(record(who, recNo));
             m_league.Bowlers(p, t) = line(who, recNo);

@@ -31,7 +31,8 @@ public:
     }
     int beeps() const {
         int n = 0;
-        for (const Shown& s : m_shown) n += s.kind == "beep";
+        for (const Shown& s : m_shown)
+            n += s.kind == "beep";
         return n;
     }
     bool allAnswered() const { return m_answers.empty() && m_inputs.empty(); }
@@ -48,9 +49,11 @@ public:
     Answer askOkCancel(std::string_view title, std::string_view prompt, Icon) override {
         return next("okCancel", title, prompt);
     }
-    std::optional<std::string> input(std::string_view prompt, std::string_view title, std::string_view) override {
+    std::optional<std::string> input(std::string_view prompt, std::string_view title,
+                                     std::string_view) override {
         m_shown.push_back({"input", std::string(title), std::string(prompt)});
-        if (m_inputs.empty()) throw std::logic_error("unexpected input box: " + std::string(prompt));
+        if (m_inputs.empty())
+            throw std::logic_error("unexpected input box: " + std::string(prompt));
         auto text = m_inputs.front();
         m_inputs.pop_front();
         return text;
@@ -60,7 +63,8 @@ public:
 private:
     Answer next(const char* kind, std::string_view title, std::string_view prompt) {
         m_shown.push_back({kind, std::string(title), std::string(prompt)});
-        if (m_answers.empty()) throw std::logic_error("unexpected question: " + std::string(prompt));
+        if (m_answers.empty())
+            throw std::logic_error("unexpected question: " + std::string(prompt));
         Answer a = m_answers.front();
         m_answers.pop_front();
         return a;

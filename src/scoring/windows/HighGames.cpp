@@ -7,7 +7,8 @@ namespace tolvane {
 
 bool editHighGames(League& league, Session& session, Prompter& prompter, QWidget* parent,
                    const std::function<void()>& help) {
-    prompter.message("You may also select Edit, Recompute Yearly Highs, to fix high games and series");
+    prompter.message(
+        "You may also select Edit, Recompute Yearly Highs, to fix high games and series");
     frmEdHigh chooser(parent);
     if (help) QObject::connect(&chooser, &frmEdHigh::helpRequested, &chooser, [&help] { help(); });
     if (chooser.exec() != QDialog::Accepted) return false;

@@ -2,7 +2,8 @@
 // The Edit menu's "&High Games": a reminder, the category chooser, then the editor of the chosen
 // category. The main window hooks it to the menu item "mnuEdit_7":
 //     setMenuHandler("mnuEdit_7", [this] {
-//         if (editHighGames(shell().league, shell().session, shell().prompter, this)) ShowSavedState();
+//         if (editHighGames(shell().league, shell().session, shell().prompter, this))
+//         ShowSavedState();
 //     });
 // The optional help callback is what the chooser's "&Help" button does.
 

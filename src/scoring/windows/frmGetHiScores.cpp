@@ -18,21 +18,26 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* Instructions =
-    "Click any name from 1 to 12 with mouse or arrow keys. Next open combo box above and select replacement "
-    "name by scrolling up and down to desired name, Press Enter to copy it to the name to replace or click on "
-    "Copy to copy it.";
+constexpr const char* Instructions = "Click any name from 1 to 12 with mouse or arrow keys. Next "
+                                     "open combo box above and select replacement "
+                                     "name by scrolling up and down to desired name, Press Enter "
+                                     "to copy it to the name to replace or click on "
+                                     "Copy to copy it.";
 
-QString rankText(int rank) { return rank < 10 ? QString("  %1").arg(rank) : QString::number(rank); }
+QString rankText(int rank) {
+    return rank < 10 ? QString("  %1").arg(rank) : QString::number(rank);
+}
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
 frmGetHiScores::frmGetHiScores(League& league, Prompter& prompter, int category, QWidget* parent)
     : QDialog(parent), m_league(league), m_prompter(prompter),
-      m_editor(std::make_unique<HighScoreEditor>(league.HighTable, league.constants, loadHighScoreNames(league),
-                                                 category)) {
+      m_editor(std::make_unique<HighScoreEditor>(league.HighTable, league.constants,
+                                                 loadHighScoreNames(league), category)) {
     setObjectName("frmGetHiScores");
     setWindowTitle("Edit High Games");
 
@@ -119,8 +124,9 @@ frmGetHiScores::frmGetHiScores(League& league, Prompter& prompter, int category,
             if (previous) setTabOrder(previous, w);
             previous = w;
         }
-    for (QWidget* w : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_copy), static_cast<QWidget*>(m_back),
-                       static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_ok), static_cast<QWidget*>(m_cancel)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_copy),
+                       static_cast<QWidget*>(m_back), static_cast<QWidget*>(m_next),
+                       static_cast<QWidget*>(m_ok), static_cast<QWidget*>(m_cancel)}) {
         setTabOrder(previous, w);
         previous = w;
     }
@@ -133,7 +139,8 @@ frmGetHiScores::~frmGetHiScores() = default;
 
 void frmGetHiScores::loadNames() {
     m_list->clear();
-    for (const ReplacementName& n : m_editor->replacementNames()) m_list->addItem(toQString(n.text), n.recNo);
+    for (const ReplacementName& n : m_editor->replacementNames())
+        m_list->addItem(toQString(n.text), n.recNo);
 }
 
 void frmGetHiScores::rebuild() {
@@ -150,7 +157,8 @@ void frmGetHiScores::rebuild() {
 
 void frmGetHiScores::chooseRow(int rank) {
     m_chosenRow = rank;
-    for (int r = 1; r <= HighTable::Ranks; ++r) m_names[static_cast<std::size_t>(r - 1)]->setChecked(r == rank);
+    for (int r = 1; r <= HighTable::Ranks; ++r)
+        m_names[static_cast<std::size_t>(r - 1)]->setChecked(r == rank);
 }
 
 // Leaving a score box: empty is 0, and so is a value beyond +-32767 (with a beep); then the
@@ -167,7 +175,8 @@ void frmGetHiScores::leaveBox(int rank) {
 void frmGetHiScores::takeScores() {
     std::array<int, HighTable::Ranks> scores{};
     for (int r = 1; r <= HighTable::Ranks; ++r) {
-        const ScoreBoxValue v = readScoreBox(fromQString(m_scores[static_cast<std::size_t>(r - 1)]->text()));
+        const ScoreBoxValue v =
+            readScoreBox(fromQString(m_scores[static_cast<std::size_t>(r - 1)]->text()));
         scores[static_cast<std::size_t>(r - 1)] = v.value;
     }
     if (m_editor->applyScores(scores)) rebuild();

@@ -5,10 +5,10 @@
 //
 // Controls: Label3 the category's name; for each row i = 0..11 Label1_i the rank ("  1" .. "12"),
 // Option1_i the entry's name, Text1_i its score; Label2 the instructions; Combo1 the replacement
-// names; Command1 "Copy", Command2 "<& Back", Command3 "&Next >", Command4 "&OK", Command5 "&Cancel".
-// Enter on a row goes to the name list; Enter in the list copies the name; Enter in a score box
-// goes to the next row (from row 12 to OK); Page Up and Page Down show the previous and next
-// category; Up and Down move between the controls.
+// names; Command1 "Copy", Command2 "<& Back", Command3 "&Next >", Command4 "&OK", Command5
+// "&Cancel". Enter on a row goes to the name list; Enter in the list copies the name; Enter in a
+// score box goes to the next row (from row 12 to OK); Page Up and Page Down show the previous and
+// next category; Up and Down move between the controls.
 
 #include <QDialog>
 #include <array>

@@ -9,7 +9,11 @@
 
 namespace tolvane {
 
-inline QString toQString(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
-inline std::string fromQString(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+inline QString toQString(std::string_view bytes) {
+    return QString::fromStdString(cp1252ToUtf8(bytes));
+}
+inline std::string fromQString(const QString& text) {
+    return utf8ToCp1252(text.toStdString());
+}
 
 } // namespace tolvane

@@ -16,6 +16,11 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "league/RepairRecords.h"
+#include "league/windows/frmLoadData.h"
+#include "league/windows/frmNewLeague.h"
+#include "league/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
 #include "scoring/windows/HighGames.h"
@@ -27,11 +32,6 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
-#include "league/RepairRecords.h"
-#include "league/windows/frmLoadData.h"
-#include "league/windows/frmNewLeague.h"
-#include "league/windows/frmNewLeagueOptions.h"
-#include "league/windows/frmSaveDadFiles.h"
 
 namespace tolvane {
 

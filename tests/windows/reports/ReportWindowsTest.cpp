@@ -29,15 +29,15 @@
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
 #include "store/LeagueRecords.h"
-#include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
 
 using namespace tolvane;
 using tolvane::test::child;
-using tolvane::test::snap;
 using tolvane::test::LeagueBuilder;
 using tolvane::test::ScriptedPrompter;
+using tolvane::test::snap;
 using tolvane::test::TempFolder;
 
 namespace {

@@ -13,23 +13,27 @@
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/frmEdHigh.h"
 #include "scoring/windows/frmGetHiScores.h"
-#include "support/WindowScript.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
 
 using namespace tolvane;
 using tolvane::test::child;
-using tolvane::test::snap;
 using tolvane::test::LeagueBuilder;
 using tolvane::test::ScriptedPrompter;
+using tolvane::test::snap;
 using tolvane::test::TempFolder;
 
 namespace {
 
 constexpr int MaleScratchGame = 5;
 
-QString caption(QWidget& w, int row) { return child<QRadioButton>(w, QString("Option1_%1").arg(row))->text(); }
-QLineEdit* box(QWidget& w, int row) { return child<QLineEdit>(w, QString("Text1_%1").arg(row)); }
+QString caption(QWidget& w, int row) {
+    return child<QRadioButton>(w, QString("Option1_%1").arg(row))->text();
+}
+QLineEdit* box(QWidget& w, int row) {
+    return child<QLineEdit>(w, QString("Text1_%1").arg(row));
+}
 
 // A click on an option button's indicator, where a click always lands.
 void clickOption(QWidget& w, const QString& name) {
@@ -78,8 +82,10 @@ private slots:
         QCOMPARE(box(w, 3)->text(), QString("0"));
         QStringList names;
         auto* list = child<QComboBox>(w, "Combo1");
-        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
-        QCOMPARE(names, (QStringList{"Bowler 1-1 (1)", "Bowler 1-1 (6)", "Bowler 1-3", "Bowler 2-1"}));
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        QCOMPARE(names,
+                 (QStringList{"Bowler 1-1 (1)", "Bowler 1-1 (6)", "Bowler 1-3", "Bowler 2-1"}));
     }
 
     void replacingAnEntryTakesTheChosenPersonsRecord() {
@@ -154,7 +160,8 @@ private slots:
         QTest::keyClick(first, Qt::Key_PageDown); // takes the scores over, shows the next category
         QCOMPARE(child<QLabel>(w, "Label3")->text(), QString("Male Handicap Game"));
         QCOMPARE(w.editor().table().at(MaleScratchGame, 1), (HighEntry{1, 270}));
-        for (int i = 0; i < 5; ++i) QTest::keyClick(box(w, 0), Qt::Key_PageUp);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(box(w, 0), Qt::Key_PageUp);
         QCOMPARE(child<QLabel>(w, "Label3")->text(), QString("Team Scratch Game"));
         QTest::keyClick(box(w, 0), Qt::Key_PageUp);
         QCOMPARE(prompter.beeps(), 1); // before category 1 only a beep
@@ -174,7 +181,8 @@ private slots:
         snap(w, "frmEdHigh");
         QCOMPARE(w.windowTitle(), QString("Edit High Scores"));
         QCOMPARE(child<QRadioButton>(w, "Option1_9")->text(), QString("Female Handiap Game"));
-        QCOMPARE(child<QRadioButton>(w, "Option1_19")->text(), QString("Junior  Female Handicap Series"));
+        QCOMPARE(child<QRadioButton>(w, "Option1_19")->text(),
+                 QString("Junior  Female Handicap Series"));
         QCOMPARE(w.chosenCategory(), 1);
         clickOption(w, "Option1_6");
         QCOMPARE(w.chosenCategory(), 7);
@@ -196,8 +204,10 @@ private slots:
         // Cancelled in the chooser: nothing changes.
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
         QVERIFY(!editHighGames(league, session, prompter));
-        QCOMPARE(prompter.messages(),
-                 std::vector<std::string>{"You may also select Edit, Recompute Yearly Highs, to fix high games and series"});
+        QCOMPARE(
+            prompter.messages(),
+            std::vector<std::string>{
+                "You may also select Edit, Recompute Yearly Highs, to fix high games and series"});
         QVERIFY(!session.DataChanged);
 
         // The chooser on category 7, the editor takes a new score, OK.

@@ -17,17 +17,17 @@
 #include <QtTest>
 #include <set>
 
-#include "setup/windows/frmConfigtv.h"
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
-#include "support/WindowScript.h"
+#include "setup/windows/frmConfigtv.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
 
 using namespace tolvane;
 using tolvane::test::child;
-using tolvane::test::snap;
 using tolvane::test::ScriptedPrompter;
+using tolvane::test::snap;
 using tolvane::test::TempFolder;
 
 namespace {

@@ -14,16 +14,16 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "shell/Documents.h"
-#include "shell/LeagueFolders.h"
-#include "shell/windows/HelpWindow.h"
-#include "setup/windows/frmConfigtv.h"
-#include "shell/windows/frmAboutTolvane.h"
-#include "shell/windows/frmTolvane.h"
 #include "league/WeekCycle.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmSaveDadFiles.h"
+#include "setup/windows/frmConfigtv.h"
+#include "shell/Documents.h"
+#include "shell/LeagueFolders.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmTolvane.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
@@ -109,10 +109,10 @@ private slots:
         QVERIFY(!app.item("mnuFiles_4")->isEnabled());
         QCOMPARE(app.item("mnuFiles_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
         QVERIFY(app.window->menu("mnuEditMain")->menuAction()->isEnabled());
-        QVERIFY(app.item("mnuEdit_7")->isEnabled()); // High Games exists
-        QVERIFY(app.item("mnuPrint_19")->isEnabled());  // Readme File
-        QVERIFY(app.item("mnuConfig_1")->isEnabled());  // the configuration window
-        QVERIFY(!app.item("mnuPrint_1")->isEnabled());  // the standing sheet comes later
+        QVERIFY(app.item("mnuEdit_7")->isEnabled());   // High Games exists
+        QVERIFY(app.item("mnuPrint_19")->isEnabled()); // Readme File
+        QVERIFY(app.item("mnuConfig_1")->isEnabled()); // the configuration window
+        QVERIFY(!app.item("mnuPrint_1")->isEnabled()); // the standing sheet comes later
         QVERIFY(app.item("mnuUtil_11")->isEnabled());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
         QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));

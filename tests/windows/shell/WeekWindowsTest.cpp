@@ -10,16 +10,16 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "league/windows/frmLoadData.h"
+#include "league/windows/frmNewLeague.h"
+#include "league/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmSaveDadFiles.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
 #include "shell/WeekFileNames.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
-#include "league/windows/frmLoadData.h"
-#include "league/windows/frmNewLeague.h"
-#include "league/windows/frmNewLeagueOptions.h"
-#include "league/windows/frmSaveDadFiles.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
