@@ -24,9 +24,7 @@ namespace tolvane {
     TOPIC(Configuration, 10800)                                                                    \
     TOPIC(Editors, 780)                                                                            \
     TOPIC(HighGames, 520)                                                                          \
-    TOPIC(EditHighGames, 530)                                                                      \
-    TOPIC(Clipart, 10810)                                                                          \
-    TOPIC(RecapSheets, 10820)
+    TOPIC(EditHighGames, 530)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

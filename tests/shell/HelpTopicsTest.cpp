@@ -25,7 +25,7 @@ HelpIndex stagedIndex() {
 
 } // namespace
 
-TEST(HelpTopics, EveryTopicAWindowOpensIsInTheIndex) {
+TEST(HelpTopics, EveryTopicAWindowOpensIsWritten) {
     HelpIndex index = stagedIndex();
     ASSERT_FALSE(index.topics().empty()) << HelpFolder;
     std::set<int> numbers;
@@ -36,6 +36,8 @@ TEST(HelpTopics, EveryTopicAWindowOpensIsInTheIndex) {
         EXPECT_TRUE(names.insert(e.name).second) << "name used twice";
         const HelpTopic* t = index.find(helpTopicNumber(e.topic));
         ASSERT_NE(t, nullptr) << "topic " << helpTopicNumber(e.topic) << " is not in topics.txt";
+        // A window never opens a page that says it has not been written.
+        EXPECT_FALSE(t->file.empty()) << "topic " << t->number << " has no page";
     }
     EXPECT_EQ(helpTopicNumber(HelpTopicNo::Contents), HelpContentsTopic);
 }

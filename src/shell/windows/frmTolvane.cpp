@@ -201,8 +201,6 @@ void frmTolvane::registerHandlers() {
         editors.exec();
     });
     setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
-    setMenuHandler("mnuAccessories_1", [] { ShowHelp(HelpTopicNo::Clipart); });
-    setMenuHandler("mnuAccessories_2", [] { ShowHelp(HelpTopicNo::RecapSheets); });
 
     setMenuHandler("mnuHelp_1", [] { ShowHelpContents(); });
     setMenuHandler("mnuHelp_2", [] { SearchHelp(); });

@@ -1,7 +1,9 @@
-// The dialogs' button rows and their Help button, on the offscreen platform.
+// The dialogs' button rows and the help they open, on the offscreen platform.
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
@@ -50,6 +52,30 @@ private slots:
                     ->toPlainText()
                     .contains("configuration", Qt::CaseInsensitive));
         QCOMPARE(pressed, 2);
+    }
+
+    // The help window lists only written topics: its contents and its search never lead to a
+    // page about a window this version does not have.
+    void helpListsOnlyWrittenTopics() {
+        HelpWindow help(TOLVANE_SHARE_DIR "/help");
+        auto* contents = help.findChild<QListWidget*>("HelpContents");
+        QVERIFY(contents->count() > 0);
+        int written = 0;
+        for (const HelpTopic& t : help.index().topics())
+            written += t.file.empty() ? 0 : 1;
+        QVERIFY(written < int(help.index().topics().size())); // the index keeps unwritten numbers
+        QCOMPARE(contents->count(), written);
+        for (int i = 0; i < contents->count(); ++i) {
+            const HelpTopic* t = help.index().find(contents->item(i)->data(Qt::UserRole).toInt());
+            QVERIFY(t && !t->file.empty());
+        }
+        auto* key = help.findChild<QLineEdit*>("HelpKey");
+        auto* keywords = help.findChild<QListWidget*>("HelpKeywords");
+        QTest::keyClicks(key, "backup"); // only an unwritten topic has it
+        QCOMPARE(keywords->count(), 0);
+        key->clear();
+        QTest::keyClicks(key, "handicap");
+        QVERIFY(keywords->count() > 0);
     }
 };
 
