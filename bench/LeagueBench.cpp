@@ -61,11 +61,15 @@ BENCHMARK(openFullWeek)->Unit(benchmark::kMillisecond);
 void updateHighTable(benchmark::State& state) {
     test::TempFolder folder;
     League league = bowledLeague(folder.path());
+    WeekState week = league;
     for (auto _ : state) {
-        WeekState week = league;
+        week = league;
         UpdateHighTable(week, league.constants);
         benchmark::DoNotOptimize(week.HighTable);
     }
+    // The lists must have taken the week's scores, or nothing was timed.
+    if (week.HighTable == league.HighTable)
+        state.SkipWithError("the high-score lists did not change");
 }
 BENCHMARK(updateHighTable)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
 
@@ -47,6 +48,10 @@ constexpr BoxRule Rules[] = {
      false, Restore::Stored, 0, "Text2_2"},
     {"Text2_2", 1, 15, "", false, "You must enter a number between 1 and 15", false, Restore::Fixed, 3, ""},
 
+    // Percentages are fractions once left (80 reads as .80): no more than 100 %.
+    {"Text3_0", 0, 1, "", false, "Must be a number from 0 to 100", false, Restore::Stored, 0, ""},
+    {"Text3_2", 0, 1, "", false, "Must be a number from 0 to 100", false, Restore::Stored, 0, ""},
+    {"Text3_4", 0, 1, "", false, "Must be a number from 0 to 100", false, Restore::Stored, 0, ""},
     {"Text3_1", 0, 2000, "", false, "You must enter a number between 0 and 2000", false, Restore::Stored, 0, ""},
     {"Text3_3", 0, 2000, "", false, "You must enter a number between 0 and 2000", false, Restore::Stored, 0, ""},
     {"Text3_5", 0, 2000, "", false, "You must enter a number between 0 and 2000", false, Restore::Stored, 0, ""},
@@ -65,7 +70,7 @@ constexpr BoxRule Rules[] = {
     {"Text5_3", 0, 199, "", false, "Must be a number from 0 to 199", false, Restore::Stored, 0, ""},
     {"Text5_4", -300, 0, "", false, "Must be a number from -300 to 0", false, Restore::Stored, 0, ""},
     {"Text5_5", 0, 199, "", false, "Must be a number from 0 to 199", false, Restore::Stored, 0, ""},
-    {"Text5_6", 1, Inf, "Text2_0", false, "Must be a number from 1 to ", true, Restore::Previous, 0, ""},
+    {"Text5_6", 0, Inf, "Text2_0", false, "Must be a number from 0 to ", true, Restore::Previous, 0, "Text2_0"},
     {"Text5_7", 0, 100, "", false, "Must be a number from 0 to 100", false, Restore::Fixed, 0, ""},
 
     {"Text9_0", 0, 3, "", false, "Must be a number from 0 to 3", false, Restore::Stored, 0, ""},
@@ -256,6 +261,16 @@ bool isNumericText(std::string_view text) {
     return digits && i == n;
 }
 
+// "mm-dd-yyyy" with every digit typed, naming a day of the calendar.
+bool isCompleteDate(std::string_view t) {
+    if (t.size() != 10 || t[2] != '-' || t[5] != '-') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    if (t.substr(6) == "0000") return false;
+    // A day that does not exist (02-30, 13-01) comes back from the day count as another date.
+    return DayNumberToDate(DateToDayNumber(t)) == t;
+}
+
 std::string wholeText(double v) {
     if (!std::isfinite(v)) return "0";
     return std::to_string(static_cast<long long>(std::llround(v)));
@@ -376,11 +391,6 @@ void ConfigForm::load(const LeagueConstants& record, const ConfigCounts& counts,
         for (std::string_view box : BowlerHandicapBoxes)
             setBox(box, "0");
     applyAll();
-    // What the boxes show now is what an untouched form leaves in the record: a box the rules
-    // zeroed on opening (a handicap of a switched-off vacant bowler, say) keeps the record's value
-    // until the user changes something.
-    m_loaded = m_controls;
-    m_loadedMethod = teamHdcpMethod();
 }
 
 void ConfigForm::noLaneSchedule() {
@@ -553,16 +563,34 @@ std::string ConfigForm::restoredText(const BoxRule& rule) const {
     return t;
 }
 
+bool ConfigForm::passes(const BoxRule& rule, double v) const {
+    return v >= rule.low && v <= bound(rule) &&
+           !(rule.evenOnly && toInteger(static_cast<float>(v)) % 2 != 0);
+}
+
 bool ConfigForm::refuse(const BoxRule& rule, Prompter& prompter) {
-    double v = value(rule.box);
+    if (passes(rule, value(rule.box))) return false;
     double high = bound(rule);
-    bool bad =
-        v < rule.low || v > high || (rule.evenOnly && toInteger(static_cast<float>(v)) % 2 != 0);
-    if (!bad) return false;
     std::string message(rule.message);
     if (rule.appendBound) message += wholeText(high);
     prompter.message(message);
-    setBox(rule.box, restoredText(rule));
+    // The box gets back a value it accepts, so that leaving it again cannot be refused again: a
+    // stored or earlier value outside the bounds (a record from elsewhere, a bound lowered since)
+    // is brought inside them.
+    std::string restored = restoredText(rule);
+    if (!passes(rule, Val(restored)))
+        restored = wholeText(std::clamp(Val(restored), rule.low, high));
+    setBox(rule.box, restored);
+    return true;
+}
+
+bool ConfigForm::refuseDate(std::string_view name, Prompter& prompter) {
+    const std::string& t = text(name);
+    if (t.empty() || isCompleteDate(t)) return false;
+    prompter.message(std::string(IncompleteDateMessage));
+    auto it = m_lastGood.find(name);
+    std::string restored = it == m_lastGood.end() ? std::string() : it->second;
+    setBox(name, isCompleteDate(restored) ? restored : std::string());
     return true;
 }
 
@@ -589,6 +617,8 @@ ConfigForm::LeaveResult ConfigForm::leave(std::string_view name, Prompter& promp
     if (!state(name).enabled) return {};
     if (name == "Text10_6" && TrimName(text("Text10_1")).empty()) setBox("Text10_1", "32");
     normalise(name);
+    if (def->kind == ControlKind::DateBox && refuseDate(name, prompter))
+        return {false, std::string(name)};
     for (const BoxRule& rule : Rules) {
         // Where the roster size is set in this window (a new league) its box comes after the
         // bowlers bowling: the pair is checked when the roster box is left, not here.
@@ -614,7 +644,7 @@ bool ConfigForm::isRosterRule(const BoxRule& rule) {
 ConfigForm::LeaveResult ConfigForm::checkBeforeStore(Prompter& prompter) {
     if (rosterSetHere()) {
         // A new league: the bowlers bowling come down to the roster size.
-        if (value("Text2_1") <= value("Text2_2")) return {};
+        if (value("Text2_1") <= value("Text2_2")) return checkAgainstOtherBoxes(prompter);
         prompter.message(std::string(BowlingAboveRosterLine));
         setBox("Text2_1", text("Text2_2"));
         return {false, "Text2_1"};
@@ -622,6 +652,16 @@ ConfigForm::LeaveResult ConfigForm::checkBeforeStore(Prompter& prompter) {
     // An existing league changes its roster through the roster commands, which the message names.
     for (const BoxRule& rule : Rules)
         if (isRosterRule(rule) && refuse(rule, prompter)) return {false, "Text2_1"};
+    return checkAgainstOtherBoxes(prompter);
+}
+
+ConfigForm::LeaveResult ConfigForm::checkAgainstOtherBoxes(Prompter& prompter) {
+    // A box bounded by another box (the vacant team by the team count, the weeks bowled by the
+    // season's length) was checked when it was left; the bound may have changed since.
+    for (const BoxRule& rule : Rules) {
+        if (rule.highBox.empty() || isRosterRule(rule) || !enabled(rule.box)) continue;
+        if (refuse(rule, prompter)) return {false, std::string(rule.box)};
+    }
     return {};
 }
 
@@ -640,13 +680,13 @@ std::string ConfigForm::totalPointsText() const {
 void ConfigForm::store(LeagueConstants& c, ConfigCounts& counts) const {
     for (const BoxField& b : Fields) {
         const FieldInfo& f = fieldOf(b);
-        const ControlState& loaded = m_loaded.at(std::string(b.box));
-        const std::string& recordText = loaded.text;
+        // The text the record's own value shows as: a box showing it keeps the field's bytes.
+        const std::string& recordText = m_recordText.at(std::string(b.box));
         const ControlState& s = state(b.box);
         switch (b.kind) {
         case Kind::Check:
         case Kind::EuroCheck:
-            if (s.checked != loaded.checked)
+            if (s.checked != (recordText == "1"))
                 c.setInt(f.offset, static_cast<std::int16_t>(
                                        s.checked ? (b.kind == Kind::EuroCheck ? -1 : 1) : 0));
             break;
@@ -670,7 +710,8 @@ void ConfigForm::store(LeagueConstants& c, ConfigCounts& counts) const {
     // Only 50 pins a point is supported.
     c.setPetersonPins(50);
     int method = teamHdcpMethod();
-    if (method != m_loadedMethod) c.setTeamHdcpMethod(static_cast<std::int16_t>(method));
+    if (method != m_record.teamHdcpMethodRead())
+        c.setTeamHdcpMethod(static_cast<std::int16_t>(method));
     if (m_splitEndLane != m_record.SplitEndLane())
         c.setSplitEndLane(static_cast<std::int16_t>(m_splitEndLane));
     if (m_splitNextLane != m_record.SplitNextLane())

@@ -57,6 +57,10 @@ struct BoxRule {
 // Every check of every box, in the order they are applied.
 std::span<const BoxRule> configBoxRules();
 
+// What the date box says when its date is not complete or not a day of the calendar.
+inline constexpr std::string_view IncompleteDateMessage =
+    "Enter a complete date, month-day-year (mm-dd-yyyy)";
+
 // The team handicap methods in the order of their option buttons Option2_0..Option2_3.
 inline constexpr int OptionMethods[4] = {2, 3, 4, 1};
 
@@ -113,10 +117,12 @@ public:
     // entry is reported through the prompter and the box gets its restored value.
     LeaveResult leave(std::string_view name, Prompter& prompter);
     // The checks between boxes that must hold before the record is stored: the bowlers bowling
-    // not above the roster size. Where the roster size is set in this window (a new league) the
-    // bowling box is lowered to the roster size with a one-line message; in an existing league it
-    // gets its stored value back with the message that points to the roster commands. A failure
-    // is reported; `focus` names the box to go back to.
+    // not above the roster size, the vacant team not above the team count and the weeks bowled not
+    // above the season's weeks (each box was checked when left, but its bound may have changed).
+    // Where the roster size is set in this window (a new league) the bowling box is lowered to the
+    // roster size with a one-line message; in an existing league it gets its stored value back with
+    // the message that points to the roster commands. A failure is reported; `focus` names the box
+    // to go back to.
     LeaveResult checkBeforeStore(Prompter& prompter);
     // The roster size box can be changed here (a new league); otherwise the roster commands of the
     // main window change it.
@@ -138,8 +144,9 @@ public:
     int splitNextLane() const { return m_splitNextLane; }
 
     // --- storing (the window's OK)
-    // Copies every box into the record and the counts. A box still showing what it showed when the
-    // window opened leaves its field untouched, so that an untouched field keeps its exact bytes.
+    // Copies every box into the record and the counts, as the boxes show them: a box the rules
+    // zeroed or disabled stores its zero. A box showing just what its field's value reads as leaves
+    // the field untouched, so that an untouched field keeps its exact bytes.
     void store(LeagueConstants& c, ConfigCounts& counts) const;
     // True when the counts or the four bowler categories differ from what was loaded: the week in
     // memory then differs from the saved week file.
@@ -154,7 +161,11 @@ private:
     double value(std::string_view name) const;
     double bound(const BoxRule& rule) const;
     std::string restoredText(const BoxRule& rule) const;
+    bool passes(const BoxRule& rule, double v) const;
     bool refuse(const BoxRule& rule, Prompter& prompter);
+    // The date box takes only a complete date of the calendar (or nothing).
+    bool refuseDate(std::string_view name, Prompter& prompter);
+    LeaveResult checkAgainstOtherBoxes(Prompter& prompter);
     // The check of the bowlers bowling against the roster size.
     static bool isRosterRule(const BoxRule& rule);
     void normalise(std::string_view name);
@@ -172,9 +183,7 @@ private:
     std::map<std::string, std::string, std::less<>>
         m_recordText; // the text each box was filled with
     std::map<std::string, std::string, std::less<>>
-        m_lastGood;                                            // the last accepted text of each box
-    std::map<std::string, ControlState, std::less<>> m_loaded; // every control as the window opened
-    int m_loadedMethod = 2;
+        m_lastGood; // the last accepted text of each box
     LeagueConstants m_record;
     ConfigCounts m_counts;
     bool m_newLeague = false;

@@ -92,6 +92,4 @@ inline constexpr std::string_view SwapMenuItems[] = {
     "Move Selected Schedule Down one Row",
 };
 
-inline constexpr int ConfigHelpTopic = 10800;
-
 } // namespace tolvane

@@ -46,7 +46,9 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
     m_constantsFileAtOpen = existsInFolder(folder, ConstantsFileName);
 
     if (newLeague()) {
-        LeagueConstants record = league.constants;
+        // A new league starts from the new-league values alone: nothing of the league held in
+        // memory before (another league's officers, dates or report options) is carried over.
+        LeagueConstants record;
         InitConstants(record);
         m_form.load(record, ConfigCounts{}, true);
     } else {

@@ -56,6 +56,10 @@ TEST(ConfigForm, EveryBoxChecksItsEntry) {
         {"a fraction stays", nullptr, "Text3_2", ".9", ".90", ""},
         {"negative percentage", nullptr, "Text3_2", "-5", ".00", ""},
         {"team percentage", method(2), "Text3_0", "85", ".85", ""},
+        {"percentage above 100 %", nullptr, "Text3_2", "150", ".80",
+         "Must be a number from 0 to 100"},
+        {"team percentage above 100 %", method(1), "Text3_0", "250", ".00",
+         "Must be a number from 0 to 100"},
         {"team base", method(1), "Text3_1", "2500", "0",
          "You must enter a number between 0 and 2000"},
         {"bowler base", nullptr, "Text3_3", "2001", "200",
@@ -153,6 +157,8 @@ TEST(ConfigForm, AnUntouchedFormKeepsEveryByte) {
     record.setTeamHdcpPct(0.855f);
     record.setTeamHdcpBase(700);
     record.setEuroDates(1);
+    // A vacant female handicap shows 0 while its set-handicap box is off, and is stored so.
+    record.setVacantFemaleHdcp(0);
 
     ConfigForm form;
     ConfigCounts counts{8, 4, 5, 12, 3};
@@ -297,7 +303,151 @@ TEST(ConfigForm, BlindTeamNumberKeepsItsValueWhenRefused) {
     form.setText("Text5_6", "7");
     EXPECT_FALSE(form.leave("Text5_6", prompter).accepted);
     EXPECT_EQ(form.text("Text5_6"), "4");
-    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Must be a number from 1 to 6"});
+    EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Must be a number from 0 to 6"});
+}
+
+// Checking the vacant-team box fills its number box from the record (0 in a new league); leaving
+// that box must never be refused again and again, whatever it was filled with.
+TEST(ConfigForm, VacantTeamNumberNeverHoldsTheFocus) {
+    struct Case {
+        const char* what;
+        int recordTeam; // VacantTeamNo of the record
+        int teams;
+        const char* shown; // the box after it is first left
+        bool refused;
+    } cases[] = {
+        {"new league, no vacant team yet", 0, 6, "0", false},
+        {"record names a team the league no longer has", 8, 6, "6", true},
+        {"record holds a negative team", -3, 6, "0", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LeagueConstants record = newLeagueRecord();
+        record.setVacantTeamNo(static_cast<std::int16_t>(k.recordTeam));
+        ConfigForm form;
+        form.load(record, ConfigCounts{k.teams, 3, 3, 0, 1}, false);
+        form.setChecked("Check4_2", true);
+        test::ScriptedPrompter prompter;
+        EXPECT_EQ(form.leave("Text5_6", prompter).accepted, !k.refused);
+        EXPECT_EQ(form.text("Text5_6"), k.shown);
+        test::ScriptedPrompter again;
+        EXPECT_TRUE(form.leave("Text5_6", again).accepted);
+        EXPECT_TRUE(again.messages().empty());
+    }
+}
+
+TEST(ConfigForm, DateBoxTakesOnlyACompleteDate) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {"09-12-2024", true},  {"02-29-2024", true},  {"", true},
+        {"02-29-2025", false}, {"02-30-2024", false}, {"13-01-2024", false},
+        {"00-10-2024", false}, {"09-00-2024", false}, {"09-12-20", false},
+        {"09-1-2024", false},  {"9/12/2024", false},  {"09-12-0000", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        LeagueConstants record = newLeagueRecord();
+        record.setStartDate("09-05-2024");
+        ConfigForm form;
+        form.load(record, ConfigCounts{}, false);
+        test::ScriptedPrompter prompter;
+        form.setText("MaskEdBox1", k.typed);
+        ConfigForm::LeaveResult r = form.leave("MaskEdBox1", prompter);
+        EXPECT_EQ(r.accepted, k.accepted);
+        if (k.accepted) {
+            EXPECT_EQ(form.text("MaskEdBox1"), k.typed);
+            EXPECT_TRUE(prompter.messages().empty());
+        } else {
+            EXPECT_EQ(r.focus, "MaskEdBox1");
+            EXPECT_EQ(form.text("MaskEdBox1"), "09-05-2024");
+            EXPECT_EQ(prompter.messages(),
+                      std::vector<std::string>{std::string(IncompleteDateMessage)});
+        }
+    }
+}
+
+// Each box is checked as it is left; OK checks again the boxes whose bound is another box, since
+// that box may have changed after them.
+TEST(ConfigForm, OkChecksBoxesAgainstTheirFinalBounds) {
+    {
+        SCOPED_TRACE("vacant team above a lowered team count");
+        ConfigForm form = newLeagueForm();
+        test::ScriptedPrompter prompter;
+        form.setChecked("Check4_2", true);
+        form.setText("Text5_6", "6");
+        ASSERT_TRUE(form.leave("Text5_6", prompter).accepted);
+        form.setText("Text2_0", "4");
+        ASSERT_TRUE(form.leave("Text2_0", prompter).accepted);
+        ConfigForm::LeaveResult r = form.checkBeforeStore(prompter);
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(r.focus, "Text5_6");
+        EXPECT_EQ(form.text("Text5_6"), "4");
+        EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Must be a number from 0 to 4"});
+        test::ScriptedPrompter quiet;
+        EXPECT_TRUE(form.checkBeforeStore(quiet).accepted);
+    }
+    {
+        SCOPED_TRACE("weeks bowled above a shortened season");
+        ConfigForm form;
+        form.load(newLeagueRecord(), ConfigCounts{6, 3, 3, 10, 1}, false);
+        test::ScriptedPrompter prompter;
+        form.setText("Text10_1", "8");
+        ASSERT_TRUE(form.leave("Text10_1", prompter).accepted);
+        ConfigForm::LeaveResult r = form.checkBeforeStore(prompter);
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(r.focus, "Text10_3");
+        EXPECT_EQ(form.text("Text10_3"), "8");
+        EXPECT_EQ(prompter.messages(), std::vector<std::string>{"Must be a number from 0 to 8"});
+    }
+    {
+        SCOPED_TRACE("a vacant team number left unchecked is not in the way");
+        LeagueConstants record = newLeagueRecord();
+        ConfigForm form;
+        form.load(record, ConfigCounts{6, 3, 3, 2, 1}, false);
+        test::ScriptedPrompter prompter;
+        EXPECT_TRUE(form.checkBeforeStore(prompter).accepted);
+        EXPECT_TRUE(prompter.messages().empty());
+    }
+}
+
+// What a box shows is what OK stores, also when the rules zeroed or disabled it on opening; a box
+// showing its record value unchanged keeps the field's exact bytes.
+TEST(ConfigForm, ZeroedAndDisabledBoxesAreStoredAsShown) {
+    LeagueConstants record = newLeagueRecord();
+    record.setTeamHdcpMethod(2); // team percentage and base shown 0 and disabled
+    record.setTeamHdcpPct(0.9f);
+    record.setTeamHdcpBase(700);
+    record.setMatchPointSystem(0); // match points shown 0 and disabled
+    record.setIndPointsPerGame(2);
+    record.setVacantTeamNo(0); // the vacant-team options shown off and disabled
+    record.setVacantTeamHdcpZero(1);
+    record.setVacantMaleSetHdcp(0); // the vacant male handicap shown 0
+    record.setVacantMaleHdcp(15);
+    record.setMaleHdcpPct(0.8333f); // shown ".83", untouched
+    ConfigForm form;
+    form.load(record, ConfigCounts{6, 3, 3, 0, 1}, false);
+    EXPECT_EQ(form.text("Text3_0"), "0");
+    EXPECT_FALSE(form.checked("Check4_3"));
+
+    LeagueConstants stored = record;
+    ConfigCounts counts;
+    form.store(stored, counts);
+    EXPECT_EQ(stored.TeamHdcpPct(), 0.0f);
+    EXPECT_EQ(stored.TeamHdcpBase(), 0);
+    EXPECT_EQ(stored.IndPointsPerGame(), 0);
+    EXPECT_EQ(stored.VacantTeamHdcpZero(), 0);
+    EXPECT_EQ(stored.VacantMaleHdcp(), 0);
+    EXPECT_EQ(stored.MaleHdcpPct(), 0.8333f);
+    EXPECT_EQ(stored.TeamHdcpMethod(), 2);
+
+    // A method outside the four options shows the first option, and is stored as it.
+    record.setTeamHdcpMethod(7);
+    form.load(record, ConfigCounts{6, 3, 3, 0, 1}, false);
+    stored = record;
+    form.store(stored, counts);
+    EXPECT_EQ(stored.TeamHdcpMethod(), 2);
 }
 
 TEST(ConfigForm, BowlersBowlingNeverExceedTheRoster) {

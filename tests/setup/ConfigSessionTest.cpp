@@ -123,8 +123,12 @@ TEST(ConfigSession, OkStoresExactlyTheChangedFields) {
 
     std::string after = fileBytes(l.constantsPath());
     ASSERT_EQ(after.size(), 2048u);
+    // and the vacant female handicap, which the window shows as 0 while its set-handicap box is
+    // off, stored as shown.
     EXPECT_EQ(changedFields(before, after),
-              (std::set<std::string>{"LeagueName", "PointsPerGame", "PetersonPoints"}));
+              (std::set<std::string>{"LeagueName", "PointsPerGame", "PetersonPoints",
+                                     "VacantFemaleHdcp"}));
+    EXPECT_EQ(l.league.constants.VacantFemaleHdcp(), 0);
     EXPECT_EQ(after.substr(1288), before.substr(1288));
     EXPECT_EQ(l.league.constants.LeagueName(), "Tuesday Trios");
     EXPECT_EQ(l.league.constants.PointsPerGame(), 2);
@@ -285,6 +289,33 @@ TEST(ConfigSession, NewLeagueStoresTheInitialValues) {
     EXPECT_EQ(league.NumTeams, 6);
     EXPECT_EQ(league.BowlersBowling, 3);
     EXPECT_EQ(league.BowlersPerTeam, 3);
+}
+
+// A new league is made from the new-league values alone, whatever league was open before.
+TEST(ConfigSession, NewLeagueStartsFromAFreshRecord) {
+    auto storedRecord = [](const LeagueConstants& inMemory) {
+        test::TempFolder folder;
+        League league;
+        league.folder = folder.path();
+        league.constants = inMemory;
+        Session session;
+        test::ScriptedPrompter prompter;
+        ConfigSession s(league, session, ConfigStart::Configure);
+        EXPECT_EQ(s.mode(), ConfigMode::NewLeague);
+        EXPECT_TRUE(s.commit(prompter).result.has_value());
+        return fileBytes(folder.path() / "Constant.Tvk");
+    };
+    LeagueConstants earlier;
+    for (std::size_t i = 0; i < LeagueConstants::Size; ++i)
+        earlier.bytes()[i] = static_cast<std::uint8_t>('A' + i % 26);
+    earlier.setLeagueName("Earlier League");
+    earlier.setStartDate("09-05-2024");
+    earlier.setEditorPath("/usr/bin/earlier-editor");
+    std::string fromEarlier = storedRecord(earlier);
+    std::string fromNothing = storedRecord(LeagueConstants{});
+    ASSERT_EQ(fromEarlier.size(), LeagueConstants::Size);
+    EXPECT_EQ(changedFields(fromNothing, fromEarlier), std::set<std::string>{});
+    EXPECT_EQ(fromEarlier, fromNothing);
 }
 
 // A league without teams yet (NumTeams 0) has its boxes stored before the Print menu's report;

@@ -10,14 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/HelpWindow.h"
+#include "shell/windows/DialogButtons.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {
-
-namespace {
-constexpr int HelpTopicLoadData = 4810;
-}
 
 frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_prompter(prompter), m_files(listWeekFiles(session.leagueFolderPath())) {
@@ -41,44 +37,33 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     m_selected = new QLabel;
     m_selected->setObjectName("Label1");
 
-    auto* load = new QPushButton("&Load");
-    load->setObjectName("Command1");
-    load->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"Command1", "&Load", [this] { load(); }, true},
+                                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                                 {"Command3", "Rename file", {}},
+                                                 {"Command4", "&Preview", {}},
+                                                 helpButton("Command5", HelpTopicNo::LoadData)},
+                                                ButtonPlacement::Column);
     // Renaming needs the Rename File window and previewing needs the standing sheet; both
     // arrive with their own windows.
-    auto* rename = new QPushButton("Rename file");
-    rename->setObjectName("Command3");
+    QPushButton* rename = buttons.buttons[2];
     rename->setEnabled(false);
     rename->setToolTip("Renaming a week file is not available in this version.");
-    auto* preview = new QPushButton("&Preview");
-    preview->setObjectName("Command4");
+    QPushButton* preview = buttons.buttons[3];
     preview->setEnabled(false);
     preview->setToolTip(
         "Previewing a week needs the standing sheet, which is not available in this version.");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command5");
-    help->setAutoDefault(false);
-
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {load, cancel, rename, preview, help})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* left = new QVBoxLayout;
     left->addWidget(folder);
     left->addWidget(m_list);
     left->addWidget(m_selected);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(420, 340);
 
-    connect(load, &QPushButton::clicked, this, &frmLoadData::load);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmLoadData::load);
     connect(m_list, &QListWidget::currentRowChanged, this, &frmLoadData::showSelected);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicLoadData); });
 
     // The latest week is the last name in sorted order.
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);

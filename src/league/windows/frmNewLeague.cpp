@@ -5,13 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/HelpWindow.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
-
-namespace {
-constexpr int HelpTopicChooseLeague = 10970;
-}
 
 frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* parent)
     : QDialog(parent) {
@@ -26,28 +22,16 @@ frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* par
         m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
-    auto* ok = new QPushButton("&OK");
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { takeSelection(); }, true},
+                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                 helpButton("Command3", HelpTopicNo::ChooseLeague)});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(360, 280);
 
-    connect(ok, &QPushButton::clicked, this, &frmNewLeague::takeSelection);
     connect(m_list, &QListWidget::itemActivated, this, &frmNewLeague::takeSelection);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicChooseLeague); });
 }
 
 void frmNewLeague::takeSelection() {

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/DialogButtons.h"
+
 namespace tolvane {
 
 frmNewLeagueOptions::frmNewLeagueOptions(const std::function<bool(NewLeagueOption)>& available,
@@ -39,20 +41,12 @@ frmNewLeagueOptions::frmNewLeagueOptions(const std::function<bool(NewLeagueOptio
         layout->addWidget(option);
     }
 
-    m_ok = new QPushButton("&OK");
-    m_ok->setObjectName("Command1");
-    m_ok->setDefault(true);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { accept(); }, true},
+                                 {"Command2", "&Cancel", [this] { reject(); }}});
+    m_ok = buttons.buttons[0];
     m_ok->setEnabled(preselected);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(m_ok, &QPushButton::clicked, this, &frmNewLeagueOptions::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(buttons.layout);
 }
 
 bool frmNewLeagueOptions::eventFilter(QObject* watched, QEvent* event) {

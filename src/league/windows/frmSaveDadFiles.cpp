@@ -10,13 +10,9 @@
 #include <QVBoxLayout>
 
 #include "shell/Shell.h"
-#include "shell/windows/HelpWindow.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
-
-namespace {
-constexpr int HelpTopicSaveData = 10960;
-}
 
 frmSaveDadFiles::frmSaveDadFiles(Shell& shell, SaveDataPurpose purpose, bool reInput,
                                  QWidget* parent)
@@ -54,36 +50,25 @@ frmSaveDadFiles::frmSaveDadFiles(Shell& shell, SaveDataPurpose purpose, bool reI
     auto* extension = new QLabel(".Tvl");
     extension->setObjectName("Label1");
 
-    m_ok = new QPushButton("&OK");
-    m_ok->setObjectName("Command1");
-    m_ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    cancel->setAutoDefault(false);
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { accept(); }, true},
+                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                 helpButton("Command3", HelpTopicNo::SaveData)});
+    m_ok = buttons.buttons[0];
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(m_week);
     nameRow->addWidget(m_name);
     nameRow->addWidget(extension);
     nameRow->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(nameRow);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     auto enableOk = [this] { m_ok->setEnabled(m_name->text().size() == NameBoxLength); };
     connect(m_name, &QLineEdit::textChanged, this, enableOk);
     enableOk();
-    connect(m_ok, &QPushButton::clicked, this, &frmSaveDadFiles::accept);
-    connect(cancel, &QPushButton::clicked, this, &frmSaveDadFiles::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicSaveData); });
     m_name->setFocus();
 }
 

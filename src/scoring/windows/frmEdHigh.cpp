@@ -10,6 +10,7 @@
 
 #include "scoring/HighScores.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -32,26 +33,13 @@ frmEdHigh::frmEdHigh(QWidget* parent) : QDialog(parent) {
         m_options[static_cast<std::size_t>(i)] = option;
     }
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command1");
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help", this);
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &frmEdHigh::helpRequested);
-    ok->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { accept(); }, true},
+                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                 {"Command3", "&Help", [this] { emit helpRequested(); }}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     choose(1);
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -88,32 +89,29 @@ frmGetHiScores::frmGetHiScores(League& league, Prompter& prompter, int category,
         return b;
     };
     m_copy = button("Copy", "Command1");
-    m_back = button("<& Back", "Command2");
-    m_next = button("&Next >", "Command3");
-    m_ok = button("&OK", "Command4");
-    m_cancel = button("&Cancel", "Command5");
     connect(m_copy, &QPushButton::clicked, this, &frmGetHiScores::copyName);
-    connect(m_back, &QPushButton::clicked, this, [this] { step(-1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { step(1); });
-    connect(m_ok, &QPushButton::clicked, this, &frmGetHiScores::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &frmGetHiScores::reject);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command2", "<& Back", [this] { step(-1); }},
+                                 {"Command3", "&Next >", [this] { step(1); }},
+                                 {"Command4", "&OK", [this] { accept(); }},
+                                 {"Command5", "&Cancel", [this] { reject(); }}});
+    m_back = buttons.buttons[0];
+    m_next = buttons.buttons[1];
+    m_ok = buttons.buttons[2];
+    m_cancel = buttons.buttons[3];
+    for (QPushButton* b : buttons.buttons)
+        b->installEventFilter(this);
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(m_list, 1);
     nameRow->addWidget(m_copy);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_next);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addLayout(nameRow);
     layout->addLayout(rows);
     layout->addWidget(instructions);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(460, sizeHint().height());
 
     // The rows first, name then score, then the list and the buttons.

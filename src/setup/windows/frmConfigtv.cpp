@@ -27,7 +27,7 @@
 #include "reports/windows/ShowReport.h"
 #include "setup/windows/LaneTableModel.h"
 #include "shell/windows/Codec.h"
-#include "shell/windows/HelpWindow.h"
+#include "shell/windows/DialogButtons.h"
 #include "store/Numbers.h"
 
 namespace tolvane {
@@ -66,20 +66,12 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
     m_tabs->tabBar()->installEventFilter(this);
     layout->addWidget(m_tabs);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto addButton = [&](const char* name, const char* caption, void (frmConfigtv::*slot)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-    };
-    addButton("cmdOK", "&OK", &frmConfigtv::okClicked);
-    addButton("cmdCancel", "&Cancel", &frmConfigtv::askCancel);
-    addButton("cmdHelp", "&Help", &frmConfigtv::helpClicked);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"cmdOK", "&OK", [this] { okClicked(); }},
+                                                 {"cmdCancel", "&Cancel", [this] { askCancel(); }},
+                                                 {"cmdHelp", "&Help", [this] { helpClicked(); }}},
+                                                ButtonPlacement::RowCentre);
+    layout->addLayout(buttons.layout);
 
     m_status = new QStatusBar(this);
     m_status->setObjectName("StatusBar1");
@@ -653,9 +645,9 @@ void frmConfigtv::exitClicked() {
 
 void frmConfigtv::helpClicked() {
     if (m_hooks.showHelp)
-        m_hooks.showHelp(ConfigHelpTopic);
+        m_hooks.showHelp(helpTopicNumber(HelpTopicNo::Configuration));
     else
-        ShowHelpTopic(ConfigHelpTopic);
+        ShowHelp(HelpTopicNo::Configuration);
 }
 
 void frmConfigtv::printReport() {

@@ -36,7 +36,10 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     m_tabs->setObjectName("HelpTabs");
     m_contents = new QListWidget;
     m_contents->setObjectName("HelpContents");
+    // The contents and the search offer only the topics that are written: a topic number kept
+    // for a window of a later version is not listed.
     for (const HelpTopic& t : m_index.topics()) {
+        if (t.file.empty()) continue;
         auto* item = new QListWidgetItem(QString::fromStdString(t.title), m_contents);
         item->setData(TopicRole, t.number);
     }
@@ -82,6 +85,8 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
 void HelpWindow::fillKeywords(const QString& key) {
     m_keywords->clear();
     for (const HelpKeyword& k : m_index.search(key.toStdString())) {
+        const HelpTopic* topic = m_index.find(k.topic);
+        if (!topic || topic->file.empty()) continue;
         auto* item = new QListWidgetItem(QString::fromStdString(k.keyword), m_keywords);
         item->setData(TopicRole, k.topic);
     }

@@ -6,13 +6,9 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/Desktop.h"
-#include "shell/windows/HelpWindow.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
-
-namespace {
-constexpr int HelpTopicTutorial = 10930;
-}
 
 frmAboutTolvane::frmAboutTolvane(const Session& session, Prompter& prompter, QWidget* parent)
     : QDialog(parent) {
@@ -29,32 +25,20 @@ frmAboutTolvane::frmAboutTolvane(const Session& session, Prompter& prompter, QWi
     auto* version = new QLabel("Version " + QString::fromStdString(session.VersionStr));
     version->setObjectName("Label2");
 
-    auto* ok = new QPushButton("&OK");
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* guide = new QPushButton("User Guide");
-    guide->setObjectName("Command2");
-    guide->setAutoDefault(false);
-    auto* tutorial = new QPushButton("&Tutorial");
-    tutorial->setObjectName("Command3");
-    tutorial->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(guide);
-    buttons->addWidget(tutorial);
+    fs::path programFiles = session.ProgramFilesDir;
+    DialogButtonRow buttons =
+        makeDialogButtons(this,
+                          {{"Command1", "&OK", [this] { accept(); }, true},
+                           {"Command2", "User Guide",
+                            [programFiles, &prompter] { RunAcrobat(programFiles, prompter); }},
+                           {"Command3", "&Tutorial", [] { ShowHelp(HelpTopicNo::Tutorial); }}},
+                          ButtonPlacement::RowCentre);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(product);
     layout->addWidget(purpose);
     layout->addWidget(version);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
-
-    fs::path programFiles = session.ProgramFilesDir;
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(guide, &QPushButton::clicked, this,
-            [programFiles, &prompter] { RunAcrobat(programFiles, prompter); });
-    connect(tutorial, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicTutorial); });
+    layout->addLayout(buttons.layout);
 }
 
 } // namespace tolvane

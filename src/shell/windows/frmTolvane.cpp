@@ -30,17 +30,13 @@
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "shell/windows/Desktop.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr int HelpTopicTechnicalHelp = 10780;
-constexpr int HelpTopicClipart = 10810;
-constexpr int HelpTopicRecapSheets = 10820;
-constexpr int HelpTopicHighGames = 520;
 
 // Lengths on the status bar are kept in twips (1/1440 inch), as the progress strip counts them.
 int twipsToPixels(const QWidget* w, int twips) {
@@ -192,7 +188,7 @@ void frmTolvane::registerHandlers() {
 
     setMenuHandler("mnuEdit_7", [this] {
         editHighGames(m_shell.league, m_shell.session, m_shell.prompter, this,
-                      [] { ShowHelpTopic(HelpTopicHighGames); });
+                      [] { ShowHelp(HelpTopicNo::HighGames); });
     });
     setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
@@ -205,8 +201,6 @@ void frmTolvane::registerHandlers() {
         editors.exec();
     });
     setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
-    setMenuHandler("mnuAccessories_1", [] { ShowHelpTopic(HelpTopicClipart); });
-    setMenuHandler("mnuAccessories_2", [] { ShowHelpTopic(HelpTopicRecapSheets); });
 
     setMenuHandler("mnuHelp_1", [] { ShowHelpContents(); });
     setMenuHandler("mnuHelp_2", [] { SearchHelp(); });
@@ -214,7 +208,7 @@ void frmTolvane::registerHandlers() {
         frmAboutTolvane about(session, prompter, this);
         about.exec();
     });
-    setMenuHandler("mnuHelp_7", [] { ShowHelpTopic(HelpTopicTechnicalHelp); });
+    setMenuHandler("mnuHelp_7", [] { ShowHelp(HelpTopicNo::TechnicalHelp); });
     setMenuHandler("mnuHelp_9",
                    [&session, &prompter] { RunAcrobat(session.ProgramFilesDir, prompter); });
 }

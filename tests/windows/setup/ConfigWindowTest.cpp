@@ -200,15 +200,17 @@ private slots:
         std::string after = bytesOf(p.file("Constant.Tvk"));
         QCOMPARE(after.size(), std::size_t(2048));
         std::set<std::string> changed = changedFields(before, after);
-        QVERIFY2(
-            (changed == std::set<std::string>{"LeagueName", "PointsPerGame", "PetersonPoints"}),
-            qPrintable(QStringList([&] {
-                           QStringList names;
-                           for (const std::string& n : changed)
-                               names << QString::fromStdString(n);
-                           return names;
-                       }())
-                           .join(' ')));
+        // and the vacant female handicap, shown 0 while its set-handicap box is off and stored
+        // as shown.
+        QVERIFY2((changed == std::set<std::string>{"LeagueName", "PointsPerGame", "PetersonPoints",
+                                                   "VacantFemaleHdcp"}),
+                 qPrintable(QStringList([&] {
+                                QStringList names;
+                                for (const std::string& n : changed)
+                                    names << QString::fromStdString(n);
+                                return names;
+                            }())
+                                .join(' ')));
         QCOMPARE(p.league.constants.LeagueName(), std::string("Wednesday Rollers"));
         QVERIFY(prompter.shown().empty());
     }
@@ -255,6 +257,43 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Text11_1")->text(), QString("-5"));
         type(w, "Text11_1", "x");
         QCOMPARE(child<QLineEdit>(w, "Text11_1")->text(), QString("0"));
+    }
+
+    // Checking the vacant-team box enables its number box with the league's 0: the focus passes
+    // through it freely. The date box keeps the focus until it holds a complete date.
+    void vacantTeamAndDateBoxesLetTheFocusGo() {
+        PracticeLeague p;
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Configure);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        w.tabs()->setCurrentIndex(TabBlinds);
+        QTest::mouseClick(child<QCheckBox>(w, "Check4_2"), Qt::LeftButton, {}, QPoint(6, 6));
+        QVERIFY(child<QCheckBox>(w, "Check4_2")->isChecked());
+        auto* number = child<QLineEdit>(w, "Text5_6");
+        QVERIFY(number->isEnabled());
+        number->setFocus();
+        press(w, "Text5_6", Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != number);
+        QCOMPARE(number->text(), QString("0"));
+        QVERIFY(prompter.messages().empty());
+
+        w.tabs()->setCurrentIndex(TabSchedule);
+        auto* date = child<QLineEdit>(w, "MaskEdBox1");
+        const std::string refused(IncompleteDateMessage);
+        for (const char* typed : {"02302025", "0915"}) {
+            type(w, "MaskEdBox1", typed);
+            press(w, "MaskEdBox1", Qt::Key_Return);
+            QCOMPARE(prompter.messages().back(), refused);
+            QCOMPARE(date->text(), QString("05-20-2024"));
+            QCOMPARE(QApplication::focusWidget(), date);
+        }
+        QCOMPARE(prompter.messages().size(), std::size_t(2));
+        type(w, "MaskEdBox1", "09152025");
+        press(w, "MaskEdBox1", Qt::Key_Return);
+        QCOMPARE(prompter.messages().size(), std::size_t(2));
+        QCOMPARE(date->text(), QString("09-15-2025"));
+        QCOMPARE(session.form().text("MaskEdBox1"), std::string("09-15-2025"));
     }
 
     void scoringOptionsEnableTheirBoxes() {

@@ -420,8 +420,8 @@ private slots:
         app.run("mnuHelp_1", none);
         QCOMPARE(helpWindow()->currentTopic(), HelpContentsTopic);
         snap(*helpWindow(), "HelpWindow");
-        app.run("mnuAccessories_1", none);
-        QCOMPARE(helpWindow()->currentTopic(), 10810);
+        app.run("mnuHelp_7", none);
+        QCOMPARE(helpWindow()->currentTopic(), 10780);
         app.run("mnuHelp_2", none);
         auto* key = helpWindow()->findChild<QLineEdit*>("HelpKey");
         QTest::keyClicks(key, "save");

@@ -1,0 +1,21 @@
+# `cmake --install` lays out a tree that runs as the build tree does:
+#   bin/                                   tolvane, tolvane-cli (and the converter, see below)
+#   share/tolvane/                         the program files staged in the build's share/tolvane
+#   share/applications/tolvane.desktop     the desktop entry
+#   share/icons/hicolor/scalable/apps/     the icon
+# The programs find share/tolvane from their own folder (<bin>/../share/tolvane).
+
+install(TARGETS tolvane-cli RUNTIME DESTINATION bin)
+if(TOLVANE_WITH_WINDOWS)
+  install(TARGETS tolvane RUNTIME DESTINATION bin)
+endif()
+# The converter Upvane installs into bin/ beside them: its own CMakeLists.txt adds
+#   install(TARGETS upvane RUNTIME DESTINATION bin)
+
+# Everything the build staged for the programs (practice league templates, help, user guide,
+# readme); build the project before installing.
+install(DIRECTORY ${TOLVANE_SHARE_DIR}/ DESTINATION share/tolvane)
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.svg
+        DESTINATION share/icons/hicolor/scalable/apps)
