@@ -12,7 +12,7 @@ constexpr const char* Usage = "usage: upvane --from OLD_FOLDER --to NEW_FOLDER [
 
 bool wantsHeadless(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "--from" || a == "--to") return true;
+        if (a == "--from") return true;
     return false;
 }
 

@@ -19,7 +19,7 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
 
-// True when the arguments name --from or --to (the window is not wanted).
+// True when the arguments name --from: no window is wanted. (The window takes --to alone.)
 bool wantsHeadless(const std::vector<std::string>& args);
 
 // Runs the conversion; returns the process exit code (0 all converted, 1 problems, 2 usage).
