@@ -1,5 +1,5 @@
 # `cmake --install` lays out a tree that runs as the build tree does:
-#   bin/                                   tolvane, tolvane-cli (and the converter, see below)
+#   bin/                                   tolvane, tolvane-cli and the converter upvane
 #   share/tolvane/                         the program files staged in the build's share/tolvane
 #   share/applications/tolvane.desktop     the desktop entry
 #   share/icons/hicolor/scalable/apps/     the icon
@@ -7,10 +7,9 @@
 
 install(TARGETS tolvane-cli RUNTIME DESTINATION bin)
 if(TOLVANE_WITH_WINDOWS)
-  install(TARGETS tolvane RUNTIME DESTINATION bin)
+  # Tolvane starts the converter from its own folder, so upvane sits beside it.
+  install(TARGETS tolvane upvane RUNTIME DESTINATION bin)
 endif()
-# The converter Upvane installs into bin/ beside them: its own CMakeLists.txt adds
-#   install(TARGETS upvane RUNTIME DESTINATION bin)
 
 # Everything the build staged for the programs (practice league templates, help, user guide,
 # readme); build the project before installing.

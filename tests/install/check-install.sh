@@ -23,7 +23,7 @@ if ! "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; th
 fi
 
 programs=(tolvane-cli)
-[ "$windows" = ON ] && programs+=(tolvane)
+[ "$windows" = ON ] && programs+=(tolvane upvane)
 for p in "${programs[@]}"; do
     [ -x "$prefix/bin/$p" ] || fail "bin/$p is missing or not executable"
 done

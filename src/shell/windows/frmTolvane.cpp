@@ -1,5 +1,9 @@
 #include "shell/windows/frmTolvane.h"
 
+#include <signal.h>
+
+#include <cerrno>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,6 +18,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "league/RepairRecords.h"
@@ -393,10 +398,16 @@ void frmTolvane::fileSave() {
 }
 
 void frmTolvane::fileConvert() {
-    // Loading the converted week replaces the week in memory, so unsaved changes are offered
-    // for saving first.
+    // The converted files replace the league's week in memory, so unsaved changes are offered
+    // for saving first; the load is offered when Upvane has ended.
     if (m_shell.AskSaveData() == Answer::Cancel) return;
     startConverter();
+}
+
+void frmTolvane::converterFinished(const std::string& leagueFolder) {
+    // A league opened while Upvane ran stays open.
+    if (!m_shell.session.LeagueFolder.empty()) return;
+    m_shell.enterLeagueFolder(leagueFolder);
     m_shell.prompter.message("Click load to load in the last week");
     LoadDataCommand(m_shell);
 }
@@ -454,12 +465,44 @@ void frmTolvane::restoreBackup() {
 }
 
 void frmTolvane::startConverter() {
-    const Session& s = m_shell.session;
-    fs::path folder = m_shell.league.folder.empty() ? s.ProgramDir : m_shell.league.folder;
-    if (!QProcess::startDetached(converterProgram(), {}, fromFileName(folder.string())))
+    if (m_converterPid != 0) {
+        m_shell.prompter.message("The converter is already running.");
+        return;
+    }
+    // Upvane converts into the open league's folder, named to it explicitly; it asks before
+    // it replaces league files that are already there.
+    const std::string leagueFolder = m_shell.session.LeagueFolder;
+    if (leagueFolder.empty() || m_shell.league.folder.empty()) {
+        m_shell.prompter.message("Choose or create the league to convert the files into first.");
+        return;
+    }
+    qint64 pid = 0;
+    if (!QProcess::startDetached(converterProgram(),
+                                 {"--to", fromFileName(m_shell.league.folder.string())},
+                                 QCoreApplication::applicationDirPath(), &pid) ||
+        pid <= 0) {
         m_shell.prompter.message("The converter program " + converterProgram().toStdString() +
                                      " could not be started.",
                                  "", Icon::Stop);
+        return;
+    }
+    m_converterPid = pid;
+    // Nothing of the league stays open while its files are replaced; the load is offered when
+    // Upvane has ended (a new league's start-up is then done by the converted files).
+    m_shell.ResetToProgramDir();
+    m_shell.InitArrays();
+    m_shell.DisableMenus();
+    m_shell.session.NewLeague = false;
+    // Upvane runs on its own (it outlives Tolvane); its end is noticed by looking for it.
+    auto* watch = new QTimer(this);
+    watch->setInterval(500);
+    connect(watch, &QTimer::timeout, this, [this, watch, leagueFolder] {
+        if (::kill(static_cast<pid_t>(m_converterPid), 0) == 0 || errno == EPERM) return;
+        watch->deleteLater();
+        m_converterPid = 0;
+        fileCommand([this, leagueFolder] { converterFinished(leagueFolder); });
+    });
+    watch->start();
 }
 
 void frmTolvane::resumeNewLeagueStartup() {

@@ -55,6 +55,8 @@ public:
     void StepProgress();
     void HideProgress();
     int progressCounter() const { return m_progress; }
+    // The converter started from the File menu while it runs, else 0.
+    qint64 converterPid() const { return m_converterPid; }
 
     // The program ends at once, without questions.
     void endNow();
@@ -96,6 +98,8 @@ private:
     void fileOpen();
     void fileSave();
     void fileConvert();
+    // Upvane has ended: the league it converted into is offered for loading.
+    void converterFinished(const std::string& leagueFolder);
     void fileExit();
     void shrinkOrExpand();
     void repairRecords();
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     fs::path m_tempFolder;
     bool m_ending = false;
+    qint64 m_converterPid = 0; // Upvane while it runs (started detached, watched by a timer)
 };
 
 } // namespace tolvane
