@@ -759,6 +759,50 @@ std::string toggleOverrideWins(League& league, int topTeam, int bottomTeam, Prom
     return overrideWinsCaption(league, topTeam);
 }
 
+std::vector<PrintedLine> printForm(const PairSheet& sheet) {
+    std::vector<PrintedLine> lines;
+    auto won = [&](int s, int row, int col) {
+        const CellColour c = sheet.colour(s, row, col);
+        return c == CellColour::Yellow || c == CellColour::Green;
+    };
+    for (int s = 0; s < 2; ++s) {
+        std::vector<int> rows{0};
+        for (int r = 1; r <= sheet.side(s).rowsShown; ++r)
+            rows.push_back(r);
+        rows.push_back(PairSheet::ScratchRow);
+        if (!sheet.scratchLeague()) {
+            rows.push_back(PairSheet::HandicapRow);
+            rows.push_back(PairSheet::TotalsRow);
+        }
+        for (int r : rows) {
+            PrintedLine line;
+            std::string name = sheet.cell(s, r, 0);
+            name.resize(30, ' ');
+            line.text = name;
+            for (int col = 1; col < PairSheet::FirstGameCol + sheet.gamesPerSession(); ++col) {
+                if (col == PairSheet::HndCol && !sheet.hasHandicap()) continue;
+                line.text += "  ";
+                const std::string cell = rightJustify(sheet.cell(s, r, col), 4);
+                if (won(s, r, col))
+                    line.underline.push_back(
+                        {static_cast<int>(line.text.size()), static_cast<int>(cell.size())});
+                line.text += cell;
+            }
+            line.text += "   ";
+            const std::string series = rightJustify(sheet.cell(s, r, PairSheet::SeriesCol), 6);
+            if (won(s, r, PairSheet::SeriesCol))
+                line.underline.push_back(
+                    {static_cast<int>(line.text.size()), static_cast<int>(series.size())});
+            line.text += series + "   ";
+            lines.push_back(std::move(line));
+        }
+        for (int i = 0; i < 3; ++i)
+            lines.push_back({});
+    }
+    lines.push_back({"Wins are shown as underlined", {}});
+    return lines;
+}
+
 std::string pairCaption(int topTeam, int bottomTeam, int pairPos, int startLane) {
     return "Teams" + numberText(static_cast<float>(topTeam)) + " and" +
            numberText(static_cast<float>(bottomTeam)) + " on Lanes {" +

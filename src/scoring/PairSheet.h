@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/Prompter.h"
@@ -170,6 +171,14 @@ bool confirmBlankTeams(const PairSheet& sheet, Prompter& prompter);
 std::string toggleOverrideWins(League& league, int topTeam, int bottomTeam, Prompter& prompter);
 // The caption the button shows for the top team's WinOverride.
 std::string overrideWinsCaption(const League& league, int topTeam);
+
+// "&Print Form": the lines printed for both grids, each with the character ranges (start, length)
+// to underline (the won cells). Rows and columns the window hides are left out.
+struct PrintedLine {
+    std::string text;
+    std::vector<std::pair<int, int>> underline;
+};
+std::vector<PrintedLine> printForm(const PairSheet& sheet);
 
 // The window caption of a pair: "Teams 3 and 4 on Lanes { 3 -  4 }".
 std::string pairCaption(int topTeam, int bottomTeam, int pairPos, int startLane);

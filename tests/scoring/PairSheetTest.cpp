@@ -569,6 +569,27 @@ TEST(PairSheet, LastPairQuestionOverrideAndCaption) {
     EXPECT_EQ(pairCaption(3, 4, 3, 1), "Teams 3 and 4 on Lanes { 3 -  4 }");
 }
 
+TEST(PairSheet, PrintFormUnderlinesTheWins) {
+    LeagueConstants c = pairLeague();
+    ScriptedPrompter prompter;
+    PairSheet sheet(c, 3, prompter);
+    sheet.fill(pairTop(), pairBottom());
+    type(sheet, pairKeys());
+    const std::vector<PrintedLine> lines = printForm(sheet);
+    ASSERT_EQ(lines.size(), 2u * (1 + 3 + 3 + 3) + 1);
+    EXPECT_EQ(lines[0].text, " Team 1                          Avg   Hnd    G1    G2    G3   "
+                             "  Total   ");
+    EXPECT_EQ(lines[2].text, " Bob Top                         180    16   200   190   194    "
+                             "584     ");
+    const PrintedLine& total = lines[6];
+    EXPECT_EQ(total.text, " Total                                 120   580   580   604   "
+                          "1764     ");
+    // Game 1 won and game 3 tied by the top team.
+    EXPECT_EQ(total.underline, (std::vector<std::pair<int, int>>{{44, 4}, {56, 4}}));
+    EXPECT_EQ(lines[10 + 6].underline.size(), 3u) << "bottom: game 2, game 3 and the series";
+    EXPECT_EQ(lines.back().text, "Wins are shown as underlined");
+}
+
 TEST(PairSheet, LoadsTheRowsFromTheLineupCodes) {
     test::TempFolder folder;
     League league = test::LeagueBuilder(folder.path())
