@@ -244,7 +244,7 @@ bool LineupSession::pickSub(int index) {
         m_prompter.message(item.name + " is already in this week's lineup.");
         return false;
     }
-    s.order.push_back(item);
+    s.order.push_back({item.code, personName(line, false)});
     const int row = static_cast<int>(s.order.size());
     line[BowlerLine::LineupTeam] = static_cast<float>(s.team);
     line[BowlerLine::LineupPos] = static_cast<float>(row + SubCode);

@@ -69,6 +69,7 @@ public:
     // The check box "Always &Show this screen before entering scores": stored at once. False
     // (after telling the user) when the constants could not be written.
     bool setShowLineupFirst(bool on);
+    bool showLineupFirst() const { return m_league.constants.ShowLineupFirst() != 0; }
 
 private:
     struct Side {
