@@ -262,8 +262,11 @@ void frmInputScores::refresh() {
     m_buttons[9]->setText(toQString(sheet.bottomButtonCaption()));
     m_buttons[10]->setText(toQString(sheet.topButtonCaption()));
     if (sheet.onButtons()) {
-        QPushButton* target = m_buttons[1]->isEnabled() ? m_buttons[1] : m_buttons[4];
-        if (!target->isEnabled()) target = m_buttons[2];
+        // OK, else Next, else the harmless Recalculate: never Cancel, where a stray Enter
+        // would ask to abort the week.
+        QPushButton* target = m_buttons[1];
+        if (!target->isEnabled()) target = m_buttons[4];
+        if (!target->isEnabled()) target = m_buttons[7];
         target->setFocus();
     } else {
         QTableView* grid = m_grids[sheet.curSide()];
