@@ -29,6 +29,7 @@
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
 #include "scoring/windows/HighGames.h"
+#include "scoring/windows/InputWeek.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
@@ -196,6 +197,16 @@ void frmTolvane::registerHandlers() {
                       [] { ShowHelp(HelpTopicNo::HighGames); });
     });
     setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
+    // The week's entry; the pairing step joins through InputWeekSteps::confirmPairing.
+    setMenuHandler("mnuInput_1", [this, &session, &prompter] {
+        InputWeekSteps steps;
+        steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+        steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
+        steps.savedStateChanged = [this] { ShowSavedState(); };
+        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        inputWeeklyScores(m_shell.league, session, prompter, this, steps);
+        ShowStatus();
+    });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
     });

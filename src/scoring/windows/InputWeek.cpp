@@ -1,0 +1,61 @@
+#include "scoring/windows/InputWeek.h"
+
+#include "scoring/LineupSession.h"
+#include "scoring/WeekEntry.h"
+#include "scoring/windows/frmBowlerLineup.h"
+#include "scoring/windows/frmHotKeys.h"
+#include "scoring/windows/frmInputScores.h"
+
+namespace tolvane {
+
+void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
+                       const InputWeekSteps& steps) {
+    if (steps.askSaveData && steps.askSaveData() == Answer::Cancel) return;
+    if (league.constants.treasurerOnly()) {
+        prompter.message("The treasurer's week is not available in this version.",
+                         "Input Weekly Scores");
+        return;
+    }
+    league.WeekNo += 1;
+    auto cancelled = [&] {
+        if (steps.reloadLatestWeek) steps.reloadLatestWeek();
+        if (steps.savedStateChanged) steps.savedStateChanged();
+    };
+    if (steps.confirmPairing && !steps.confirmPairing()) {
+        cancelled();
+        return;
+    }
+    if (league.constants.ZeroCurrentWonLost() == 1)
+        for (TeamLine& team : league.Teams) {
+            team[TeamLine::WonCur] = 0;
+            team[TeamLine::LostCur] = 0;
+        }
+    ResetWeek(league, false);
+    session.DataChanged = true;
+    if (steps.savedStateChanged) steps.savedStateChanged();
+
+    if (league.constants.HideHotKeys() == 0) {
+        frmHotKeys keys(league, prompter, parent);
+        keys.exec();
+    }
+    WeekEntry entry(league, prompter);
+    entry.show(0);
+    frmInputScores window(entry, prompter, parent);
+    window.showHelp = steps.showHelp;
+    window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
+        return openBowlerLineup(entry, prompter, &window, steps.showHelp);
+    };
+    window.hotKeysWindow = [&] {
+        frmHotKeys keys(league, prompter, &window);
+        keys.exec();
+    };
+    // Posting is connected here when it exists; until then OK on the last pair stays disabled.
+    if (league.constants.ShowLineupFirst() != 0) {
+        const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp);
+        entry.lineupClosed(changed[0], changed[1]);
+    }
+    window.activatePair();
+    if (window.exec() != QDialog::Accepted) cancelled();
+}
+
+} // namespace tolvane

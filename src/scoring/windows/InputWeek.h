@@ -1,0 +1,29 @@
+#pragma once
+// "&Input Weekly Scores": the week is raised, its pairing confirmed, reset and entered pair by
+// pair. Cancelling the entry reloads the last saved week, which also undoes the raised week.
+#include <QWidget>
+#include <functional>
+
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+struct InputWeekSteps {
+    // The unsaved-data question: Cancel stops the command.
+    std::function<Answer()> askSaveData;
+    // The week's pairing window: true when the secretary confirmed this week's pairs (and set
+    // TeamOrder). Without it the week's current TeamOrder is used.
+    std::function<bool()> confirmPairing;
+    // Reloads the last saved week file (after a cancelled entry).
+    std::function<void()> reloadLatestWeek;
+    // The saved state changed (the main window's "File Saved" box).
+    std::function<void()> savedStateChanged;
+    std::function<void(int)> showHelp;
+};
+
+void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
+                       const InputWeekSteps& steps);
+
+} // namespace tolvane

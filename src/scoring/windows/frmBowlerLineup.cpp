@@ -1,0 +1,219 @@
+#include "scoring/windows/frmBowlerLineup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "shell/windows/Codec.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int HelpTopicLineup = 8270;
+const QColor ActiveColour(192, 255, 255);
+constexpr const char* NotAvailable = "This function is not available in this version.";
+
+QListWidget* makeList(QWidget* parent, const QString& name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+void fillList(QListWidget* list, const std::vector<LineupItem>& items) {
+    list->clear();
+    for (const LineupItem& item : items) {
+        auto* entry = new QListWidgetItem(toQString(item.name), list);
+        entry->setData(Qt::UserRole, item.code);
+    }
+}
+
+void paint(QListWidget* list, bool active) {
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, active ? ActiveColour : QColor(Qt::white));
+    list->setPalette(p);
+}
+
+} // namespace
+
+frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget* parent)
+    : QDialog(parent), m_session(session) {
+    setObjectName("frmBowlerLineup");
+    setWindowTitle("[ Collect subs and arrange bowler order ] ");
+    m_session.setActiveSide(activeSide);
+
+    auto* grid = new QGridLayout(this);
+    for (int s = 0; s < 2; ++s) {
+        const int column = s == 0 ? 0 : 2;
+        m_labels[s] = new QLabel(this);
+        m_labels[s]->setObjectName(QString("Label1_%1").arg(s));
+        m_rosters[s] = makeList(this, QString("List1_%1").arg(s));
+        m_orders[s] = makeList(this, QString("List2_%1").arg(s));
+        m_redo[s] = new QPushButton("&Redo", this);
+        m_redo[s]->setObjectName(QString("Command2_%1").arg(s));
+        m_redo[s]->setAutoDefault(false);
+        m_redo[s]->setToolTip(
+            s == 0 ? "This option will allow you to clear the bottom left box and redo the lineup."
+                   : "This option will allow you to clear the bottom right box and redo the "
+                     "lineup.");
+        grid->addWidget(m_labels[s], 0, column);
+        grid->addWidget(new QLabel("Team Roster", this), 1, column);
+        grid->addWidget(m_rosters[s], 2, column);
+        grid->addWidget(new QLabel("Bowling Order", this), 3, column);
+        grid->addWidget(m_orders[s], 4, column);
+        grid->addWidget(m_redo[s], 5, column);
+        m_rosters[s]->installEventFilter(this);
+        m_orders[s]->installEventFilter(this);
+        connect(m_rosters[s], &QListWidget::itemClicked, this,
+                [this, s](QListWidgetItem* item) { pickRoster(s, m_rosters[s]->row(item)); });
+        connect(m_redo[s], &QPushButton::clicked, this, [this, s] {
+            m_session.redo(s);
+            refresh();
+        });
+    }
+    m_subs = makeList(this, "List3");
+    m_subs->setFlow(QListView::TopToBottom);
+    m_subs->setWrapping(true);
+    m_subs->setResizeMode(QListView::Adjust);
+    m_subs->installEventFilter(this);
+    connect(m_subs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pickSub(m_subs->row(item)); });
+    grid->addWidget(new QLabel("Subs", this), 1, 1);
+    grid->addWidget(m_subs, 2, 1, 3, 1);
+
+    m_first = new QCheckBox("Always &Show this screen before entering scores", this);
+    m_first->setObjectName("Check1");
+    m_first->setToolTip("With this box checked on we will always ask for a sub");
+    m_first->setChecked(m_session.showLineupFirst());
+    connect(m_first, &QCheckBox::clicked, this, [this](bool on) {
+        m_session.setShowLineupFirst(on);
+        m_first->setChecked(m_session.showLineupFirst());
+    });
+    grid->addWidget(m_first, 6, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    m_ok = new QPushButton("&OK", this);
+    m_ok->setObjectName("Command1");
+    m_ok->setToolTip("Click OK or press the ESC key");
+    m_ok->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &frmBowlerLineup::finish);
+    buttons->addWidget(m_ok);
+    const char* roster[] = {"Add &New Sub", "&Swap Two Bowlers", "Swap Sub &With Bowlers"};
+    for (int i = 0; i < 3; ++i) {
+        // The roster changes open windows of their own that this version does not have.
+        auto* b = new QPushButton(roster[i], this);
+        b->setObjectName(QString("Command%1").arg(i + 3));
+        b->setEnabled(false);
+        b->setToolTip(NotAvailable);
+        buttons->addWidget(b);
+    }
+    auto* help = new QPushButton("&Help", this);
+    help->setObjectName("Command6");
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (showHelp) showHelp(HelpTopicLineup);
+    });
+    buttons->addWidget(help);
+    grid->addLayout(buttons, 7, 0, 1, 3);
+    refresh();
+}
+
+void frmBowlerLineup::refresh() {
+    for (int s = 0; s < 2; ++s) {
+        m_labels[s]->setText(toQString(m_session.label(s)));
+        fillList(m_rosters[s], m_session.roster(s));
+        fillList(m_orders[s], m_session.order(s));
+        paint(m_rosters[s], m_session.activeSide() == s);
+        paint(m_orders[s], m_session.activeSide() == s);
+    }
+    fillList(m_subs, m_session.subs());
+    paint(m_subs, true);
+    m_ok->setEnabled(m_session.okEnabled());
+}
+
+void frmBowlerLineup::pickRoster(int side, int row) {
+    m_session.pickRoster(side, row);
+    refresh();
+    m_rosters[side]->setFocus();
+}
+
+void frmBowlerLineup::pickSub(int row) {
+    m_session.pickSub(row);
+    refresh();
+    m_subs->setFocus();
+}
+
+bool frmBowlerLineup::eventFilter(QObject* watched, QEvent* event) {
+    int side = -1;
+    for (int s = 0; s < 2; ++s)
+        if (watched == m_rosters[s] || watched == m_orders[s]) side = s;
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) && side >= 0 &&
+        m_session.activeSide() != side) {
+        m_session.setActiveSide(side);
+        for (int s = 0; s < 2; ++s) {
+            paint(m_rosters[s], s == side);
+            paint(m_orders[s], s == side);
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* list = qobject_cast<QListWidget*>(watched);
+        const bool choose = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                            key->key() == Qt::Key_Space;
+        if (choose && list && list->currentRow() >= 0) {
+            if (list == m_subs)
+                pickSub(list->currentRow());
+            else if (side >= 0 && list == m_rosters[side])
+                pickRoster(side, list->currentRow());
+            return true;
+        }
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            // Between the active side's roster and the sub list.
+            if (list == m_subs)
+                m_rosters[key->key() == Qt::Key_Left ? 0 : 1]->setFocus();
+            else
+                m_subs->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBowlerLineup::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ok->isEnabled()) {
+        finish();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmBowlerLineup::finish() {
+    if (m_finished) return;
+    m_finished = true;
+    m_session.finish();
+    QDialog::accept();
+}
+
+void frmBowlerLineup::reject() {
+    // Escape keeps the picks; a side left short goes back to how it was.
+    if (m_finished) return;
+    m_finished = true;
+    m_session.escape();
+    QDialog::accept();
+}
+
+std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
+                                     std::function<void(int)> showHelp) {
+    LineupSession session(entry.league(), entry.pairPos(), entry.lineupWeek(), prompter);
+    frmBowlerLineup window(session, entry.sheet().curSide(), parent);
+    window.showHelp = std::move(showHelp);
+    window.exec();
+    return window.changed();
+}
+
+} // namespace tolvane

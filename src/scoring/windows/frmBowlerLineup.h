@@ -1,0 +1,60 @@
+#pragma once
+// "Bowler & Sub Lineup": who bowls for the two teams of a pair. Per side the labels Label1_0 /
+// Label1_1, the roster lists List1_0 / List1_1 and the bowling orders List2_0 / List2_1, the
+// "&Redo" buttons Command2_0 / Command2_1; between them the sub list List3. Command1 "&OK",
+// Command3 "Add &New Sub", Command4 "&Swap Two Bowlers", Command5 "Swap Sub &With Bowlers",
+// Command6 "&Help", Check1 "Always &Show this screen before entering scores". The picks are made
+// by the LineupSession; there is no cancel: Escape keeps what was picked.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "scoring/LineupSession.h"
+#include "scoring/WeekEntry.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tolvane {
+
+class frmBowlerLineup : public QDialog {
+    Q_OBJECT
+public:
+    frmBowlerLineup(LineupSession& session, int activeSide, QWidget* parent = nullptr);
+
+    // Which sides' bowling orders were rebuilt (valid once the window closed).
+    std::array<bool, 2> changed() const {
+        return {m_session.lineupChanged(0), m_session.lineupChanged(1)};
+    }
+    std::function<void(int)> showHelp;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void refresh();
+    void pickRoster(int side, int row);
+    void pickSub(int row);
+    void finish();
+
+    LineupSession& m_session;
+    std::array<QLabel*, 2> m_labels{};
+    std::array<QListWidget*, 2> m_rosters{};
+    std::array<QListWidget*, 2> m_orders{};
+    std::array<QPushButton*, 2> m_redo{};
+    QListWidget* m_subs = nullptr;
+    QPushButton* m_ok = nullptr;
+    QCheckBox* m_first = nullptr;
+    bool m_finished = false;
+};
+
+// The lineup window over the shown pair of the week's entry (F5 of score entry); which sides
+// changed.
+std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
+                                     std::function<void(int)> showHelp = {});
+
+} // namespace tolvane

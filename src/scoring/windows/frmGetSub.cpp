@@ -1,0 +1,89 @@
+#include "scoring/windows/frmGetSub.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/windows/Codec.h"
+
+namespace tolvane {
+
+namespace {
+constexpr int HelpTopicGetSub = 6380;
+}
+
+frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWidget* parent)
+    : QDialog(parent), m_choices(std::move(choices)) {
+    setObjectName("frmGetSub");
+    setWindowTitle(caption.isEmpty() ? QString("Select Sub number ") : caption);
+    m_list = new QListWidget(this);
+    m_list->setObjectName("List1");
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+    for (const SubChoice& c : m_choices) {
+        auto* item = new QListWidgetItem(toQString(c.name), m_list);
+        item->setData(Qt::UserRole, c.sub);
+    }
+    if (m_list->count() > 0) m_list->setCurrentRow(0);
+    m_list->installEventFilter(this);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmGetSub::choose);
+
+    const char* captions[] = {"&OK", "&Cancel", "&New Sub", "&Swap Sub With Bowler", "&Help"};
+    auto* buttons = new QHBoxLayout;
+    QPushButton* b[5];
+    for (int i = 0; i < 5; ++i) {
+        b[i] = new QPushButton(captions[i], this);
+        b[i]->setObjectName(QString("Command%1").arg(i + 1));
+        b[i]->setAutoDefault(false);
+        buttons->addWidget(b[i]);
+    }
+    b[2]->hide();
+    b[3]->hide();
+    connect(b[0], &QPushButton::clicked, this, &frmGetSub::choose);
+    connect(b[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(b[4], &QPushButton::clicked, this, [this] {
+        if (showHelp) showHelp(HelpTopicGetSub);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    m_list->setFocus();
+}
+
+void frmGetSub::choose() {
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item) {
+        reject();
+        return;
+    }
+    m_chosen = item->data(Qt::UserRole).toInt();
+    accept();
+}
+
+bool frmGetSub::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            choose();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<int> chooseSub(const League& league, SubList which, const QString& caption,
+                             Prompter& prompter, QWidget* parent) {
+    std::vector<SubChoice> choices = subChoices(league, which);
+    if (which == SubList::Hidden && choices.empty()) {
+        prompter.message("No subs were hidden");
+        return std::nullopt;
+    }
+    frmGetSub window(std::move(choices), caption, parent);
+    if (window.exec() != QDialog::Accepted) return std::nullopt;
+    return window.chosenSub();
+}
+
+} // namespace tolvane

@@ -1,0 +1,127 @@
+// The lineup window: picks by click and key, OK only with full sides, Escape keeping the picks,
+// and the score entry grid refilled from the new lineup.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "scoring/windows/frmBowlerLineup.h"
+#include "scoring/windows/frmInputScores.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
+
+using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::LeagueBuilder;
+using tolvane::test::ScriptedPrompter;
+using tolvane::test::TempFolder;
+using tolvane::test::WindowScript;
+
+namespace {
+
+League fourTeams(const TempFolder& folder) {
+    League league = LeagueBuilder(folder.path())
+                        .teams(4, 4)
+                        .sub({"Sal", "Sub", 2, 133})
+                        .sub({"Abe", "Able", 1, 160})
+                        .build();
+    league.BowlersBowling = 3;
+    league.StartLane = 1;
+    ResetWeek(league, false);
+    return league;
+}
+
+QStringList texts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void click(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace
+
+class BowlerLineupWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picksAndOk() {
+        TempFolder folder;
+        League league = fourTeams(folder);
+        ScriptedPrompter prompter;
+        LineupWeek week;
+        LineupSession session(league, 1, week, prompter);
+        frmBowlerLineup window(session, 0);
+        window.show();
+        QCOMPARE(child<QLabel>(window, "Label1_1")->text(), QString("Team #2 Team 2"));
+        QCOMPARE(texts(child<QListWidget>(window, "List3")), (QStringList{"Able Abe", "Sub Sal"}));
+        QCOMPARE(texts(child<QListWidget>(window, "List2_0")).size(), 3);
+        auto* ok = child<QPushButton>(window, "Command1");
+        QVERIFY(ok->isEnabled());
+        QVERIFY(!child<QPushButton>(window, "Command3")->isEnabled());
+
+        // A sub first: the left order starts afresh and OK waits for three people.
+        click(child<QListWidget>(window, "List3"), 1);
+        QCOMPARE(texts(child<QListWidget>(window, "List2_0")), QStringList{"Sal Sub"});
+        QVERIFY(!ok->isEnabled());
+        auto* roster = child<QListWidget>(window, "List1_0");
+        click(roster, 3);
+        roster->setCurrentRow(0);
+        QTest::keyClick(roster, Qt::Key_Space);
+        QCOMPARE(texts(child<QListWidget>(window, "List2_0")),
+                 (QStringList{"Sal Sub", "Bowler 1-4", "Bowler 1-1"}));
+        QCOMPARE(texts(roster), (QStringList{"Bowler 1-2", "Bowler 1-3"}));
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(league.LineupFlags[1][1], std::int16_t(1001));
+        QCOMPARE(league.LineupFlags[2][1], std::int16_t(4));
+        QCOMPARE(window.changed(), (std::array<bool, 2>{true, false}));
+    }
+
+    void escapeWithAShortSideAndTheGridRefill() {
+        TempFolder folder;
+        League league = fourTeams(folder);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        frmInputScores scores(entry, prompter);
+        scores.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
+            return openBowlerLineup(entry, prompter, &scores);
+        };
+        scores.activatePair();
+        scores.show();
+        auto* grid = child<QTableView>(scores, "MSFlexGrid1_0");
+        QTest::keyClicks(grid, "150");
+        QTest::keyClick(grid, Qt::Key_Return);
+
+        WindowScript script;
+        script.then<frmBowlerLineup>([](frmBowlerLineup& w) {
+            // The right side gets a fourth row; the left side is left short and put back.
+            auto* right = child<QListWidget>(w, "List1_1");
+            for (int i = 0; i < 4; ++i)
+                click(right, 0);
+            click(child<QListWidget>(w, "List1_0"), 0);
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QTest::keyClick(grid, Qt::Key_F5);
+        QVERIFY(script.done());
+        QCOMPARE(entry.rowsShown(2), 4);
+        QCOMPARE(entry.rowsShown(1), 3);
+        auto* bottom = child<QTableView>(scores, "MSFlexGrid1_1");
+        QVERIFY(!bottom->isRowHidden(4));
+        QCOMPARE(bottom->model()->index(4, 0).data().toString(), QString(" Bowler 2-4"));
+        QCOMPARE(entry.sheet().cell(0, 1, 3), std::string("150")); // typed games stay
+        QCOMPARE(entry.sheet().cell(0, 1, 0), std::string(" Bowler 1-1"));
+    }
+};
+
+QTEST_MAIN(BowlerLineupWindowTest)
+#include "BowlerLineupWindowTest.moc"
