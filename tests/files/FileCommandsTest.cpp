@@ -3,6 +3,7 @@
 #include "files/DelimitedExport.h"
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
+#include "files/WeekPreview.h"
 #include "files/ZipBackup.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
@@ -336,4 +337,27 @@ TEST_F(FileCommands, TheExportLeavesTheOpenWeekAsItWas) {
     EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
     std::string teams = readWholeFile(folder / "Team.txt").value_or("");
     EXPECT_EQ(std::count(teams.begin(), teams.end(), '\n'), 4); // two weeks of two teams
+}
+
+TEST_F(FileCommands, APreviewReadsTheWeekOnItsOwn) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1, "09-05-2024"}, {"02Sep12.Tvl", 2}});
+    changeWeek();
+    WeekPreview p = previewWeek(folder, "01Sep05.Tvl", league.constants);
+    ASSERT_TRUE(p.ok()) << p.message;
+    EXPECT_EQ(p.text.substr(0, p.text.find("\n 2.")),
+              "Test League\n"
+              "Week file 01Sep05.Tvl, week 1, bowled 09-05-2024\n"
+              "\n"
+              " 1. Team 1    won     0  lost     0\n"
+              "    Bowler 1-1                   avg 150  hcp   0\n"
+              "    Bowler 1-2                   avg 150  hcp   0\n");
+    EXPECT_NE(p.text.find("Subs\n    Sam Sub"), std::string::npos);
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
+
+    ASSERT_EQ(writeFileAtomic(folder / "03Sep19.Tvl", "TV, 7\r\n"), "");
+    p = previewWeek(folder, "03Sep19.Tvl", league.constants);
+    EXPECT_NE(p.message.find("03Sep19.Tvl"), std::string::npos) << p.message;
 }

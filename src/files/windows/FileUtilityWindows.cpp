@@ -1,5 +1,6 @@
 #include "files/windows/FileUtilityWindows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 
@@ -8,7 +9,9 @@
 #include "files/windows/frmBackup.h"
 #include "files/windows/frmCDrive.h"
 #include "files/windows/frmDeleteFiles.h"
+#include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
+#include "files/windows/frmWeekPreview.h"
 
 namespace tolvane {
 
@@ -84,6 +87,20 @@ ShellWindows::DeleteFilesResult deleteFilesWindow(Shell& shell, QWidget* parent)
 void removeLeagueWindow(Shell& shell, QWidget* parent) {
     QtFileWindows windows(shell, parent);
     RemoveLeagueCommand(shell, windows, homeTrashDir());
+}
+
+frmLoadData::WeekTools loadDataWeekTools(Shell& shell) {
+    frmLoadData::WeekTools tools;
+    tools.rename = [&shell](const std::string& file) {
+        std::optional<std::string> renamed = frmReNameFile::rename(
+            shell.league.folder, file, shell.prompter, QApplication::activeModalWidget());
+        if (renamed) weekFileRenamed(shell, file, *renamed);
+        return renamed;
+    };
+    tools.preview = [&shell](const std::string& file) {
+        previewWeekWindow(shell, file, QApplication::activeModalWidget());
+    };
+    return tools;
 }
 
 void writeDelimitedWindow(Shell& shell, QWidget*) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "league/windows/frmLoadData.h"
 #include "shell/Shell.h"
 
 namespace tolvane {
@@ -16,6 +17,8 @@ void restoreWindow(Shell& shell, QWidget* parent, bool openLoadData);
 ShellWindows::DeleteFilesResult deleteFilesWindow(Shell& shell, QWidget* parent);
 // File item 9.
 void removeLeagueWindow(Shell& shell, QWidget* parent);
+// Rename File and the week preview for the Load Data window of the open league.
+frmLoadData::WeekTools loadDataWeekTools(Shell& shell);
 // Utilities item 8.
 void writeDelimitedWindow(Shell& shell, QWidget* parent);
 

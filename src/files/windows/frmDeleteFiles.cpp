@@ -9,6 +9,7 @@
 
 #include "files/FileCommands.h"
 #include "files/windows/frmReNameFile.h"
+#include "files/windows/frmWeekPreview.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
@@ -33,12 +34,10 @@ frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent),
     auto* help = new QPushButton("&Help");
     help->setObjectName("Command3");
     help->setAutoDefault(false);
-    // Previewing a week needs the standing sheet, which arrives with its own window.
     m_preview = new QPushButton("&Preview");
     m_preview->setObjectName("Command4");
+    m_preview->setAutoDefault(false);
     m_preview->setEnabled(false);
-    m_preview->setToolTip(
-        "Previewing a week needs the standing sheet, which is not available in this version.");
     auto* rename = new QPushButton("Rename ");
     rename->setObjectName("Command5");
     rename->setAutoDefault(false);
@@ -57,6 +56,12 @@ frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent),
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicDeleteFiles); });
     connect(rename, &QPushButton::clicked, this, &frmDeleteFiles::renameSelected);
+    // Preview is offered once a file is clicked; it reads the week on its own.
+    connect(m_list, &QListWidget::itemClicked, this, [this] { m_preview->setEnabled(true); });
+    connect(m_preview, &QPushButton::clicked, this, [this] {
+        std::string name = selectedName();
+        if (!name.empty()) previewWeekWindow(m_shell, name, this);
+    });
     refresh();
 }
 
@@ -94,6 +99,7 @@ void frmDeleteFiles::renameSelected() {
             frmReNameFile::rename(m_shell.league.folder, name, m_shell.prompter, this))
         weekFileRenamed(m_shell, name, *renamed);
     refresh();
+    m_preview->setEnabled(false);
 }
 
 } // namespace tolvane

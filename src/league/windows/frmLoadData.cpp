@@ -19,8 +19,10 @@ namespace {
 constexpr int HelpTopicLoadData = 4810;
 }
 
-frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_files(listWeekFiles(session.leagueFolderPath())) {
+frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* parent,
+                         WeekTools tools)
+    : QDialog(parent), m_prompter(prompter), m_folder(session.leagueFolderPath()),
+      m_tools(std::move(tools)), m_files(listWeekFiles(m_folder)) {
     setObjectName("frmLoadData");
     setWindowTitle("Load Data");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -34,8 +36,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     m_list = new QListWidget;
     m_list->setObjectName("File1");
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+    fillList();
     m_list->installEventFilter(this);
 
     m_selected = new QLabel;
@@ -46,23 +47,23 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     load->setDefault(true);
     auto* cancel = new QPushButton("&Cancel");
     cancel->setObjectName("Command2");
-    // Renaming needs the Rename File window and previewing needs the standing sheet; both
-    // arrive with their own windows.
-    auto* rename = new QPushButton("Rename file");
-    rename->setObjectName("Command3");
-    rename->setEnabled(false);
-    rename->setToolTip("Renaming a week file is not available in this version.");
+    // Rename is offered once an entry is clicked.
+    m_rename = new QPushButton("Rename file");
+    m_rename->setObjectName("Command3");
+    m_rename->setAutoDefault(false);
+    m_rename->setEnabled(false);
     auto* preview = new QPushButton("&Preview");
     preview->setObjectName("Command4");
-    preview->setEnabled(false);
-    preview->setToolTip(
-        "Previewing a week needs the standing sheet, which is not available in this version.");
+    preview->setAutoDefault(false);
+    preview->setEnabled(static_cast<bool>(m_tools.preview));
+    if (!m_tools.rename) m_rename->setToolTip("Renaming a week file is not available here.");
+    if (!m_tools.preview) preview->setToolTip("Previewing a week is not available here.");
     auto* help = new QPushButton("&Help");
     help->setObjectName("Command5");
     help->setAutoDefault(false);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {load, cancel, rename, preview, help})
+    for (QPushButton* b : {load, cancel, m_rename, preview, help})
         buttons->addWidget(b);
     buttons->addStretch();
     auto* left = new QVBoxLayout;
@@ -79,10 +80,36 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     connect(m_list, &QListWidget::currentRowChanged, this, &frmLoadData::showSelected);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicLoadData); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this] { m_rename->setEnabled(static_cast<bool>(m_tools.rename)); });
+    connect(m_rename, &QPushButton::clicked, this, &frmLoadData::renameSelected);
+    connect(preview, &QPushButton::clicked, this, &frmLoadData::previewSelected);
 
     // The latest week is the last name in sorted order.
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);
     m_list->setFocus();
+}
+
+void frmLoadData::fillList() {
+    m_list->clear();
+    for (const std::string& f : m_files)
+        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+}
+
+void frmLoadData::renameSelected() {
+    int row = m_list->currentRow();
+    if (!m_tools.rename || row < 0 || row >= static_cast<int>(m_files.size())) return;
+    m_tools.rename(m_files[static_cast<std::size_t>(row)]);
+    m_files = listWeekFiles(m_folder);
+    fillList();
+    if (m_list->count() > 0) m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_rename->setEnabled(false);
+}
+
+void frmLoadData::previewSelected() {
+    int row = m_list->currentRow();
+    if (!m_tools.preview || row < 0 || row >= static_cast<int>(m_files.size())) return;
+    m_tools.preview(m_files[static_cast<std::size_t>(row)]);
 }
 
 int frmLoadData::exec() {
@@ -117,8 +144,8 @@ void frmLoadData::load() {
 }
 
 std::optional<std::string> frmLoadData::choose(const Session& session, Prompter& prompter,
-                                               QWidget* parent) {
-    frmLoadData window(session, prompter, parent);
+                                               QWidget* parent, WeekTools tools) {
+    frmLoadData window(session, prompter, parent, std::move(tools));
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.chosen();
 }

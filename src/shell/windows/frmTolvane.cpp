@@ -447,7 +447,7 @@ std::optional<std::string> frmTolvane::chooseLeague(const std::vector<std::strin
 }
 
 std::optional<std::string> frmTolvane::loadData() {
-    return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
+    return frmLoadData::choose(m_shell.session, m_shell.prompter, this, loadDataWeekTools(m_shell));
 }
 
 std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {

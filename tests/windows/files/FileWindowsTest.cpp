@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
@@ -20,6 +21,8 @@
 #include "files/windows/frmDeleteFiles.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
+#include "files/windows/frmWeekPreview.h"
+#include "league/windows/frmLoadData.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmTolvane.h"
@@ -221,6 +224,52 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(l.session.LeagueFile, std::string("01Sep06.Tvl"));
         QCOMPARE(l.session.PriorFile, std::string("00Start.Tvl"));
+    }
+
+    void loadDataRenamesAndPreviewsWithoutTouchingTheOpenWeek() {
+        OpenLeague l({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+        l.league.Teams[1][TeamLine::PinsScr] = 4321;
+        l.session.DataChanged = true;
+        WindowScript script;
+        script
+            .then<frmLoadData>([](frmLoadData& w) {
+                auto* list = child<QListWidget>(w, "File1");
+                QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(1)).center());
+                QVERIFY(child<QPushButton>(w, "Command3")->isEnabled());
+                QTimer::singleShot(0, &w, [&w] { click(w, "Command3"); });
+            })
+            .then<frmReNameFile>([](frmReNameFile& w) {
+                auto* day = child<QLineEdit>(w, "Text1_2");
+                day->setFocus();
+                day->selectAll();
+                QTest::keyClicks(day, "06");
+                click(w, "Command1");
+            })
+            .then<frmLoadData>([](frmLoadData& w) {
+                auto* list = child<QListWidget>(w, "File1");
+                QCOMPARE(list->item(1)->text(), QString("01Sep06.Tvl"));
+                QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled());
+                list->setCurrentRow(1);
+                QTimer::singleShot(0, &w, [&w] { click(w, "Command4"); });
+            })
+            .then<frmWeekPreview>([](frmWeekPreview& w) {
+                QVERIFY(child<QPlainTextEdit>(w, "Text1")
+                            ->toPlainText()
+                            .contains("Week file 01Sep06.Tvl, week 1"));
+                click(w, "Command1");
+            })
+            .then<frmLoadData>([](frmLoadData& w) { click(w, "Command2"); });
+        QCOMPARE(frmLoadData::choose(l.session, l.prompter, nullptr, loadDataWeekTools(l.shell)),
+                 std::nullopt);
+        QCOMPARE(script.unexpected(), QString());
+        QVERIFY(script.done());
+        QCOMPARE(l.session.LeagueFile, std::string("02Sep12.Tvl"));
+        QCOMPARE(l.session.PriorFile, std::string("01Sep06.Tvl"));
+        QCOMPARE(l.league.WeekNo, 2);
+        QCOMPARE(l.league.Teams[1][TeamLine::PinsScr], 4321.0f);
+        QVERIFY(l.session.DataChanged);
     }
 
     void removeLeagueTakesTheSelectedName() {
