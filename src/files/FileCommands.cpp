@@ -118,14 +118,19 @@ void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {
     if (existsInFolder(folder, "Schedule.Tvk"))
         fs::remove(findInFolder(folder, "Schedule.Tvk"), ec);
     if (!openLoadData) return;
+    // Loading a week replaces the one in memory: unsaved changes not yet asked about are
+    // offered for saving first.
+    if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
     if (LoadDataCommand(s)) return;
-    // Load Data was cancelled: the week in memory is read again from its file, which the
-    // restore may have replaced, so that a later Save cannot write the old week over it.
-    if (!s.menus.leagueLoaded() || result.copied == 0) return;
-    if (!s.session.LeagueFile.empty() && existsInFolder(folder, s.session.LeagueFile) &&
-        s.openWeek(s.session.LeagueFile, priorOf(listWeekFiles(folder), s.session.LeagueFile)))
-        return;
-    if (!ReloadLatestWeek(s)) leaveWithoutWeek(s);
+    // Load Data was cancelled. When the restore replaced the open week's file, the week is read
+    // again from it, so that a later Save cannot write the old week over the restored one.
+    const std::string open = s.session.LeagueFile;
+    bool openReplaced = false;
+    for (const std::string& name : replaced)
+        openReplaced = openReplaced || equalsIgnoreCase(name, open);
+    if (!s.menus.leagueLoaded() || !openReplaced) return;
+    if (!s.openWeek(open, priorOf(listWeekFiles(folder), open)) && !ReloadLatestWeek(s))
+        leaveWithoutWeek(s);
 }
 
 bool beforeDeleteFiles(Shell& s) {

@@ -126,6 +126,21 @@ TEST_F(FileCommands, RestoreOverTheOpenLeagueAsksTwiceBeforeReplacing) {
     EXPECT_FALSE(session.DataChanged);
 }
 
+TEST_F(FileCommands, RestoringOnlyNewFilesAsksTheSaveQuestionBeforeLoadData) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    changeWeek();
+    files.place = BackupPlace{backupFolder({{"03Sep19.Tvl", 3}}), false};
+    files.files = std::vector<std::string>{"03Sep19.Tvl"};
+    prompter.answer(Answer::Cancel);
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(kinds(prompter), "message;yesNoCancel;");
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 1 Files Copied"}));
+    EXPECT_TRUE(existsInFolder(folder, "03Sep19.Tvl"));
+    EXPECT_TRUE(windows.opened.empty()); // no Load Data after Cancel
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
+}
+
 TEST_F(FileCommands, RestoreIntoAnEmptyLeagueAsksNothingAndOffersTheWeeks) {
     fs::path backup = backupFolder({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
     folder = programDir.path() / "New";
