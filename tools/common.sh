@@ -2,7 +2,7 @@
 
 TOLVANE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev
                   qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
-                  clang-format)
+                  clang-format libzip-dev python3)
 
 ensure_packages() {
     local missing=()

@@ -15,8 +15,10 @@
 
 namespace tolvane {
 
-frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_files(listWeekFiles(session.leagueFolderPath())) {
+frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* parent,
+                         WeekTools tools)
+    : QDialog(parent), m_prompter(prompter), m_folder(session.leagueFolderPath()),
+      m_tools(std::move(tools)), m_files(listWeekFiles(m_folder)) {
     setObjectName("frmLoadData");
     setWindowTitle("Load Data");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -30,29 +32,27 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     m_list = new QListWidget;
     m_list->setObjectName("File1");
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+    fillList();
     m_list->installEventFilter(this);
 
     m_selected = new QLabel;
     m_selected->setObjectName("Label1");
 
-    DialogButtonRow buttons = makeDialogButtons(this,
-                                                {{"Command1", "&Load", [this] { load(); }, true},
-                                                 {"Command2", "&Cancel", [this] { reject(); }},
-                                                 {"Command3", "Rename file", {}},
-                                                 {"Command4", "&Preview", {}},
-                                                 helpButton("Command5", HelpTopicNo::LoadData)},
-                                                ButtonPlacement::Column);
-    // Renaming needs the Rename File window and previewing needs the standing sheet; both
-    // arrive with their own windows.
-    QPushButton* rename = buttons.buttons[2];
-    rename->setEnabled(false);
-    rename->setToolTip("Renaming a week file is not available in this version.");
+    DialogButtonRow buttons =
+        makeDialogButtons(this,
+                          {{"Command1", "&Load", [this] { load(); }, true},
+                           {"Command2", "&Cancel", [this] { reject(); }},
+                           {"Command3", "Rename file", [this] { renameSelected(); }},
+                           {"Command4", "&Preview", [this] { previewSelected(); }},
+                           helpButton("Command5", HelpTopicNo::LoadData)},
+                          ButtonPlacement::Column);
+    // Rename is offered once an entry is clicked.
+    m_rename = buttons.buttons[2];
+    m_rename->setEnabled(false);
     QPushButton* preview = buttons.buttons[3];
-    preview->setEnabled(false);
-    preview->setToolTip(
-        "Previewing a week needs the standing sheet, which is not available in this version.");
+    preview->setEnabled(static_cast<bool>(m_tools.preview));
+    if (!m_tools.rename) m_rename->setToolTip("Renaming a week file is not available here.");
+    if (!m_tools.preview) preview->setToolTip("Previewing a week is not available here.");
     auto* left = new QVBoxLayout;
     left->addWidget(folder);
     left->addWidget(m_list);
@@ -64,10 +64,34 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmLoadData::load);
     connect(m_list, &QListWidget::currentRowChanged, this, &frmLoadData::showSelected);
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this] { m_rename->setEnabled(static_cast<bool>(m_tools.rename)); });
 
     // The latest week is the last name in sorted order.
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);
     m_list->setFocus();
+}
+
+void frmLoadData::fillList() {
+    m_list->clear();
+    for (const std::string& f : m_files)
+        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+}
+
+void frmLoadData::renameSelected() {
+    int row = m_list->currentRow();
+    if (!m_tools.rename || row < 0 || row >= static_cast<int>(m_files.size())) return;
+    m_tools.rename(m_files[static_cast<std::size_t>(row)]);
+    m_files = listWeekFiles(m_folder);
+    fillList();
+    if (m_list->count() > 0) m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_rename->setEnabled(false);
+}
+
+void frmLoadData::previewSelected() {
+    int row = m_list->currentRow();
+    if (!m_tools.preview || row < 0 || row >= static_cast<int>(m_files.size())) return;
+    m_tools.preview(m_files[static_cast<std::size_t>(row)]);
 }
 
 int frmLoadData::exec() {
@@ -102,8 +126,8 @@ void frmLoadData::load() {
 }
 
 std::optional<std::string> frmLoadData::choose(const Session& session, Prompter& prompter,
-                                               QWidget* parent) {
-    frmLoadData window(session, prompter, parent);
+                                               QWidget* parent, WeekTools tools) {
+    frmLoadData window(session, prompter, parent, std::move(tools));
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.chosen();
 }

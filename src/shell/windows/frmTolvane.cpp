@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "files/windows/FileUtilityWindows.h"
 #include "league/RepairRecords.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
@@ -179,7 +180,15 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuFiles_2", [this] { fileCommand([this] { fileSave(); }); });
     setMenuHandler("mnuFiles_3",
                    [this] { fileCommand([this] { saveDataWindow(SaveDataPurpose::SaveAs); }); });
+    setMenuHandler("mnuFiles_4",
+                   [this] { fileCommand([this] { deleteFilesWindow(m_shell, this); }); });
     setMenuHandler("mnuFiles_6", [this] { fileCommand([this] { ChangeLeague(m_shell); }); });
+    setMenuHandler("mnuFiles_9",
+                   [this] { fileCommand([this] { removeLeagueWindow(m_shell, this); }); });
+    setMenuHandler("mnuFiles_11", [this] { fileCommand([this] { backupWindow(m_shell, this); }); });
+    setMenuHandler("mnuFiles_12",
+                   [this] { fileCommand([this] { restoreWindow(m_shell, this, true); }); });
+    setMenuHandler("mnuUtil_8", [this] { writeDelimitedWindow(m_shell, this); });
     // The converter is a program of its own; the item works once it is installed beside Tolvane.
     if (QFileInfo(converterProgram()).isExecutable())
         setMenuHandler("mnuFiles_13", [this] { fileCommand([this] { fileConvert(); }); });
@@ -454,7 +463,7 @@ std::optional<std::string> frmTolvane::chooseLeague(const std::vector<std::strin
 }
 
 std::optional<std::string> frmTolvane::loadData() {
-    return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
+    return frmLoadData::choose(m_shell.session, m_shell.prompter, this, loadDataWeekTools(m_shell));
 }
 
 std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {
@@ -463,7 +472,8 @@ std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {
 }
 
 bool frmTolvane::optionAvailable(NewLeagueOption option) const {
-    // The configuration window and the restore arrive with their own windows.
+    // The configuration window arrives with its own window.
+    if (option == NewLeagueOption::RestoreBackup) return true;
     return option == NewLeagueOption::ConvertFiles && QFileInfo(converterProgram()).isExecutable();
 }
 
@@ -472,7 +482,12 @@ void frmTolvane::configureNewLeague() {
 }
 
 void frmTolvane::restoreBackup() {
-    m_shell.prompter.message(NotAvailableTip);
+    // A new league's flow opens Load Data itself once the choice is carried out.
+    restoreWindow(m_shell, this, !m_shell.session.NewLeague);
+}
+
+ShellWindows::DeleteFilesResult frmTolvane::deleteFiles() {
+    return deleteFilesWindow(m_shell, this);
 }
 
 void frmTolvane::startConverter() {

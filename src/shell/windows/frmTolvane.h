@@ -81,6 +81,7 @@ private:
     bool optionAvailable(NewLeagueOption option) const override;
     void configureNewLeague() override;
     void restoreBackup() override;
+    DeleteFilesResult deleteFiles() override;
     void startConverter() override;
     void resumeNewLeagueStartup() override;
     void stepProgress() override { StepProgress(); }

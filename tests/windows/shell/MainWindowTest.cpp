@@ -106,8 +106,8 @@ private slots:
         // Menus: a league is open; items whose windows come later stay disabled and say why.
         QVERIFY(app.item("mnuFiles_1")->isEnabled());
         QVERIFY(app.item("mnuFiles_2")->isEnabled());
-        QVERIFY(!app.item("mnuFiles_4")->isEnabled());
-        QCOMPARE(app.item("mnuFiles_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
+        QVERIFY(!app.item("mnuFiles_8")->isEnabled());
+        QCOMPARE(app.item("mnuFiles_8")->toolTip(), QString(frmTolvane::NotAvailableTip));
         QVERIFY(app.window->menu("mnuEditMain")->menuAction()->isEnabled());
         QVERIFY(app.item("mnuEdit_7")->isEnabled());   // High Games exists
         QVERIFY(app.item("mnuPrint_19")->isEnabled()); // Readme File

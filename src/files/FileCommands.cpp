@@ -1,0 +1,213 @@
+#include "files/FileCommands.h"
+
+#include "files/DelimitedExport.h"
+#include "files/RemoveLeague.h"
+#include "files/ZipBackup.h"
+#include "shell/LeagueChoice.h"
+#include "store/LeagueRecords.h"
+#include "store/Text.h"
+
+namespace tolvane {
+
+namespace {
+
+CopyErrorHandler errorHandler(FileWindows& windows) {
+    return [&windows](const std::string& file, const std::string& reason) {
+        return windows.copyError(file, reason);
+    };
+}
+
+std::string priorOf(const std::vector<std::string>& files, const std::string& file) {
+    for (std::size_t i = 1; i < files.size(); ++i)
+        if (equalsIgnoreCase(files[i], file)) return files[i - 1];
+    return {};
+}
+
+// No week is open any more: the league stays chosen, the working state is emptied.
+void leaveWithoutWeek(Shell& s) {
+    s.session.LeagueFile.clear();
+    s.session.PriorFile.clear();
+    s.session.DataChanged = false;
+    s.InitArrays();
+    s.DisableMenus();
+}
+
+std::string replaceQuestion(const std::vector<std::string>& replaced) {
+    std::string text = "These files of the league will be replaced by the backup:\n\n";
+    for (const std::string& name : replaced)
+        text += "    " + name + "\n";
+    return text + "\nRestore them?";
+}
+
+} // namespace
+
+void BackupCommand(Shell& s, FileWindows& windows) {
+    const fs::path& folder = s.league.folder;
+    std::vector<std::string> files = listBackupFiles(folder);
+    if (folder.empty() || files.empty()) {
+        s.prompter.message(NoDatafilesFound);
+        return;
+    }
+    std::optional<std::vector<std::string>> chosen = windows.chooseFiles(BackupCaption, files);
+    if (!chosen) return;
+    std::optional<BackupPlace> place = windows.choosePlace(CopyDirection::Backup);
+    if (!place) return;
+    CopyResult result =
+        place->zip
+            ? backupToZip(folder, place->path, *chosen, errorHandler(windows))
+            : CopyFiles(folder, place->path, CopyDirection::Backup, *chosen, errorHandler(windows));
+    s.prompter.message(copySummary(result), BackupCaption,
+                       result.refused.empty() ? Icon::Information : Icon::Exclamation);
+}
+
+void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {
+    const fs::path folder = s.league.folder;
+    if (folder.empty()) return;
+    std::optional<BackupPlace> place = windows.choosePlace(CopyDirection::Restore);
+    if (!place) return;
+
+    // What the place offers, and whether it brings the report settings along.
+    std::vector<std::string> files;
+    bool settings = false;
+    if (place->zip) {
+        ZipListing listing = listZipBackup(place->path);
+        if (!listing.error.empty()) {
+            s.prompter.message(listing.error, RestoreCaption, Icon::Exclamation);
+            return;
+        }
+        files = listing.members;
+        settings = listing.settings;
+    } else {
+        if (sameFolder(folder, place->path)) {
+            s.prompter.message(SameFolderRefusal, RestoreCaption, Icon::Exclamation);
+            return;
+        }
+        files = listBackupFiles(place->path);
+        settings = existsInFolder(place->path, PrintSettingsFileName);
+    }
+    if (files.empty()) {
+        s.prompter.message(NoDatafilesFound);
+        return;
+    }
+    std::optional<std::vector<std::string>> chosen = windows.chooseFiles(RestoreCaption, files);
+    if (!chosen) return;
+
+    std::vector<std::string> names = *chosen;
+    if (settings) names.push_back(PrintSettingsFileName);
+    std::vector<std::string> replaced = restoreWouldReplace(folder, names);
+    if (!replaced.empty()) {
+        if (s.AskSaveData() == Answer::Cancel) return;
+        if (s.prompter.askYesNo(RestoreCaption, replaceQuestion(replaced), Icon::Exclamation) !=
+            Answer::Yes)
+            return;
+    }
+
+    CopyResult result = place->zip
+                            ? restoreFromZip(folder, place->path, *chosen, errorHandler(windows))
+                            : CopyFiles(folder, place->path, CopyDirection::Restore, *chosen,
+                                        errorHandler(windows));
+    s.prompter.message(copySummary(result), RestoreCaption,
+                       result.refused.empty() ? Icon::Information : Icon::Exclamation);
+    if (!result.refused.empty()) return;
+
+    if (listWeekFiles(folder).empty()) {
+        if (auto option = s.windows.newLeagueOptions()) ApplyNewLeagueOption(s, *option);
+        return;
+    }
+    std::error_code ec;
+    if (existsInFolder(folder, "Schedule.Tvk"))
+        fs::remove(findInFolder(folder, "Schedule.Tvk"), ec);
+    if (!openLoadData) return;
+    // Loading a week replaces the one in memory: unsaved changes not yet asked about are
+    // offered for saving first.
+    if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
+    if (LoadDataCommand(s)) return;
+    // Load Data was cancelled. When the restore replaced the open week's file, the week is read
+    // again from it, so that a later Save cannot write the old week over the restored one.
+    const std::string open = s.session.LeagueFile;
+    bool openReplaced = false;
+    for (const std::string& name : replaced)
+        openReplaced = openReplaced || equalsIgnoreCase(name, open);
+    if (!s.menus.leagueLoaded() || !openReplaced) return;
+    if (!s.openWeek(open, priorOf(listWeekFiles(folder), open)) && !ReloadLatestWeek(s))
+        leaveWithoutWeek(s);
+}
+
+bool beforeDeleteFiles(Shell& s) {
+    return s.AskSaveData() != Answer::Cancel;
+}
+
+std::optional<std::string> weekAfterDelete(const std::vector<std::string>& remaining,
+                                           const std::string& openFile,
+                                           const std::string& deleted) {
+    if (!equalsIgnoreCase(openFile, deleted) || remaining.empty()) return std::nullopt;
+    return remaining.back();
+}
+
+DeleteOutcome deleteWeekFile(Shell& s, const std::string& name) {
+    if (s.prompter.askYesNo("Delete Files", "Do you want delete " + toUpper(name) + "?") !=
+        Answer::Yes)
+        return DeleteOutcome::Kept;
+    const fs::path& folder = s.league.folder;
+    std::error_code ec;
+    bool removed = isPlainFileName(name) && existsInFolder(folder, name) &&
+                   fs::remove(findInFolder(folder, name), ec) && !ec;
+    if (!removed) {
+        s.prompter.message("Can't delete " + name);
+        return DeleteOutcome::Failed;
+    }
+    std::vector<std::string> remaining = listWeekFiles(folder);
+    const std::string open = s.session.LeagueFile;
+    if (std::optional<std::string> next = weekAfterDelete(remaining, open, name)) {
+        if (!s.openWeek(*next, priorOf(remaining, *next)))
+            leaveWithoutWeek(s);
+        else
+            s.session.DataChanged = false;
+    } else if (equalsIgnoreCase(open, name)) {
+        leaveWithoutWeek(s);
+    } else if (!open.empty()) {
+        s.session.PriorFile = priorOf(remaining, open);
+    }
+    return DeleteOutcome::Deleted;
+}
+
+void weekFileRenamed(Shell& s, const std::string& oldName, const std::string& newName) {
+    if (equalsIgnoreCase(s.session.LeagueFile, oldName)) s.session.LeagueFile = newName;
+    if (!s.session.LeagueFile.empty())
+        s.session.PriorFile = priorOf(listWeekFiles(s.league.folder), s.session.LeagueFile);
+}
+
+void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs::path>& trashDir) {
+    if (s.AskSaveData() == Answer::Cancel) return;
+    std::vector<std::string> names = listRemovableLeagues(s.session.ProgramDir);
+    if (names.empty()) {
+        s.prompter.message(NoLeaguesToDelete, RemoveLeagueTitle);
+        return;
+    }
+    std::optional<std::string> chosen = windows.chooseLeagueToRemove(names);
+    if (!chosen) return;
+    if (s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueQuestion(*chosen), Icon::Stop) !=
+            Answer::Yes ||
+        s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueConfirmation(*chosen), Icon::Stop) !=
+            Answer::Yes) {
+        s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
+        return;
+    }
+    // The league open now is closed, whichever is removed: its files may be the ones going.
+    s.ResetToProgramDir();
+    s.InitArrays();
+    s.session.DataChanged = false;
+    s.DisableMenus();
+    RemoveLeagueResult result = removeLeagueFolder(s.session.ProgramDir, *chosen, trashDir);
+    s.prompter.message(result.message, RemoveLeagueTitle, Icon::Exclamation);
+}
+
+void WriteDelimitedCommand(Shell& s) {
+    if (s.AskSaveData() == Answer::Cancel) return;
+    ExportResult result = writeDelimitedFiles(s.league.folder, s.league.constants,
+                                              [&s] { s.windows.stepProgress(); });
+    s.windows.hideProgress();
+    s.prompter.message(result.message, "", result.written ? Icon::Information : Icon::Exclamation);
+}
+
+} // namespace tolvane

@@ -1,0 +1,66 @@
+#include "files/windows/frmRemoveLeague.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/windows/HelpWindow.h"
+
+namespace tolvane {
+
+namespace {
+constexpr int HelpTopicRemoveLeague = 11000;
+}
+
+frmRemoveLeague::frmRemoveLeague(const std::vector<std::string>& names, QWidget* parent)
+    : QDialog(parent), m_names(names) {
+    setObjectName("frmRemoveLeague");
+    setWindowTitle("Remove League");
+
+    m_list = new QListWidget;
+    m_list->setObjectName("List1");
+    for (const std::string& n : m_names)
+        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(n)));
+    if (m_list->count() > 0) m_list->setCurrentRow(0);
+
+    auto* ok = new QPushButton("&OK");
+    ok->setObjectName("Command1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel");
+    cancel->setObjectName("Command2");
+    auto* help = new QPushButton("&Help");
+    help->setObjectName("Command3");
+    help->setAutoDefault(false);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {ok, cancel, help})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(380, 300);
+
+    connect(ok, &QPushButton::clicked, this, &frmRemoveLeague::ok);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmRemoveLeague::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicRemoveLeague); });
+}
+
+void frmRemoveLeague::ok() {
+    int row = m_list->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_names.size())) return;
+    m_chosen = m_names[static_cast<std::size_t>(row)];
+    accept();
+}
+
+std::optional<std::string> frmRemoveLeague::choose(const std::vector<std::string>& names,
+                                                   QWidget* parent) {
+    frmRemoveLeague window(names, parent);
+    if (window.exec() != QDialog::Accepted) return std::nullopt;
+    return window.chosen();
+}
+
+} // namespace tolvane

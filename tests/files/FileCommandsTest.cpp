@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include "files/DelimitedExport.h"
+#include "files/FileCommands.h"
+#include "files/RemoveLeague.h"
+#include "files/WeekPreview.h"
+#include "files/ZipBackup.h"
+#include "shell/LeagueChoice.h"
+#include "shell/LeagueFolders.h"
+#include "store/LeagueRecords.h"
+#include "store/Text.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tolvane;
+using test::FakeWindows;
+using test::makeLeague;
+
+namespace {
+
+class FakeFileWindows : public FileWindows {
+public:
+    std::optional<BackupPlace> place;
+    std::optional<std::vector<std::string>> files; // nothing: Cancel; empty: take all offered
+    std::optional<std::string> leagueToRemove;
+    std::vector<std::string> offered;
+    std::vector<std::string> opened;
+
+    std::optional<BackupPlace> choosePlace(CopyDirection) override {
+        opened.push_back("place");
+        return place;
+    }
+    std::optional<std::vector<std::string>>
+    chooseFiles(const std::string& caption, const std::vector<std::string>& list) override {
+        opened.push_back(caption);
+        offered = list;
+        if (files && files->empty()) return list;
+        return files;
+    }
+    CopyErrorChoice copyError(const std::string&, const std::string&) override {
+        opened.push_back("copyError");
+        return CopyErrorChoice::Abort;
+    }
+    std::optional<std::string>
+    chooseLeagueToRemove(const std::vector<std::string>& names) override {
+        opened.push_back("removeLeague");
+        offered = names;
+        return leagueToRemove;
+    }
+};
+
+struct FileCommands : ::testing::Test {
+    test::TempFolder programDir;
+    League league;
+    Session session;
+    test::ScriptedPrompter prompter;
+    FakeWindows windows;
+    FakeFileWindows files;
+    Shell shell{league, session, prompter, windows};
+    fs::path folder;
+
+    FileCommands() {
+        session.ProgramDir = programDir.path();
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+        shell.DisableMenus();
+    }
+    // Opens the league "Mine" with the given weeks; its newest week is loaded.
+    void open(std::initializer_list<test::WeekSpec> weeks) {
+        folder = makeLeague(programDir.path(), "Mine", weeks);
+        ChangeLeague(shell);
+        ASSERT_TRUE(shell.menus.leagueLoaded());
+        prompter = {};
+    }
+    // An unsaved change of the open week.
+    void changeWeek() {
+        league.Teams[1][TeamLine::PinsScr] = 4321;
+        session.DataChanged = true;
+    }
+    fs::path backupFolder(std::initializer_list<test::WeekSpec> weeks) {
+        return makeLeague(programDir.path() / "elsewhere", "Backup", weeks);
+    }
+};
+
+std::string kinds(const test::ScriptedPrompter& p) {
+    std::string out;
+    for (const auto& s : p.shown())
+        out += s.kind + ";";
+    return out;
+}
+
+} // namespace
+
+TEST_F(FileCommands, RestoreOverTheOpenLeagueAsksTwiceBeforeReplacing) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    changeWeek();
+    fs::path backup =
+        backupFolder({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1, "10-01-2024"}, {"02Sep12.Tvl", 2}});
+    ASSERT_EQ(writeFileAtomic(folder / "Schedule.Tvk", "x"), "");
+    files.place = BackupPlace{backup, false};
+    files.files = std::vector<std::string>{"01Sep05.Tvl", "02Sep12.Tvl", "Constant.Tvk"};
+
+    // No to the save question, No to the list of files: nothing is copied.
+    prompter.answer(Answer::No);
+    prompter.answer(Answer::No);
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(kinds(prompter), "yesNoCancel;yesNo;");
+    EXPECT_EQ(prompter.shown()[1].text,
+              "These files of the league will be replaced by the backup:\n\n"
+              "    01Sep05.Tvl\n    Constant.Tvk\n\nRestore them?");
+    EXPECT_FALSE(existsInFolder(folder, "02Sep12.Tvl"));
+    EXPECT_TRUE(session.DataChanged);
+
+    // Yes to both: copied, counted, and Load Data offered; cancelling it reads the open week
+    // again from its (replaced) file.
+    prompter = {};
+    prompter.answer(Answer::No);
+    prompter.answer(Answer::Yes);
+    windows.loadChoices.push_back(std::nullopt);
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 3 Files Copied"}));
+    EXPECT_TRUE(existsInFolder(folder, "02Sep12.Tvl"));
+    EXPECT_FALSE(existsInFolder(folder, "Schedule.Tvk"));
+    EXPECT_EQ(windows.opened.back(), "loadData");
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.DateBowled, "10-01-2024");
+    EXPECT_NE(league.Teams[1][TeamLine::PinsScr], 4321);
+    EXPECT_FALSE(session.DataChanged);
+}
+
+TEST_F(FileCommands, RestoringOnlyNewFilesAsksTheSaveQuestionBeforeLoadData) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    changeWeek();
+    files.place = BackupPlace{backupFolder({{"03Sep19.Tvl", 3}}), false};
+    files.files = std::vector<std::string>{"03Sep19.Tvl"};
+    prompter.answer(Answer::Cancel);
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(kinds(prompter), "message;yesNoCancel;");
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 1 Files Copied"}));
+    EXPECT_TRUE(existsInFolder(folder, "03Sep19.Tvl"));
+    EXPECT_TRUE(windows.opened.empty()); // no Load Data after Cancel
+    EXPECT_EQ(session.LeagueFile, "01Sep05.Tvl");
+    EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
+}
+
+TEST_F(FileCommands, RestoreIntoAnEmptyLeagueAsksNothingAndOffersTheWeeks) {
+    fs::path backup = backupFolder({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    folder = programDir.path() / "New";
+    fs::create_directories(folder);
+    shell.enterLeagueFolder("New");
+    files.place = BackupPlace{backup, false};
+    files.files = std::vector<std::string>{};
+    RestoreCommand(shell, files, false);
+    EXPECT_EQ(files.offered, (std::vector<std::string>{"00Start.Tvl", "01Sep05.Tvl", "BowlrRec.Tvk",
+                                                       "Constant.Tvk", "TeamRec.Tvk"}));
+    EXPECT_EQ(kinds(prompter), "message;");
+    EXPECT_EQ(prompter.messages()[0], " 5 Files Copied");
+    EXPECT_TRUE(windows.opened.empty()); // the caller opens Load Data itself
+    EXPECT_EQ(listWeekFiles(folder).size(), 2u);
+}
+
+TEST_F(FileCommands, RestoreEndsInNewLeagueOptionsOrARefusal) {
+    open({{"00Start.Tvl", 0}});
+    // A backup without week files leaves the empty league to New League Options.
+    fs::path noWeeks = programDir.path() / "elsewhere" / "Bare";
+    fs::create_directories(noWeeks);
+    ASSERT_EQ(writeFileAtomic(noWeeks / "Lanes.Tvk", "lanes"), "");
+    fs::path empty = programDir.path() / "Empty";
+    fs::create_directories(empty);
+    shell.enterLeagueFolder("Empty");
+    files.place = BackupPlace{noWeeks, false};
+    files.files = std::vector<std::string>{};
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"newLeagueOptions"}));
+
+    // Restoring from the league folder itself copies nothing.
+    prompter = {};
+    files.place = BackupPlace{empty / ".", false};
+    RestoreCommand(shell, files, true);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{SameFolderRefusal}));
+}
+
+TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    fs::path target = programDir.path() / "Stick";
+    fs::create_directories(target);
+    files.files = std::vector<std::string>{};
+    files.place = BackupPlace{target, false};
+    BackupCommand(shell, files);
+    EXPECT_EQ(files.opened, (std::vector<std::string>{BackupCaption, "place"}));
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 5 Files Copied"}));
+    EXPECT_EQ(listBackupFiles(target), listBackupFiles(folder));
+
+    prompter = {};
+    files.place = BackupPlace{folder, false};
+    BackupCommand(shell, files);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{SameFolderRefusal}));
+
+    prompter = {};
+    files.place = BackupPlace{target / "Mine.zip", true};
+    BackupCommand(shell, files);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 5 Files Copied"}));
+    EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 5u);
+}
+
+TEST_F(FileCommands, DeletingAWeekKeepsTheOpenWeekUnlessItWentItself) {
+    struct Case {
+        const char* what;
+        const char* deleted;
+        Answer answer;
+        DeleteOutcome outcome;
+        const char* openAfter;
+        const char* priorAfter;
+        bool changesKept;
+    };
+    const std::vector<Case> cases = {
+        {"the newest, open week", "02Sep12.Tvl", Answer::Yes, DeleteOutcome::Deleted, "01Sep05.Tvl",
+         "00Start.Tvl", false},
+        {"an older week", "01Sep05.Tvl", Answer::Yes, DeleteOutcome::Deleted, "02Sep12.Tvl",
+         "00Start.Tvl", true},
+        {"answered No", "01Sep05.Tvl", Answer::No, DeleteOutcome::Kept, "02Sep12.Tvl",
+         "01Sep05.Tvl", true},
+        {"a file that is not there", "07Oct17.Tvl", Answer::Yes, DeleteOutcome::Failed,
+         "02Sep12.Tvl", "01Sep05.Tvl", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programDir.path() / "Mine");
+        session.DataChanged = false;
+        open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+        changeWeek();
+        prompter.answer(c.answer);
+        EXPECT_EQ(deleteWeekFile(shell, c.deleted), c.outcome);
+        EXPECT_EQ(prompter.shown()[0].text, "Do you want delete " + toUpper(c.deleted) + "?");
+        EXPECT_EQ(session.LeagueFile, c.openAfter);
+        EXPECT_EQ(session.PriorFile, c.priorAfter);
+        EXPECT_EQ(league.WeekNo, c.openAfter[1] - '0');
+        EXPECT_EQ(session.DataChanged, c.changesKept);
+        EXPECT_EQ(league.Teams[1][TeamLine::PinsScr] == 4321, c.changesKept);
+        if (c.outcome == DeleteOutcome::Failed) {
+            EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Can't delete 07Oct17.Tvl"}));
+        }
+        EXPECT_EQ(existsInFolder(folder, c.deleted),
+                  c.outcome != DeleteOutcome::Deleted && c.outcome != DeleteOutcome::Failed);
+    }
+}
+
+TEST_F(FileCommands, DeletingTheLastWeekLeavesNoWeekOpen) {
+    open({{"01Sep05.Tvl", 1}});
+    prompter.answer(Answer::Yes);
+    EXPECT_EQ(deleteWeekFile(shell, "01Sep05.Tvl"), DeleteOutcome::Deleted);
+    EXPECT_EQ(session.LeagueFile, "");
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_EQ(weekAfterDelete({"00Start.Tvl"}, "01SEP05.TVL", "01Sep05.Tvl"), "00Start.Tvl");
+    EXPECT_EQ(weekAfterDelete({"00Start.Tvl", "02Sep12.Tvl"}, "02Sep12.Tvl", "01Sep05.Tvl"),
+              std::nullopt);
+}
+
+TEST_F(FileCommands, DeleteFilesAsksTheSaveQuestionFirst) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    changeWeek();
+    prompter.answer(Answer::Cancel);
+    EXPECT_FALSE(beforeDeleteFiles(shell));
+    EXPECT_EQ(prompter.shown()[0].text, "Data has not been saved! Save it Now?");
+}
+
+TEST_F(FileCommands, ARenamedOpenWeekKeepsItsPlace) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    fs::rename(folder / "02Sep12.Tvl", folder / "02Sep13.Tvl");
+    weekFileRenamed(shell, "02Sep12.Tvl", "02Sep13.Tvl");
+    EXPECT_EQ(session.LeagueFile, "02Sep13.Tvl");
+    EXPECT_EQ(session.PriorFile, "01Sep05.Tvl");
+    fs::rename(folder / "01Sep05.Tvl", folder / "03Sep19.Tvl");
+    weekFileRenamed(shell, "01Sep05.Tvl", "03Sep19.Tvl");
+    EXPECT_EQ(session.LeagueFile, "02Sep13.Tvl");
+    EXPECT_EQ(session.PriorFile, "00Start.Tvl");
+}
+
+TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash) {
+    open({{"00Start.Tvl", 0}});
+    makeLeague(programDir.path(), "Other", {});           // a constants file only
+    fs::create_directories(programDir.path() / "Photos"); // no league
+    fs::create_directory_symlink(programDir.path() / "Mine", programDir.path() / "Link");
+    EXPECT_EQ(listRemovableLeagues(programDir.path()), (std::vector<std::string>{"Mine", "Other"}));
+
+    test::TempFolder trash;
+    files.leagueToRemove = "Mine";
+    prompter.answer(Answer::Yes);
+    prompter.answer(Answer::No);
+    RemoveLeagueCommand(shell, files, trash.path());
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"No Action Taken"}));
+    EXPECT_TRUE(fs::exists(folder));
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+
+    prompter = {};
+    prompter.answer(Answer::Yes);
+    prompter.answer(Answer::Yes);
+    RemoveLeagueCommand(shell, files, trash.path());
+    EXPECT_EQ(prompter.shown()[0].text, removeLeagueQuestion("Mine"));
+    EXPECT_EQ(prompter.shown()[1].text, "Confirm Delete Mine\n Do you want to continue?");
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Mine Was removed"}));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(trash.path() / "files" / "Mine" / "00Start.Tvl"));
+    std::string info = readWholeFile(trash.path() / "info" / "Mine.trashinfo").value_or("");
+    EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + folder.string() + "\nDeletionDate=", 0), 0u)
+        << info;
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_EQ(session.LeagueFolder, "");
+    // The link to the removed folder was neither followed nor removed.
+    EXPECT_TRUE(fs::is_symlink(programDir.path() / "Link"));
+}
+
+TEST_F(FileCommands, OnlyALeagueFolderIsRemoved) {
+    makeLeague(programDir.path(), "Real", {});
+    fs::create_directories(programDir.path() / "Photos");
+    fs::create_directory_symlink(programDir.path() / "Real", programDir.path() / "Link");
+    for (const char* name : {"Link", "Photos", "Missing", "..", "Real/.."}) {
+        SCOPED_TRACE(name);
+        RemoveLeagueResult r = removeLeagueFolder(programDir.path(), name, std::nullopt);
+        EXPECT_FALSE(r.removed);
+        EXPECT_EQ(r.message, std::string(name) + " is not a league folder and was not removed.");
+    }
+    EXPECT_TRUE(fs::exists(programDir.path() / "Real" / "Constant.Tvk"));
+    EXPECT_TRUE(fs::exists(programDir.path() / "Photos"));
+    // Without a trash the confirmed removal deletes the folder.
+    RemoveLeagueResult r = removeLeagueFolder(programDir.path(), "Real", std::nullopt);
+    EXPECT_TRUE(r.removed);
+    EXPECT_FALSE(r.trashed);
+    EXPECT_FALSE(fs::exists(programDir.path() / "Real"));
+}
+
+TEST_F(FileCommands, TheTrashTakesASecondFolderOfTheSameNameBesideTheFirst) {
+    test::TempFolder trash;
+    for (int i = 0; i < 2; ++i) {
+        fs::path f = programDir.path() / "Twice";
+        fs::create_directories(f);
+        ASSERT_EQ(writeFileAtomic(f / "00Start.Tvl", std::to_string(i)), "");
+        EXPECT_EQ(moveToTrash(f, trash.path()), "");
+    }
+    EXPECT_EQ(readWholeFile(trash.path() / "files" / "Twice" / "00Start.Tvl"), "0");
+    EXPECT_EQ(readWholeFile(trash.path() / "files" / "Twice.2" / "00Start.Tvl"), "1");
+    EXPECT_TRUE(fs::exists(trash.path() / "info" / "Twice.2.trashinfo"));
+}
+
+TEST_F(FileCommands, TheExportLeavesTheOpenWeekAsItWas) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+    changeWeek();
+    ASSERT_EQ(writeFileAtomic(folder / "Team.txt", "older export"), "");
+    prompter.answer(Answer::No);
+    WriteDelimitedCommand(shell);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{ExportWrittenMessage}));
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
+    std::string teams = readWholeFile(folder / "Team.txt").value_or("");
+    EXPECT_EQ(std::count(teams.begin(), teams.end(), '\n'), 4); // two weeks of two teams
+}
+
+TEST_F(FileCommands, APreviewReadsTheWeekOnItsOwn) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1, "09-05-2024"}, {"02Sep12.Tvl", 2}});
+    changeWeek();
+    WeekPreview p = previewWeek(folder, "01Sep05.Tvl", league.constants);
+    ASSERT_TRUE(p.ok()) << p.message;
+    EXPECT_EQ(p.text.substr(0, p.text.find("\n 2.")),
+              "Test League\n"
+              "Week file 01Sep05.Tvl, week 1, bowled 09-05-2024\n"
+              "\n"
+              " 1. Team 1    won     0  lost     0\n"
+              "    Bowler 1-1                   avg 150  hcp   0\n"
+              "    Bowler 1-2                   avg 150  hcp   0\n");
+    EXPECT_NE(p.text.find("Subs\n    Sam Sub"), std::string::npos);
+    EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+    EXPECT_TRUE(session.DataChanged);
+    EXPECT_EQ(league.Teams[1][TeamLine::PinsScr], 4321);
+
+    ASSERT_EQ(writeFileAtomic(folder / "03Sep19.Tvl", "TV, 7\r\n"), "");
+    p = previewWeek(folder, "03Sep19.Tvl", league.constants);
+    EXPECT_NE(p.message.find("03Sep19.Tvl"), std::string::npos) << p.message;
+}
