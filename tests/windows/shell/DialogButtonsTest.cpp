@@ -71,7 +71,7 @@ private slots:
         }
         auto* key = help.findChild<QLineEdit*>("HelpKey");
         auto* keywords = help.findChild<QListWidget*>("HelpKeywords");
-        QTest::keyClicks(key, "backup"); // only an unwritten topic has it
+        QTest::keyClicks(key, "start over"); // only an unwritten topic has it
         QCOMPARE(keywords->count(), 0);
         key->clear();
         QTest::keyClicks(key, "handicap");
