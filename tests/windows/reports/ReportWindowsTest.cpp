@@ -101,7 +101,7 @@ void writeRichReport(const League& league) {
     ReportOutput out(league.folder);
     out.SetSegmentColors(true);
     out.OpenRtf();
-    out.PrintHeadingSegment(league.constants, "03-14-2024", "7.1.01");
+    QVERIFY(out.PrintHeadingSegment(league.constants, "03-14-2024", "7.1.01"));
     out.writeSegmentPrefix(SegmentColor::Blue);
     out.OpenReportText();
     out.text().separator();
@@ -113,8 +113,8 @@ void writeRichReport(const League& league) {
             .number(static_cast<float>(10 * t))
             .endLine();
     out.text().separator();
-    out.AppendTextToRtf();
-    out.CloseRtf();
+    QVERIFY(out.AppendTextToRtf());
+    QVERIFY(out.CloseRtf());
 }
 
 void writeTextReport(const League& league, const std::vector<std::string>& lines) {
@@ -122,7 +122,7 @@ void writeTextReport(const League& league, const std::vector<std::string>& lines
     out.OpenReportText();
     for (const std::string& line : lines)
         out.text().line(line);
-    out.closeReportText();
+    QVERIFY(out.closeReportText());
 }
 
 } // namespace
