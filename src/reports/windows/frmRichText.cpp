@@ -607,8 +607,8 @@ void frmRichText::printDirectlyToPrinter() {
     if (!choice) return;
     if (m_prompter.askOkCancel("Print Option", "Prepare printer and press OK") != Answer::Ok)
         return;
-    QString error =
-        sendToPrintQueue(choice->queue, portPrintBytes(splitLines(text), choice->copies));
+    QString error = sendToPrintQueue(choice->queue,
+                                     portPrintBytes(splitLines(text), choice->copies), choice->raw);
     if (!error.isEmpty()) m_prompter.message(bytesOf(error), "Printer Error", Icon::Stop);
 }
 

@@ -454,6 +454,65 @@ private slots:
         window.close();
     }
 
+    // A printer queue gets the text through the print system's text filter, unfiltered only when
+    // the user marked it as a raw printer; a failing lp is reported with its exit status.
+    void printDirectlyUsesTheTextFilterAndReportsLpFailures() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        writeTextReport(league, {"line one", "line two"});
+        // A stand-in for lp that records its arguments and input and exits as told.
+        QTemporaryDir bin;
+        QString log = bin.filePath("args");
+        {
+            QFile script(bin.filePath("lp"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$LP_LOG\"\ncat > \"$LP_LOG.in\"\n"
+                         "exit \"$LP_EXIT\"\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        qputenv("LP_LOG", log.toUtf8());
+        const struct {
+            bool raw;
+            int exit;
+            QString args;
+            bool failureShown;
+        } cases[] = {
+            {false, 0, "-d\nOfficeLaser\n", false},
+            {true, 0, "-d\nOfficeLaser\n-o\nraw\n", false},
+            {false, 3, "-d\nOfficeLaser\n", true},
+        };
+        for (const auto& c : cases) {
+            ScriptedPrompter prompter;
+            qputenv("LP_EXIT", QByteArray::number(c.exit));
+            QFile::remove(log);
+            frmRichText window(league, session, prompter, ReportRequest{true});
+            whenModal([&](QWidget& options) {
+                child<QRadioButton>(options, "Option1_3")->setChecked(true);
+                child<QComboBox>(options, "Combo1_3")->setEditText("OfficeLaser");
+                child<QCheckBox>(options, "Check1_3")->setChecked(c.raw);
+                child<QLineEdit>(options, "Text1")->setText("1");
+                QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
+            });
+            prompter.answer(Answer::Ok); // "Prepare printer and press OK"
+            window.printDirectlyToPrinter();
+            QCOMPARE(QString::fromStdString(fileBytes(fs::path(log.toStdString()))), c.args);
+            QCOMPARE(fileBytes(fs::path(log.toStdString() + ".in")),
+                     std::string("line one\r\nline two\r\n\f"));
+            bool shown = false;
+            for (const std::string& m : prompter.messages())
+                shown = shown || m.find("exit status 3") != std::string::npos;
+            QCOMPARE(shown, c.failureShown);
+            if (!c.failureShown) QVERIFY(prompter.messages().empty());
+            window.close();
+        }
+        QCOMPARE(PrintQueues::load().raw[3], false);
+        qputenv("PATH", path);
+    }
+
     void findAndFindNextWalkThroughTheMatches() {
         TempFolder folder;
         League league = makeLeague(folder);
