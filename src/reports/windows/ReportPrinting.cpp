@@ -64,6 +64,29 @@ void keepRange(QTextDocument& doc, int from, int to) {
     c.setBlockCharFormat(blockCharFormat);
 }
 
+// Paragraph indents and tab stops are kept in document pixels (1/96 inch); the layout takes them
+// as device pixels. On the printer they are scaled to its resolution, so that an inch of margin
+// prints as an inch (fonts and pictures the layout scales itself).
+void scaleParagraphsToDevice(QTextDocument& doc, const QPaintDevice& device) {
+    double factor = device.logicalDpiX() / 96.0;
+    if (factor == 1.0) return;
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat f = block.blockFormat();
+        f.setLeftMargin(f.leftMargin() * factor);
+        f.setRightMargin(f.rightMargin() * factor);
+        f.setTextIndent(f.textIndent() * factor);
+        QList<QTextOption::Tab> tabs = f.tabPositions();
+        for (QTextOption::Tab& tab : tabs)
+            tab.position *= factor;
+        f.setTabPositions(tabs);
+        c.setPosition(block.position());
+        c.setBlockFormat(f);
+    }
+    c.endEditBlock();
+}
+
 void paintPiece(QPainter& painter, QPrinter& printer, QTextDocument& doc, bool& newPageFirst) {
     doc.documentLayout()->setPaintDevice(&printer);
     doc.setDocumentMargin(0);
@@ -111,6 +134,8 @@ printPieces(const QTextDocument& doc, const QTextCursor& selection, bool selecti
 bool printRichDocument(QPrinter& printer, const QTextDocument& doc, const QTextCursor& selection,
                        const RichPrintOptions& options, Prompter& prompter) {
     auto pieces = printPieces(doc, selection, options.selectionOnly);
+    for (auto& piece : pieces)
+        scaleParagraphsToDevice(*piece, printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     bool newPageFirst = false;

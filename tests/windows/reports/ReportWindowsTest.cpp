@@ -86,6 +86,18 @@ QString pdfPageSize(const QString& path) {
     return {};
 }
 
+// The left edge, in points, of the first word `word` on a page of a PDF file.
+double pdfWordLeft(const QString& path, const QString& word, int page = 1) {
+    QProcess p;
+    p.start("pdftotext",
+            {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    p.waitForFinished(20000);
+    QRegularExpression re("<word xMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) +
+                          "</word>");
+    QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
 QStringList blockTexts(const QTextDocument& doc) {
     QStringList out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -341,6 +353,45 @@ private slots:
         QCOMPARE(next.topLines(), 0);
         QCOMPARE(prompter.beeps(), 1);
         next.close();
+    }
+
+    // The left margin is kept in twips: an inch of it prints as an inch, whatever the printer's
+    // resolution, after the half-inch margin of the page, on every copy.
+    void theLeftMarginPrintsAtItsSize() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Standing Sheet";
+        writeTextReport(league, {"Alpha line", "Bravo line"});
+        QVERIFY(InitPrinterSettings(league.folder).empty());
+        QTemporaryDir out;
+        const struct {
+            float twips;
+            double left; // points from the paper's edge
+        } cases[] = {{0, 36}, {1440, 108}, {2880, 180}};
+        for (const auto& c : cases) {
+            PrintSettings settings = PrintSettings::newFileRecord();
+            settings.setRtLeftIndent(c.twips);
+            settings.setRtHideMessage(-1);
+            settings.setRtCopies(2);
+            QVERIFY(SavePrintSettings(league.folder, 1, settings).empty());
+            ScriptedPrompter prompter;
+            frmRichText window(league, session, prompter, ReportRequest{true});
+            QCOMPARE(window.leftIndentTwips(), int(c.twips));
+            QString pdf = out.filePath(QString("indent%1.pdf").arg(c.twips));
+            window.setPrintToPdf(pdf);
+            window.filePrint();
+            double left = pdfWordLeft(pdf, "Alpha");
+            QVERIFY2(std::abs(left - c.left) < 1.0,
+                     qPrintable(QString("indent %1 twips: text at %2 pt, expected %3 pt")
+                                    .arg(c.twips)
+                                    .arg(left)
+                                    .arg(c.left)));
+            QCOMPARE(pdfPages(pdf), 2);
+            QVERIFY(std::abs(pdfWordLeft(pdf, "Alpha", 2) - c.left) < 1.0);
+            window.close();
+            writeTextReport(league, {"Alpha line", "Bravo line"});
+        }
     }
 
     // One page per page-break segment, copies as set, never a marker line, no empty page for a
