@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,6 +26,7 @@
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/ShowReport.h"
+#include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
@@ -687,7 +689,22 @@ private slots:
         QCOMPARE(opened[0].toLocalFile(),
                  QString::fromStdString((folder.path() / "Screen.Txt").string()));
 
+        // A league folder that names an editor program the user has not chosen never starts it:
+        // the report window shows the report and the league's setting keeps its bytes.
         league.constants.setEditorPath("/opt/editor/bin/edit");
+        QVERIFY(reportUserSettings().setChosenEditor("/opt/other/editor"));
+        bool windowShown = false;
+        whenModal([&](QWidget& window) {
+            windowShown = window.objectName() == "frmRichText";
+            window.close();
+        });
+        ShowReport(league, session, prompter, plain);
+        QVERIFY(windowShown);
+        QVERIFY(started.isEmpty());
+        QCOMPARE(league.constants.EditorPath(), std::string("/opt/editor/bin/edit"));
+
+        // The user's own choice is started.
+        QVERIFY(reportUserSettings().setChosenEditor("/opt/editor/bin/edit"));
         ShowReport(league, session, prompter, plain);
         QCOMPARE(started.size(), 1);
         QCOMPARE(started[0][0], QString("/opt/editor/bin/edit"));
@@ -699,7 +716,7 @@ private slots:
 
         // The editor does not start: the message, then the report window, and the setting reverts.
         startWorks = false;
-        bool windowShown = false;
+        windowShown = false;
         whenModal([&](QWidget& window) {
             windowShown = window.objectName() == "frmRichText";
             window.close();
@@ -780,6 +797,17 @@ private slots:
         LeagueConstants stored = ReadConstants(league.folder).constants;
         QCOMPARE(stored.EditorPath(), std::string("/usr/bin/mousepad"));
         QCOMPARE(stored.EditorChoiceAlways(), 1.0f);
+        // The choice is the user's own, in the program's settings file.
+        QCOMPARE(reportUserSettings().chosenEditor(), std::string("/usr/bin/mousepad"));
+        QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+        QVERIFY(ini.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QCOMPARE(ini.value("Reports/EditorProgram").toString(), QString("/usr/bin/mousepad"));
+
+        // A league that names another program opens with the report window selected.
+        league.constants.setEditorPath("/tmp/from/elsewhere");
+        frmNameEditor again(league, prompter);
+        QVERIFY(child<QRadioButton>(again, "Option1_0")->isChecked());
+        QCOMPARE(child<QLineEdit>(again, "Text1")->text(), QString("/tmp/from/elsewhere"));
     }
 
     void theReadmeIsShownOrMissed() {
