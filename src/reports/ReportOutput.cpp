@@ -115,6 +115,13 @@ bool ReportOutput::flushRtf() {
     return false;
 }
 
+bool ReportOutput::finishReport(Prompter& prompter) {
+    closeAll();
+    if (!failed()) return true;
+    prompter.message(failureMessage(), "Report not finished", Icon::Exclamation);
+    return false;
+}
+
 std::string ReportOutput::failureMessage() const {
     std::string::size_type colon = m_error.find(": ");
     if (colon == std::string::npos) return "Can't save file " + m_error;

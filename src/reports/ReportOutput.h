@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "reports/ReportText.h"
+#include "shell/Prompter.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"
 
@@ -106,6 +107,10 @@ public:
 
     // Writes and closes both files (what a cancelled report does before it stops).
     void closeAll();
+
+    // The last step before a report is shown: closes both files; when a write of the report
+    // failed, tells the user which file and why, and returns false (the report is not shown).
+    [[nodiscard]] bool finishReport(Prompter& prompter);
 
     // Why the last write failed; empty when every write succeeded.
     const std::string& lastError() const { return m_error; }

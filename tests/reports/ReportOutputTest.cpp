@@ -7,10 +7,12 @@
 #include "reports/LeagueHeading.h"
 #include "reports/ReportOutput.h"
 #include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
 using tolvane::test::expectGolden;
 using tolvane::test::readBytes;
+using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
 
 namespace {
@@ -188,8 +190,12 @@ TEST(ReportOutput, AFailedTextWriteStopsTheReportInsteadOfCopyingAStaleFile) {
     EXPECT_EQ(rich.find("STALE"), std::string::npos);
     EXPECT_EQ(rich, richBefore) << "the unfinished rich file is not made to look finished";
     EXPECT_TRUE(out.failed());
-    EXPECT_EQ(out.failureMessage().rfind("Can't save file Screen.Txt\n", 0), 0u)
-        << out.failureMessage();
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(out.finishReport(prompter)) << "the report is not shown";
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].rfind("Can't save file Screen.Txt\n", 0), 0u)
+        << prompter.messages()[0];
+    EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf"), richBefore);
 }
 
 // Without a text file written since the last copy there is nothing to copy: what "Screen.Txt"
@@ -200,6 +206,9 @@ TEST(ReportOutput, ASegmentCopiesOnlyWhatThisReportWrote) {
     ReportOutput out(folder.path());
     out.StartRtfCopy();
     EXPECT_TRUE(out.FinishRtfCopy());
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(out.finishReport(prompter));
+    EXPECT_TRUE(prompter.messages().empty());
     EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf").find("STALE"), std::string::npos);
 }
 
