@@ -27,22 +27,6 @@ bool hasPrintableText(const std::vector<std::string>& lines, int first, int end)
     return false;
 }
 
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 bool isPageBreakLine(std::string_view line) {

@@ -61,19 +61,22 @@ fs::path ReportOutput::rtfPath() const {
 }
 
 void ReportOutput::OpenReportText() {
-    if (m_textOpen) closeReportText();
+    if (m_textOpen) (void)closeReportText(); // a failure is kept in lastError()
     m_text.clear();
     m_textOpen = true;
 }
 
 bool ReportOutput::closeReportText() {
-    if (!m_textOpen) return true;
+    if (!m_textOpen) return !failed();
     m_textOpen = false;
-    std::string error = writeFileAtomic(textPath(), m_text.text());
+    if (failed()) return false;
+    std::string text = m_text.text();
+    std::string error = writeFileAtomic(textPath(), text);
     if (!error.empty()) {
-        m_error = "Screen.Txt: " + error;
+        m_error = std::string(ReportTextFileName) + ": " + error;
         return false;
     }
+    m_written = std::move(text);
     return true;
 }
 
@@ -88,26 +91,41 @@ void ReportOutput::writeRtf(std::string_view raw) {
     if (m_rtfOpen) m_rtf.append(raw);
 }
 
-void ReportOutput::AppendTextToRtf() {
-    closeReportText();
-    auto text = readWholeFile(textPath());
-    if (m_rtfOpen && text) m_rtf.append(rtfSegmentBody(*text));
+bool ReportOutput::AppendTextToRtf() {
+    if (!closeReportText()) return false;
+    if (m_rtfOpen) m_rtf.append(rtfSegmentBody(m_written));
+    m_written.clear();
+    return true;
 }
 
-void ReportOutput::CloseRtf() {
-    if (m_rtfOpen) {
+bool ReportOutput::CloseRtf() {
+    if (m_rtfOpen && !failed()) {
         m_rtf.append(RtfReportEnd);
         flushRtf();
-        m_rtfOpen = false;
     }
-    closeReportText();
+    m_rtfOpen = false;
+    return closeReportText() && !failed();
 }
 
 bool ReportOutput::flushRtf() {
+    if (failed()) return false; // the report has stopped: the rich file is left as it was
     std::string error = writeFileAtomic(rtfPath(), m_rtf);
     if (error.empty()) return true;
-    m_error = "Screen.Rtf: " + error;
+    m_error = std::string(ReportRtfFileName) + ": " + error;
     return false;
+}
+
+bool ReportOutput::finishReport(Prompter& prompter) {
+    closeAll();
+    if (!failed()) return true;
+    prompter.message(failureMessage(), "Report not finished", Icon::Exclamation);
+    return false;
+}
+
+std::string ReportOutput::failureMessage() const {
+    std::string::size_type colon = m_error.find(": ");
+    if (colon == std::string::npos) return "Can't save file " + m_error;
+    return "Can't save file " + m_error.substr(0, colon) + "\n" + m_error.substr(colon + 2);
 }
 
 void ReportOutput::StartRtfCopy() {
@@ -116,9 +134,9 @@ void ReportOutput::StartRtfCopy() {
     writeSegmentPrefix(SegmentColor::DarkRed);
 }
 
-void ReportOutput::FinishRtfCopy() {
-    AppendTextToRtf();
-    CloseRtf();
+bool ReportOutput::FinishRtfCopy() {
+    bool appended = AppendTextToRtf();
+    return CloseRtf() && appended;
 }
 
 void ReportOutput::beginPrintMenuReport() {
@@ -131,12 +149,12 @@ void ReportOutput::PrintLeagueHeading(const LeagueConstants& c, std::string_view
     tolvane::PrintLeagueHeading(m_text, c, dateBowled, versionStr);
 }
 
-void ReportOutput::PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled,
+bool ReportOutput::PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled,
                                        std::string_view versionStr) {
     writeSegmentPrefix(SegmentColor::Red);
     OpenReportText();
     PrintLeagueHeading(c, dateBowled, versionStr);
-    AppendTextToRtf();
+    return AppendTextToRtf();
 }
 
 void ReportOutput::closeAll() {
@@ -144,7 +162,7 @@ void ReportOutput::closeAll() {
         flushRtf();
         m_rtfOpen = false;
     }
-    closeReportText();
+    (void)closeReportText(); // a failure is kept in lastError()
 }
 
 } // namespace tolvane

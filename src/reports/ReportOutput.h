@@ -7,12 +7,17 @@
 // (AppendTextToRtf). Report files are whole-file writes: each is written atomically when its
 // channel is closed (the rich file also once when it is opened, so that it exists while a report
 // runs).
+//
+// The rich file copies the lines this output has just written, never what "Screen.Txt" held
+// before. A failed write stops the report: every later step does nothing and returns false, and
+// the caller shows failureMessage() instead of the report.
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "reports/ReportText.h"
+#include "shell/Prompter.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"
 
@@ -63,7 +68,7 @@ public:
     // The lines of the open text file.
     LinePrinter& text() { return m_text; }
     // Writes "Screen.Txt" and closes the channel; false when the file could not be written.
-    bool closeReportText();
+    [[nodiscard]] bool closeReportText();
     bool textOpen() const { return m_textOpen; }
 
     // --- the rich channel ("Screen.Rtf")
@@ -76,16 +81,18 @@ public:
     // Raw rich text, such as a segment prefix.
     void writeRtf(std::string_view raw);
     void writeSegmentPrefix(SegmentColor color) { writeRtf(prefix(color)); }
-    // Closes "Screen.Txt", reads it back line by line and appends the lines to the rich file.
-    void AppendTextToRtf();
-    // Ends the rich file and closes every open report file.
-    void CloseRtf();
+    // Closes "Screen.Txt" and appends the lines just written to it to the rich file. False when
+    // the text file could not be written (or an earlier step failed): the report stops.
+    [[nodiscard]] bool AppendTextToRtf();
+    // Ends the rich file and closes every open report file. False when any write of the report
+    // failed: the report is not to be shown.
+    [[nodiscard]] bool CloseRtf();
     bool rtfOpen() const { return m_rtfOpen; }
 
     // SetSegmentColors(false), OpenRtf, the dark-red prefix: a rich copy of a text report.
     void StartRtfCopy();
-    // AppendTextToRtf, CloseRtf.
-    void FinishRtfCopy();
+    // AppendTextToRtf, CloseRtf; false when a write failed.
+    [[nodiscard]] bool FinishRtfCopy();
     // What the main window's Print menu does before it dispatches any report: StartRtfCopy and
     // OpenReportText, so "Screen.Rtf" exists, possibly unfinished, whenever a report runs.
     void beginPrintMenuReport();
@@ -93,15 +100,24 @@ public:
     // The heading block into the text file.
     void PrintLeagueHeading(const LeagueConstants& c, std::string_view dateBowled,
                             std::string_view versionStr);
-    // The red prefix, a fresh text file with the heading, appended to the rich file.
-    void PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled,
-                             std::string_view versionStr);
+    // The red prefix, a fresh text file with the heading, appended to the rich file. False when a
+    // write failed.
+    [[nodiscard]] bool PrintHeadingSegment(const LeagueConstants& c, std::string_view dateBowled,
+                                           std::string_view versionStr);
 
     // Writes and closes both files (what a cancelled report does before it stops).
     void closeAll();
 
+    // The last step before a report is shown: closes both files; when a write of the report
+    // failed, tells the user which file and why, and returns false (the report is not shown).
+    [[nodiscard]] bool finishReport(Prompter& prompter);
+
     // Why the last write failed; empty when every write succeeded.
     const std::string& lastError() const { return m_error; }
+    // Whether a write of this report failed (the report has stopped).
+    bool failed() const { return !m_error.empty(); }
+    // What the user is told when a write failed: "Can't save file " and the file, then the reason.
+    std::string failureMessage() const;
 
 private:
     bool flushRtf();
@@ -109,6 +125,7 @@ private:
     fs::path m_folder;
     LinePrinter m_text;
     bool m_textOpen = false;
+    std::string m_written; // the text last written to "Screen.Txt", not yet copied to the rich file
     std::string m_rtf;
     bool m_rtfOpen = false;
     bool m_colored = false;

@@ -160,9 +160,9 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : m_in(bytes) {}
 
-    RtfDocument read() {
+    std::optional<RtfDocument> read() {
         m_stack.push_back(State{});
-        while (m_pos < m_in.size()) {
+        while (m_pos < m_in.size() && !m_refused) {
             char c = m_in[m_pos];
             if (c == '{') {
                 ++m_pos;
@@ -180,7 +180,8 @@ public:
                 literal(static_cast<unsigned char>(c));
             }
         }
-        if (!m_finished) finishParagraph(true);
+        if (!m_finished && !m_refused) finishParagraph(true);
+        if (m_refused) return std::nullopt;
         for (RtfParagraph& p : m_doc.paragraphs)
             mergeRuns(p);
         return std::move(m_doc);
@@ -190,7 +191,7 @@ private:
     State& state() { return m_stack.back(); }
 
     void openGroup() {
-        if (m_stack.size() >= MaxDepth) {
+        if (m_stack.size() >= RtfLimits::MaxDepth) {
             ++m_overflow;
             return;
         }
@@ -370,11 +371,13 @@ private:
             else
                 f.color.reset();
         } else if (word == "li" && hasParam) {
-            s.leftIndent = static_cast<int>(param);
+            s.leftIndent = twips(param);
             syncParagraph();
         } else if (word == "tx" && hasParam) {
-            s.tabs.push_back(static_cast<int>(param));
-            syncParagraph();
+            if (s.tabs.size() < RtfLimits::MaxTabStops) {
+                s.tabs.push_back(std::max(0, twips(param)));
+                syncParagraph();
+            }
         } else if (word == "pagebb") {
             s.pageBreakBefore = on;
             syncParagraph();
@@ -400,6 +403,11 @@ private:
     }
 
     void setDestination(Destination d) { state().destination = d; }
+
+    static int twips(long value) {
+        return static_cast<int>(std::clamp(value, -static_cast<long>(RtfLimits::MaxTwips),
+                                           static_cast<long>(RtfLimits::MaxTwips)));
+    }
 
     void resetCharFormat(State& s) {
         s.format = RtfCharFormat{};
@@ -436,6 +444,10 @@ private:
     }
 
     void finishParagraph(bool atEnd) {
+        if (m_doc.paragraphs.size() >= RtfLimits::MaxParagraphs) {
+            refuse();
+            return;
+        }
         m_paragraph.mark = currentFormat();
         m_doc.paragraphs.push_back(std::move(m_paragraph));
         m_paragraph = RtfParagraph{};
@@ -460,7 +472,7 @@ private:
         if (s.destination == Destination::FontTable) {
             if (b == ';')
                 endFontEntry();
-            else
+            else if (m_fontName.size() < RtfLimits::MaxFontNameLength)
                 m_fontName += static_cast<char>(b);
             return;
         }
@@ -508,12 +520,22 @@ private:
 
     void text(std::string_view utf8) {
         if (state().destination != Destination::Text) return;
+        m_textBytes += utf8.size();
+        if (m_textBytes > RtfLimits::MaxTextBytes) {
+            refuse();
+            return;
+        }
         RtfCharFormat f = currentFormat();
         if (!m_paragraph.runs.empty() && !m_paragraph.runs.back().picture &&
             m_paragraph.runs.back().format == f)
             m_paragraph.runs.back().text += utf8;
         else
             m_paragraph.runs.push_back(RtfRun{std::string(utf8), f, std::nullopt});
+    }
+
+    void refuse() {
+        m_refused = true;
+        m_pos = m_in.size();
     }
 
     void endFontEntry() {
@@ -568,20 +590,26 @@ private:
             m_picture.widthPixels = size->first;
             m_picture.heightPixels = size->second;
         }
-        int w = m_goalW > 0 ? m_goalW : m_picture.widthPixels * 15;
-        int h = m_goalH > 0 ? m_goalH : m_picture.heightPixels * 15;
-        m_picture.widthTwips =
-            static_cast<int>(std::lround(w * (m_scaleX > 0 ? m_scaleX : 100) / 100.0));
-        m_picture.heightTwips =
-            static_cast<int>(std::lround(h * (m_scaleY > 0 ? m_scaleY : 100) / 100.0));
+        // A picture that would take more memory to show than any report needs is left out.
+        bool sizeKnown = m_picture.widthPixels > 0 || m_picture.heightPixels > 0;
+        if (sizeKnown && !pictureSizeAllowed(std::max(1, m_picture.widthPixels),
+                                             std::max(1, m_picture.heightPixels)))
+            return;
+        double w = m_goalW > 0 ? m_goalW : m_picture.widthPixels * 15.0;
+        double h = m_goalH > 0 ? m_goalH : m_picture.heightPixels * 15.0;
+        auto shown = [](double size, int scale) {
+            double v = size * (scale > 0 ? scale : 100) / 100.0;
+            if (v <= 0) return 0; // unknown: the picture's own size
+            return static_cast<int>(std::lround(std::min(v, double(RtfLimits::MaxTwips))));
+        };
+        m_picture.widthTwips = shown(w, m_scaleX);
+        m_picture.heightTwips = shown(h, m_scaleY);
         // The picture belongs to the text around the group it was read in.
         if (state().destination != Destination::Text) return;
         m_paragraph.runs.push_back(
             RtfRun{std::string(RtfObjectChar), currentFormat(), std::move(m_picture)});
         m_picture = RtfPicture{};
     }
-
-    static constexpr std::size_t MaxDepth = 500;
 
     std::string_view m_in;
     std::size_t m_pos = 0;
@@ -591,6 +619,8 @@ private:
     RtfParagraph m_paragraph;
     int m_pendingSkip = 0;
     bool m_finished = false;
+    bool m_refused = false;
+    std::size_t m_textBytes = 0;
     bool m_breakPending = false; // a \page was read: the paragraph being read starts a page
     char32_t m_highSurrogate = 0;
 

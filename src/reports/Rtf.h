@@ -68,7 +68,30 @@ struct RtfDocument {
     std::string plainText() const;
 };
 
-// Reads rich text. Nothing when the bytes do not begin (after blanks) with "{\rtf".
+// What one file may ask of the reader. Whatever a file asks for, reading it takes memory and time
+// in proportion to its size: group nesting, tab stops per paragraph, font-name length, indents and
+// the shown size of pictures are held to these bounds; a picture larger than the pixel limits is
+// left out; a document whose text or paragraph count passes its limit is refused.
+struct RtfLimits {
+    static constexpr std::size_t MaxDepth = 500;           // deeper groups are read as their parent
+    static constexpr std::size_t MaxTabStops = 64;         // per paragraph; further stops ignored
+    static constexpr std::size_t MaxFontNameLength = 64;   // longer names are cut
+    static constexpr int MaxTwips = 31680;                 // 22 inches: indents, tabs, picture size
+    static constexpr int MaxPictureSidePixels = 10000;     // a larger picture is left out
+    static constexpr long MaxPicturePixels = 16'000'000L;  // width times height
+    static constexpr std::size_t MaxTextBytes = 16u << 20; // a larger document is refused
+    static constexpr std::size_t MaxParagraphs = 500'000;  // likewise
+};
+
+// Whether a picture of this pixel size may be decoded.
+inline bool pictureSizeAllowed(long width, long height) {
+    return width > 0 && height > 0 && width <= RtfLimits::MaxPictureSidePixels &&
+           height <= RtfLimits::MaxPictureSidePixels &&
+           width * height <= RtfLimits::MaxPicturePixels;
+}
+
+// Reads rich text. Nothing when the bytes do not begin (after blanks) with "{\rtf", or when the
+// document passes the text or paragraph limits above.
 std::optional<RtfDocument> readRtf(std::string_view bytes);
 
 // Writes the document as rich text: ASCII only (other characters as \'hh or \uN), CR LF between

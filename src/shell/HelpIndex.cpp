@@ -24,21 +24,6 @@ bool containsIgnoreCase(std::string_view text, std::string_view key) {
     return toUpper(text).find(toUpper(key)) != std::string::npos;
 }
 
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 HelpIndex HelpIndex::parse(std::string_view text) {

@@ -98,3 +98,23 @@ std::string utf8ToCp1252(std::string_view utf8) {
 }
 
 } // namespace tolvane
+
+namespace tolvane {
+
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace tolvane

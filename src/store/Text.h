@@ -25,3 +25,10 @@ std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view utf8);
 
 } // namespace tolvane
+
+namespace tolvane {
+
+// Text for an HTML page: "&", "<" and ">" become entities, everything else stays as it is.
+std::string escapeHtml(std::string_view text);
+
+} // namespace tolvane

@@ -3,6 +3,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportText.h"
+#include "store/Text.h"
 #include "support/LeagueBuilder.h"
 
 using namespace tolvane;
@@ -75,6 +76,17 @@ TEST(PortPrinting, FormFeedsForBreakLinesAndAfterEveryCopy) {
     Lines lines = {"one", "  " + Break, "two", "Page Break in a report line", "x"};
     EXPECT_EQ(portPrintBytes(lines, 2), "one\r\n\ftwo\r\nPage Break in a report line\r\nx\r\n\f"
                                         "one\r\n\ftwo\r\nPage Break in a report line\r\nx\r\n\f");
+}
+
+TEST(Html, EscapingKeepsEverythingButTheThreeMarkupCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a < b && c > d", "a &lt; b &amp;&amp; c &gt; d"},
+        {"&lt; stays text", "&amp;lt; stays text"},
+        {"\"quoted\" 'single' \xe9", "\"quoted\" 'single' \xe9"},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(escapeHtml(text), escaped) << text;
 }
 
 TEST(Html, TheReportInsideAPreBlockEscaped) {
@@ -150,8 +162,8 @@ TEST(ViewedReport, LinesForDirectPrinting) {
         out.writeSegmentPrefix(SegmentColor::Red);
         out.OpenReportText();
         out.text().line("  Heading").line(Break).line("Team 1");
-        out.AppendTextToRtf();
-        out.CloseRtf();
+        EXPECT_TRUE(out.AppendTextToRtf());
+        EXPECT_TRUE(out.CloseRtf());
     }
     EXPECT_EQ(reportLinesForPrinting(folder.path(), false),
               (Lines{"   Heading", "\f", " Team 1", ""}));

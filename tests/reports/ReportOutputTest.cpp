@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "GoldenFile.h"
 #include "reports/LeagueHeading.h"
 #include "reports/ReportOutput.h"
 #include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
 using tolvane::test::expectGolden;
 using tolvane::test::readBytes;
+using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
 
 namespace {
@@ -38,7 +43,7 @@ void writeTwoSegmentReport(const fs::path& folder, bool colored) {
     ReportOutput out(folder);
     out.SetSegmentColors(colored);
     out.OpenRtf();
-    out.PrintHeadingSegment(fullConstants(), "03-14-2024", "7.1.01");
+    EXPECT_TRUE(out.PrintHeadingSegment(fullConstants(), "03-14-2024", "7.1.01"));
     out.writeSegmentPrefix(SegmentColor::Blue);
     out.OpenReportText();
     LinePrinter& t = out.text();
@@ -48,8 +53,8 @@ void writeTwoSegmentReport(const fs::path& folder, bool colored) {
     t.tab(5).print("Caf\xe9 Cr\xe8me").tab(30).print(numberColumn(0.5f, 4)).endLine();
     t.line();
     t.separator();
-    out.AppendTextToRtf();
-    out.CloseRtf();
+    EXPECT_TRUE(out.AppendTextToRtf());
+    EXPECT_TRUE(out.CloseRtf());
     EXPECT_EQ(out.lastError(), "");
 }
 
@@ -87,7 +92,7 @@ TEST(ReportOutput, RichCopyOfATextReportAsThePrintMenuMakesIt) {
         // Screen.Rtf exists, unfinished, while the report runs.
         EXPECT_TRUE(fs::exists(folder.path() / "Screen.Rtf"));
         out.text().line("Line one").line("Line two");
-        out.FinishRtfCopy();
+        EXPECT_TRUE(out.FinishRtfCopy());
     }
     std::string rtf = readBytes(folder.path() / "Screen.Rtf");
     EXPECT_EQ(rtf,
@@ -126,9 +131,85 @@ TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
     ReportOutput out(folder.path());
     out.OpenReportText();
     out.text().line("new");
-    out.closeReportText();
+    EXPECT_TRUE(out.closeReportText());
     EXPECT_EQ(readBytes(folder.path() / "SCREEN.TXT"), "new\r\n");
     EXPECT_FALSE(fs::exists(folder.path() / "Screen.Txt"));
+}
+
+namespace {
+
+// Files written while this lives may be at most `bytes` long; a longer write fails (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+// The rich file copies what the report has just written. When "Screen.Txt" cannot be written, the
+// copy of an earlier report that is still there never slips into the rich file: the report stops
+// and says why.
+TEST(ReportOutput, AFailedTextWriteStopsTheReportInsteadOfCopyingAStaleFile) {
+    TempFolder folder;
+    writeFileAtomic(folder.path() / "Screen.Txt", "STALE LINE OF AN EARLIER REPORT\r\n");
+    ReportOutput out(folder.path());
+    out.SetSegmentColors(false);
+    out.OpenRtf(); // small enough to be written under the limit below
+    ASSERT_FALSE(out.failed());
+    out.writeSegmentPrefix(SegmentColor::Black);
+    out.OpenReportText();
+    for (int i = 0; i < 100; ++i)
+        out.text().line("Team " + std::to_string(i) + std::string(60, '.'));
+    std::string richBefore = readBytes(folder.path() / "Screen.Rtf");
+    {
+        FileSizeLimit limit(2000);
+        EXPECT_FALSE(out.AppendTextToRtf());
+        // Every later step does nothing more.
+        out.OpenReportText();
+        out.text().line("short");
+        EXPECT_FALSE(out.AppendTextToRtf());
+        EXPECT_FALSE(out.CloseRtf());
+    }
+    std::string rich = readBytes(folder.path() / "Screen.Rtf");
+    EXPECT_EQ(rich.find("STALE"), std::string::npos);
+    EXPECT_EQ(rich, richBefore) << "the unfinished rich file is not made to look finished";
+    EXPECT_TRUE(out.failed());
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(out.finishReport(prompter)) << "the report is not shown";
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].rfind("Can't save file Screen.Txt\n", 0), 0u)
+        << prompter.messages()[0];
+    EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf"), richBefore);
+}
+
+// Without a text file written since the last copy there is nothing to copy: what "Screen.Txt"
+// held before this report is never taken for a segment.
+TEST(ReportOutput, ASegmentCopiesOnlyWhatThisReportWrote) {
+    TempFolder folder;
+    writeFileAtomic(folder.path() / "Screen.Txt", "STALE\r\n");
+    ReportOutput out(folder.path());
+    out.StartRtfCopy();
+    EXPECT_TRUE(out.FinishRtfCopy());
+    ScriptedPrompter prompter;
+    EXPECT_TRUE(out.finishReport(prompter));
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_EQ(readBytes(folder.path() / "Screen.Rtf").find("STALE"), std::string::npos);
 }
 
 TEST(ReportOutput, EscapedTextShowsUnchanged) {

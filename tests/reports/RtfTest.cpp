@@ -145,6 +145,117 @@ TEST(Rtf, DamagedOrForeignInputIsNeverFatal) {
     EXPECT_EQ(doc->plainText(), "deepafter");
 }
 
+namespace {
+
+// What a read document holds in memory, roughly: its structures, texts, font names and tab stops.
+std::size_t footprint(const RtfDocument& doc) {
+    std::size_t bytes = 0;
+    auto format = [](const RtfCharFormat& f) { return sizeof f + f.font.capacity(); };
+    for (const RtfParagraph& p : doc.paragraphs) {
+        bytes += sizeof p + format(p.mark) + p.tabs.capacity() * sizeof(int);
+        for (const RtfRun& r : p.runs)
+            bytes += sizeof r + r.text.capacity() + format(r.format) +
+                     (r.picture ? r.picture->data.capacity() : 0);
+    }
+    return bytes;
+}
+
+std::string repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// Crafted files of a few hundred kilobytes: what they ask for is held to bounds, so reading takes
+// memory in proportion to the file, never to the product of two of its counts.
+TEST(Rtf, ACraftedFileIsReadInBoundedMemory) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"thousands of tab stops, then many paragraphs",
+         "{\\rtf1 " + repeat("\\tx100", 2000) + repeat("\\par x", 20000) + "}"},
+        {"a very long font name, then many paragraphs and runs",
+         "{\\rtf1{\\fonttbl{\\f0 " + std::string(20000, 'F') + ";}}\\f0 " +
+             repeat("\\par a\\b b\\b0 ", 10000) + "}"},
+        {"tab stops in deeply nested groups",
+         "{\\rtf1 " + repeat("{\\tx1\\tx2\\tx3\\tx4 x\\par ", 400) + repeat("}", 400) + "}"},
+    };
+    for (const Case& c : cases) {
+        auto doc = readRtf(c.bytes);
+        ASSERT_TRUE(doc.has_value()) << c.what;
+        EXPECT_LT(footprint(*doc), 128 * c.bytes.size()) << c.what;
+        for (const RtfParagraph& p : doc->paragraphs)
+            ASSERT_LE(p.tabs.size(), RtfLimits::MaxTabStops) << c.what;
+    }
+}
+
+TEST(Rtf, IndentsTabsAndPictureSizesStayWithinAPage) {
+    std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
+    std::string hex;
+    for (unsigned char b : png) {
+        static const char digits[] = "0123456789abcdef";
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    auto doc = readRtf("{\\rtf1 \\li99999999999\\tx-5\\tx4000000000 x{\\pict\\pngblip"
+                       "\\picwgoal1000000\\pichgoal1000000\\picscalex1000000\\picscaley1000000 " +
+                       hex + "}}");
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->paragraphs.size(), 1u);
+    const RtfParagraph& p = doc->paragraphs[0];
+    EXPECT_EQ(p.leftIndent, RtfLimits::MaxTwips);
+    EXPECT_EQ(p.tabs, (std::vector<int>{0, RtfLimits::MaxTwips}));
+    ASSERT_EQ(p.runs.size(), 2u);
+    ASSERT_TRUE(p.runs[1].picture.has_value());
+    EXPECT_EQ(p.runs[1].picture->widthTwips, RtfLimits::MaxTwips);
+    EXPECT_EQ(p.runs[1].picture->heightTwips, RtfLimits::MaxTwips);
+}
+
+TEST(Rtf, APictureTooLargeToShowIsLeftOut) {
+    const struct {
+        unsigned width, height;
+        bool kept;
+    } cases[] = {{16, 16, true},
+                 {10000, 1600, true},
+                 {10001, 16, false},
+                 {60000, 60000, false},
+                 {5000, 5000, false}};
+    for (const auto& c : cases) {
+        std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        for (unsigned v : {c.width, c.height})
+            for (int shift : {24, 16, 8, 0})
+                png += static_cast<char>((v >> shift) & 0xFF);
+        std::string hex;
+        for (unsigned char b : png) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[b >> 4];
+            hex += digits[b & 15];
+        }
+        auto doc = readRtf("{\\rtf1 x{\\pict\\pngblip " + hex + "}y}");
+        ASSERT_TRUE(doc.has_value());
+        bool kept = false;
+        for (const RtfRun& r : doc->paragraphs.at(0).runs)
+            kept = kept || r.picture.has_value();
+        EXPECT_EQ(kept, c.kept) << c.width << "x" << c.height;
+        EXPECT_EQ(doc->plainText(), kept ? "x" + std::string(RtfObjectChar) + "y" : "xy");
+    }
+}
+
+TEST(Rtf, ADocumentPastTheTextOrParagraphLimitIsRefused) {
+    // Every byte 0x80 is a three-byte character: the text passes its limit before the file ends.
+    std::string text = "{\\rtf1 " + std::string(RtfLimits::MaxTextBytes / 3 + 10, '\x80') + "}";
+    EXPECT_FALSE(readRtf(text).has_value());
+    std::string paragraphs = "{\\rtf1 " + repeat("\\par ", RtfLimits::MaxParagraphs + 1) + "}";
+    EXPECT_FALSE(readRtf(paragraphs).has_value());
+    std::string justUnder = "{\\rtf1 " + repeat("\\par ", RtfLimits::MaxParagraphs - 2) + "}";
+    EXPECT_TRUE(readRtf(justUnder).has_value());
+}
+
 TEST(Rtf, PngSizeFromTheHeader) {
     std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\1\0\0\0\0\x20", 24);
     auto size = pngSize(header);

@@ -64,6 +64,29 @@ void keepRange(QTextDocument& doc, int from, int to) {
     c.setBlockCharFormat(blockCharFormat);
 }
 
+// Paragraph indents and tab stops are kept in document pixels (1/96 inch); the layout takes them
+// as device pixels. On the printer they are scaled to its resolution, so that an inch of margin
+// prints as an inch (fonts and pictures the layout scales itself).
+void scaleParagraphsToDevice(QTextDocument& doc, const QPaintDevice& device) {
+    double factor = device.logicalDpiX() / 96.0;
+    if (factor == 1.0) return;
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat f = block.blockFormat();
+        f.setLeftMargin(f.leftMargin() * factor);
+        f.setRightMargin(f.rightMargin() * factor);
+        f.setTextIndent(f.textIndent() * factor);
+        QList<QTextOption::Tab> tabs = f.tabPositions();
+        for (QTextOption::Tab& tab : tabs)
+            tab.position *= factor;
+        f.setTabPositions(tabs);
+        c.setPosition(block.position());
+        c.setBlockFormat(f);
+    }
+    c.endEditBlock();
+}
+
 void paintPiece(QPainter& painter, QPrinter& printer, QTextDocument& doc, bool& newPageFirst) {
     doc.documentLayout()->setPaintDevice(&printer);
     doc.setDocumentMargin(0);
@@ -111,6 +134,8 @@ printPieces(const QTextDocument& doc, const QTextCursor& selection, bool selecti
 bool printRichDocument(QPrinter& printer, const QTextDocument& doc, const QTextCursor& selection,
                        const RichPrintOptions& options, Prompter& prompter) {
     auto pieces = printPieces(doc, selection, options.selectionOnly);
+    for (auto& piece : pieces)
+        scaleParagraphsToDevice(*piece, printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     bool newPageFirst = false;
@@ -188,18 +213,22 @@ PrintQueues PrintQueues::load() {
         QString key = QStringLiteral("PrintQueues/lpt%1").arg(i + 1);
         QString fallback = i < printers.size() ? printers[i] : defaultPrinter;
         q.queues[static_cast<std::size_t>(i)] = settings.value(key, fallback).toString();
+        q.raw[static_cast<std::size_t>(i)] =
+            settings.value(key + QStringLiteral("Raw"), false).toBool();
     }
     return q;
 }
 
 void PrintQueues::save() const {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
-    for (int i = 0; i < 4; ++i)
-        settings.setValue(QStringLiteral("PrintQueues/lpt%1").arg(i + 1),
-                          queues[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i) {
+        QString key = QStringLiteral("PrintQueues/lpt%1").arg(i + 1);
+        settings.setValue(key, queues[static_cast<std::size_t>(i)]);
+        settings.setValue(key + QStringLiteral("Raw"), raw[static_cast<std::size_t>(i)]);
+    }
 }
 
-QString sendToPrintQueue(const QString& queue, const std::string& bytes) {
+QString sendToPrintQueue(const QString& queue, const std::string& bytes, bool raw) {
     if (queue.trimmed().isEmpty())
         return QStringLiteral("No print queue is set for this printer port.");
     if (QDir::isAbsolutePath(queue) &&
@@ -222,16 +251,30 @@ QString sendToPrintQueue(const QString& queue, const std::string& bytes) {
         return {};
     }
     if (queue.startsWith('-')) return QStringLiteral("Not a printer name: ") + queue;
+    // Plain text goes through the print system's text filter, which turns it into pages (a form
+    // feed starts a new one); only a queue set up as a raw printer gets the bytes unfiltered.
+    QStringList arguments{QStringLiteral("-d"), queue};
+    if (raw) arguments << QStringLiteral("-o") << QStringLiteral("raw");
     QProcess lp;
-    lp.start(QStringLiteral("lp"),
-             {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw")});
+    lp.start(QStringLiteral("lp"), arguments);
     if (!lp.waitForStarted(10000))
         return QStringLiteral("The print command lp could not be started.");
     lp.write(bytes.data(), static_cast<qint64>(bytes.size()));
     lp.closeWriteChannel();
-    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-        return QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    return {};
+    if (!lp.waitForFinished(60000)) {
+        lp.kill();
+        lp.waitForFinished(5000);
+        return QStringLiteral("The print command lp did not finish.");
+    }
+    QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    QString failure;
+    if (lp.exitStatus() != QProcess::NormalExit)
+        failure = QStringLiteral("The print command lp stopped before it finished.");
+    else if (lp.exitCode() != 0)
+        failure =
+            QStringLiteral("The print command lp failed (exit status %1).").arg(lp.exitCode());
+    if (!failure.isEmpty() && !said.isEmpty()) failure += QLatin1Char('\n') + said;
+    return failure;
 }
 
 } // namespace tolvane

@@ -48,17 +48,21 @@ bool printTextLines(QPrinter& printer, const std::vector<std::string>& lines, co
 
 // The four print queues that stand for the printer ports lpt1..lpt4: a queue is the name of one of
 // the system's printers, or a file: a path ending in ".pdf" gets the text drawn as PDF pages, any
-// other absolute path gets the bytes written as they are.
+// other absolute path gets the bytes written as they are. A printer gets plain text through the
+// print system's text filter, unless the user has marked its queue as a raw printer (one that takes
+// the bytes as they are, form feeds and all).
 struct PrintQueues {
     std::array<QString, 4> queues;
+    std::array<bool, 4> raw{};
 
     // The program's settings; a port without a setting gets one of the system's printers.
     static PrintQueues load();
     void save() const;
 };
 
-// Sends port bytes (text lines, form feeds) to a queue. Returns an empty string on success, else
-// why it failed.
-QString sendToPrintQueue(const QString& queue, const std::string& bytes);
+// Sends port bytes (text lines, form feeds) to a queue; a printer gets them with `lp`, as raw bytes
+// only when `raw`. Returns an empty string on success, else why it failed (for `lp`, its exit
+// status and what it said).
+QString sendToPrintQueue(const QString& queue, const std::string& bytes, bool raw);
 
 } // namespace tolvane

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
@@ -73,10 +74,14 @@ QTextBlockFormat toQtBlockFormat(const RtfParagraph& p) {
 
 void insertPicture(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run) {
     const RtfPicture& p = *run.picture;
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(p.data.data()),
-                            static_cast<int>(p.data.size())))
-        return;
+    QByteArray data = QByteArray::fromRawData(p.data.data(), static_cast<qsizetype>(p.data.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    // The size the image data itself states decides before anything is decoded.
+    QSize size = reader.size();
+    if (!pictureSizeAllowed(size.width(), size.height())) return;
+    QImage image = reader.read();
+    if (image.isNull()) return;
     static int serial = 0;
     QString name = QStringLiteral("rtfpicture:%1").arg(++serial);
     doc.addResource(QTextDocument::ImageResource, QUrl(name), image);

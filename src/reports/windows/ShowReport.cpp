@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
+#include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
@@ -71,9 +72,9 @@ void openAssociated(League& league, Prompter& prompter, const ReportRequest& req
         prompter.message(documentOpenMessage(DocNoAssociation));
 }
 
+// Starts the editor program the user has chosen (which the league's setting names too).
 void openExternalEditor(League& league, Session& session, Prompter& prompter,
-                        const ReportRequest& request, QWidget* parent) {
-    std::string editor = TrimName(league.constants.EditorPath());
+                        const ReportRequest& request, const std::string& editor, QWidget* parent) {
     QString folder = editorCopyFolder();
     fs::path copy;
     if (!folder.isEmpty())
@@ -101,7 +102,9 @@ void ShowReport(League& league, Session& session, Prompter& prompter, const Repo
         frmNameEditor chooser(league, prompter, parent);
         if (chooser.exec() != QDialog::Accepted) return;
     }
-    switch (chooseViewer(league.constants.EditorPath(), request.forceReportWindow)) {
+    std::string usersEditor = TrimName(reportUserSettings().chosenEditor());
+    switch (
+        viewerForLeague(league.constants.EditorPath(), request.forceReportWindow, usersEditor)) {
     case ReportViewer::DirectPrint: {
         frmToPrint window(league, prompter, request, parent);
         window.exec();
@@ -114,7 +117,7 @@ void ShowReport(League& league, Session& session, Prompter& prompter, const Repo
         showReportWindow(league, session, prompter, request, parent);
         break;
     case ReportViewer::ExternalEditor:
-        openExternalEditor(league, session, prompter, request, parent);
+        openExternalEditor(league, session, prompter, request, usersEditor, parent);
         break;
     }
 }

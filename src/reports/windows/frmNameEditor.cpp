@@ -9,19 +9,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "reports/ReportViewer.h"
+#include "reports/windows/UserReportSettings.h"
 #include "shell/windows/Codec.h"
 #include "store/LeagueRecords.h"
-#include "store/Text.h"
 
 namespace tolvane {
 
-namespace {
-constexpr std::size_t EditorPathWidth = 60;
-}
-
 frmNameEditor::frmNameEditor(League& league, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_league(league), m_prompter(prompter) {
+    : frmNameEditor(league, prompter, reportUserSettings(), parent) {}
+
+frmNameEditor::frmNameEditor(League& league, Prompter& prompter, ReportUserSettings& userSettings,
+                             QWidget* parent)
+    : QDialog(parent), m_league(league), m_prompter(prompter), m_userSettings(userSettings) {
     setObjectName(QStringLiteral("frmNameEditor"));
     setWindowTitle(QStringLiteral("Change Editors"));
     auto* layout = new QVBoxLayout(this);
@@ -53,30 +52,20 @@ frmNameEditor::frmNameEditor(League& league, Prompter& prompter, QWidget* parent
     layout->addWidget(buttons);
 
     const LeagueConstants& c = m_league.constants;
-    std::string path = TrimName(c.EditorPath());
-    switch (chooseViewer(path, false)) {
-    case ReportViewer::ReportWindow:
-        m_choices[0]->setChecked(true);
-        break;
-    case ReportViewer::DirectPrint:
-        m_choices[1]->setChecked(true);
-        break;
-    case ReportViewer::Associated:
-        m_choices[2]->setChecked(true);
-        break;
-    case ReportViewer::ExternalEditor:
-        m_choices[3]->setChecked(true);
-        m_program->setText(toQString(path));
-        break;
-    }
-    m_always->setChecked(c.EditorChoiceAlways() == 1.0f);
+    EditorChoiceForm form =
+        loadEditorChoice(c.EditorPath(), c.EditorChoiceAlways(), m_userSettings.chosenEditor());
+    m_choices[static_cast<std::size_t>(form.choice)]->setChecked(true);
+    m_program->setText(toQString(form.program));
+    m_always->setChecked(form.always);
 }
 
-std::string frmNameEditor::editorPath() const {
-    if (m_choices[1]->isChecked()) return "TO PRINT";
-    if (m_choices[2]->isChecked()) return "ASSOCIAT";
-    if (m_choices[3]->isChecked()) return fromQString(m_program->text().trimmed());
-    return "RICHEDIT";
+EditorChoiceForm frmNameEditor::form() const {
+    EditorChoiceForm form;
+    for (std::size_t i = 0; i < m_choices.size(); ++i)
+        if (m_choices[i]->isChecked()) form.choice = static_cast<EditorChoiceForm::Choice>(i);
+    form.program = fromQString(m_program->text());
+    form.always = m_always->isChecked();
+    return form;
 }
 
 void frmNameEditor::browse() {
@@ -88,19 +77,16 @@ void frmNameEditor::browse() {
 }
 
 void frmNameEditor::accept() {
-    std::string path = editorPath();
-    if (path.empty()) {
-        m_prompter.message("Type or browse for the editor program first.");
+    EditorChoiceResult r = acceptEditorChoice(form());
+    if (!r.error.empty()) {
+        m_prompter.message(r.error);
         return;
     }
-    if (path.size() > EditorPathWidth) {
-        // A longer path would be cut when it is stored and then name a program that is not there.
-        m_prompter.message("The editor program's path can be at most 60 characters long.");
-        return;
-    }
+    if (!r.usersEditor.empty() && !m_userSettings.setChosenEditor(r.usersEditor))
+        m_prompter.message("The editor program could not be recorded in the program's settings.");
     LeagueConstants& c = m_league.constants;
-    c.setEditorPath(path);
-    c.setEditorChoiceAlways(m_always->isChecked() ? 1.0f : 0.0f);
+    c.setEditorPath(r.editorPath);
+    c.setEditorChoiceAlways(r.editorChoiceAlways);
     std::string error = WriteConstants(m_league.folder, c);
     if (!error.empty()) m_prompter.message("Can't save file Constant.Tvk: " + error);
     QDialog::accept();

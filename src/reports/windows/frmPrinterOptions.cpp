@@ -1,5 +1,6 @@
 #include "reports/windows/frmPrinterOptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -38,8 +39,14 @@ frmPrinterOptions::frmPrinterOptions(QWidget* parent) : QDialog(parent) {
         m_queues[i]->setEditText(queues.queues[static_cast<std::size_t>(i)]);
         m_queues[i]->setToolTip(
             QStringLiteral("A printer, or a file: a path ending in .pdf is written as PDF"));
+        m_raw[i] = new QCheckBox(QStringLiteral("Raw printer"), this);
+        m_raw[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        m_raw[i]->setChecked(queues.raw[static_cast<std::size_t>(i)]);
+        m_raw[i]->setToolTip(QStringLiteral(
+            "Check only when the printer's queue is set up to take the text as it is"));
         grid->addWidget(m_ports[i], i, 0);
         grid->addWidget(m_queues[i], i, 1);
+        grid->addWidget(m_raw[i], i, 2);
     }
     m_ports[0]->setChecked(true);
     layout->addLayout(grid);
@@ -68,6 +75,7 @@ PortChoice frmPrinterOptions::choice() const {
     for (int i = 0; i < 4; ++i)
         if (m_ports[i]->isChecked()) c.port = i;
     c.queue = m_queues[c.port]->currentText().trimmed();
+    c.raw = m_raw[c.port]->isChecked();
     int copies = m_copies->text().toInt();
     c.copies = copies < 1 ? 1 : copies;
     return c;
@@ -76,8 +84,10 @@ PortChoice frmPrinterOptions::choice() const {
 void frmPrinterOptions::accept() {
     keptCopies = m_copies->text();
     PrintQueues queues;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         queues.queues[static_cast<std::size_t>(i)] = m_queues[i]->currentText().trimmed();
+        queues.raw[static_cast<std::size_t>(i)] = m_raw[i]->isChecked();
+    }
     queues.save();
     QDialog::accept();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -18,6 +19,7 @@ struct PortChoice {
     int port = 0;  // 0..3 for lpt1..lpt4
     QString queue; // where that port prints
     int copies = 1;
+    bool raw = false; // the queue is a raw printer: the bytes go unfiltered
 };
 
 class frmPrinterOptions : public QDialog {
@@ -37,6 +39,7 @@ public slots:
 private:
     std::array<QRadioButton*, 4> m_ports{};
     std::array<QComboBox*, 4> m_queues{};
+    std::array<QCheckBox*, 4> m_raw{};
     QLineEdit* m_copies = nullptr;
 };
 

@@ -31,6 +31,7 @@
 #include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportText.h"
+#include "reports/ReportWindowRules.h"
 #include "reports/Rtf.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
@@ -70,14 +71,6 @@ QTextCharFormat reportTextFormat() {
     f.setFontFamilies(QStringList{QStringLiteral("Courier New")});
     f.setFontPointSize(10);
     return f;
-}
-
-// A whole number typed into an input box; nothing when the text is not one.
-std::optional<int> wholeNumber(const std::string& text) {
-    std::string t = TrimName(text);
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoi(t);
 }
 
 const char* const HowToLines[] = {
@@ -303,41 +296,26 @@ void frmRichText::LoadSettings() {
     auto stored = LoadPrintSettings(m_league.folder, m_kind);
     if (!stored) return;
     m_settings = *stored;
+    ReportWindowSettings applied = applySettingsRecord(
+        m_settings, m_league.constants.ColorStandings() != 0, m_request.underlineAll);
 
-    QTextCharFormat f;
-    QString font = toQString(TrimName(m_settings.RtFontName()));
-    f.setFontFamilies(QStringList{font.isEmpty() ? QStringLiteral("Courier New") : font});
-    float size = m_settings.RtFontSize();
-    f.setFontPointSize(size >= 1.0f && size <= 500.0f ? size : 10.0);
-    f.setFontWeight(m_settings.RtBold() ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(m_settings.RtItalic() != 0);
-    f.setFontStrikeOut(false);
-    // The true recap's grid is drawn by the underline: it stays whatever the stored setting says.
-    f.setFontUnderline(m_settings.RtUnderline() != 0 || m_request.underlineAll);
-    if (m_league.constants.ColorStandings() == 0) {
-        Rgb c = colorFromNumber(m_settings.RtColor());
-        f.setForeground(QColor(c.r, c.g, c.b));
-    }
+    QTextCharFormat f = toQtFormat(applied.format);
     QTextCursor all(m_text->document());
     all.select(QTextCursor::Document);
     all.mergeCharFormat(f);
     all.mergeBlockCharFormat(f);
 
-    float indent = m_settings.RtLeftIndent();
-    m_indentTwips = indent > 0 && indent < 14400 ? static_cast<int>(indent) : 0;
+    m_indentTwips = applied.leftIndentTwips;
     applyIndent();
 
-    m_pausePages->setChecked(m_settings.RtPausePages() != 0);
-    m_legalPaper->setChecked(m_settings.RtLegalPaper() != 0);
-    m_hideMessage->setChecked(m_settings.RtHideMessage() != 0);
+    m_pausePages->setChecked(applied.pausePages);
+    m_legalPaper->setChecked(applied.legalPaper);
+    m_hideMessage->setChecked(applied.hideMessage);
 
-    float lines = m_settings.RtTopLines();
-    int topLines = lines > 0 && lines <= 200 ? static_cast<int>(lines) : 0;
     QTextCursor top(m_text->document());
-    for (int i = 0; i < topLines; ++i)
+    for (int i = 0; i < applied.topLines; ++i)
         top.insertBlock();
-    m_topLines = topLines;
-    if (m_settings.RtCopies() == 0) m_settings.setRtCopies(1);
+    m_topLines = applied.topLines;
 }
 
 void frmRichText::insertBreakLineBefore(int blockNumber) {
@@ -369,19 +347,8 @@ void frmRichText::SaveSettings(const std::array<int, 3>& breaks) {
     if (!kindHasSettings(m_kind)) return;
     RtfCharFormat f =
         fromQtFormat(m_text->textCursor().charFormat(), m_text->document()->defaultFont());
-    m_settings.setRtFontName(utf8ToCp1252(f.font));
-    m_settings.setRtFontSize(f.size);
-    m_settings.setRtBold(f.bold ? -1 : 0);
-    m_settings.setRtItalic(f.italic ? -1 : 0);
-    m_settings.setRtStrikeThru(f.strike ? -1 : 0);
-    m_settings.setRtUnderline(f.underline ? -1 : 0);
-    if (m_league.constants.ColorStandings() == 0)
-        m_settings.setRtColor(colorNumber(f.color.value_or(Rgb{})));
-    m_settings.setRtTopLines(static_cast<float>(m_topLines));
-    m_settings.setRtLeftIndent(static_cast<float>(m_indentTwips));
-    m_settings.setRtBreak1(static_cast<std::int16_t>(breaks[0]));
-    m_settings.setRtBreak2(static_cast<std::int16_t>(breaks[1]));
-    m_settings.setRtBreak3(static_cast<std::int16_t>(breaks[2]));
+    storeWindowSettings(m_settings, f, m_league.constants.ColorStandings() != 0, m_topLines,
+                        m_indentTwips, breaks);
     SavePrintSettings(m_league.folder, m_kind, m_settings);
 }
 
@@ -471,24 +438,25 @@ void frmRichText::fileSave() {
 }
 
 bool frmRichText::saveFile(const QString& path) {
-    QString suffix = QFileInfo(path).suffix().toLower();
     QTextDocument& doc = *m_text->document();
+    SaveRule rule = saveRuleForName(path.toStdString());
     std::string bytes;
-    const char* said;
-    if (suffix == QStringLiteral("rtf")) {
+    switch (rule.format) {
+    case SaveFormat::Rich:
         bytes = writeRtf(documentToRtf(doc));
-        said = " Saved in RichText format";
-    } else if (suffix == QStringLiteral("htm") || suffix == QStringLiteral("html")) {
+        break;
+    case SaveFormat::Html: {
         const FieldInfo* name = findField(LeagueConstants::fields(), "LeagueName");
         bytes = AddHtmlCode(documentPlainText(doc),
                             m_league.constants.rawText(name->offset, name->width));
-        said = " Saved in html format";
-    } else {
+        break;
+    }
+    case SaveFormat::Text:
         bytes = documentPlainText(doc);
-        said = " Saved in text format";
+        break;
     }
     if (!writeFile(path, bytes)) return false;
-    m_prompter.message(bytesOf(nativeName(path)) + said);
+    m_prompter.message(bytesOf(nativeName(path)) + std::string(rule.said));
     return true;
 }
 
@@ -509,10 +477,7 @@ void frmRichText::fileSaveAs() {
 }
 
 bool frmRichText::saveFileAs(QString path, SaveType type) {
-    QString extension = type == SaveType::Rtf   ? QStringLiteral(".Rtf")
-                        : type == SaveType::Txt ? QStringLiteral(".Txt")
-                                                : QStringLiteral(".htm");
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    path = QString::fromStdString(saveAsName(path.toStdString(), type));
     m_fileName = path;
     return saveFile(path);
 }
@@ -607,8 +572,8 @@ void frmRichText::printDirectlyToPrinter() {
     if (!choice) return;
     if (m_prompter.askOkCancel("Print Option", "Prepare printer and press OK") != Answer::Ok)
         return;
-    QString error =
-        sendToPrintQueue(choice->queue, portPrintBytes(splitLines(text), choice->copies));
+    QString error = sendToPrintQueue(choice->queue,
+                                     portPrintBytes(splitLines(text), choice->copies), choice->raw);
     if (!error.isEmpty()) m_prompter.message(bytesOf(error), "Printer Error", Icon::Stop);
 }
 
@@ -892,18 +857,7 @@ void frmRichText::afterPageOptionsItem() {
 }
 
 void frmRichText::pauseAfterCopies() {
-    for (;;) {
-        auto typed = m_prompter.input("Pause after how many pages 0 to 3000",
-                                      "Enter the number of copies before pausing", "0");
-        if (!typed) break;
-        auto n = wholeNumber(*typed);
-        if (n && *n <= 3000) {
-            m_pauseCopies = *n;
-            break;
-        }
-        m_prompter.beep();
-        m_prompter.message("Must be between 0 and 3000");
-    }
+    if (auto n = askPauseCopies(m_prompter)) m_pauseCopies = *n;
     afterPageOptionsItem();
 }
 
@@ -930,19 +884,8 @@ void frmRichText::howToInsertFormfeeds() {
 }
 
 void frmRichText::numberOfCopies() {
-    for (;;) {
-        auto typed = m_prompter.input("How many copies?",
-                                      "Enter the number of copies you would like to print",
-                                      std::to_string(m_settings.RtCopies()));
-        if (!typed) break;
-        auto n = wholeNumber(*typed);
-        if (n && *n <= 3000) {
-            m_settings.setRtCopies(static_cast<std::int16_t>(*n));
-            break;
-        }
-        m_prompter.beep();
-        m_prompter.message("Must be between 0 and 3000");
-    }
+    if (auto n = askNumberOfCopies(m_prompter, m_settings.RtCopies()))
+        m_settings.setRtCopies(static_cast<std::int16_t>(*n));
     afterPageOptionsItem();
 }
 

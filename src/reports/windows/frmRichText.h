@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "reports/ReportViewer.h"
+#include "reports/ReportWindowRules.h"
 #include "shell/Prompter.h"
 #include "shell/Session.h"
 #include "store/League.h"
@@ -29,7 +30,7 @@ class frmRichText : public QDialog {
     Q_OBJECT
 
 public:
-    enum class SaveType { Rtf, Txt, Htm };
+    using SaveType = SaveAsType;
 
     frmRichText(League& league, Session& session, Prompter& prompter, const ReportRequest& request,
                 QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,6 +26,7 @@
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/ShowReport.h"
+#include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
@@ -86,6 +88,18 @@ QString pdfPageSize(const QString& path) {
     return {};
 }
 
+// The left edge, in points, of the first word `word` on a page of a PDF file.
+double pdfWordLeft(const QString& path, const QString& word, int page = 1) {
+    QProcess p;
+    p.start("pdftotext",
+            {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    p.waitForFinished(20000);
+    QRegularExpression re("<word xMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) +
+                          "</word>");
+    QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
 QStringList blockTexts(const QTextDocument& doc) {
     QStringList out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -101,7 +115,7 @@ void writeRichReport(const League& league) {
     ReportOutput out(league.folder);
     out.SetSegmentColors(true);
     out.OpenRtf();
-    out.PrintHeadingSegment(league.constants, "03-14-2024", "7.1.01");
+    QVERIFY(out.PrintHeadingSegment(league.constants, "03-14-2024", "7.1.01"));
     out.writeSegmentPrefix(SegmentColor::Blue);
     out.OpenReportText();
     out.text().separator();
@@ -113,8 +127,8 @@ void writeRichReport(const League& league) {
             .number(static_cast<float>(10 * t))
             .endLine();
     out.text().separator();
-    out.AppendTextToRtf();
-    out.CloseRtf();
+    QVERIFY(out.AppendTextToRtf());
+    QVERIFY(out.CloseRtf());
 }
 
 void writeTextReport(const League& league, const std::vector<std::string>& lines) {
@@ -122,7 +136,7 @@ void writeTextReport(const League& league, const std::vector<std::string>& lines
     out.OpenReportText();
     for (const std::string& line : lines)
         out.text().line(line);
-    out.closeReportText();
+    QVERIFY(out.closeReportText());
 }
 
 } // namespace
@@ -343,6 +357,45 @@ private slots:
         next.close();
     }
 
+    // The left margin is kept in twips: an inch of it prints as an inch, whatever the printer's
+    // resolution, after the half-inch margin of the page, on every copy.
+    void theLeftMarginPrintsAtItsSize() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.ReportTitle = "Standing Sheet";
+        writeTextReport(league, {"Alpha line", "Bravo line"});
+        QVERIFY(InitPrinterSettings(league.folder).empty());
+        QTemporaryDir out;
+        const struct {
+            float twips;
+            double left; // points from the paper's edge
+        } cases[] = {{0, 36}, {1440, 108}, {2880, 180}};
+        for (const auto& c : cases) {
+            PrintSettings settings = PrintSettings::newFileRecord();
+            settings.setRtLeftIndent(c.twips);
+            settings.setRtHideMessage(-1);
+            settings.setRtCopies(2);
+            QVERIFY(SavePrintSettings(league.folder, 1, settings).empty());
+            ScriptedPrompter prompter;
+            frmRichText window(league, session, prompter, ReportRequest{true});
+            QCOMPARE(window.leftIndentTwips(), int(c.twips));
+            QString pdf = out.filePath(QString("indent%1.pdf").arg(c.twips));
+            window.setPrintToPdf(pdf);
+            window.filePrint();
+            double left = pdfWordLeft(pdf, "Alpha");
+            QVERIFY2(std::abs(left - c.left) < 1.0,
+                     qPrintable(QString("indent %1 twips: text at %2 pt, expected %3 pt")
+                                    .arg(c.twips)
+                                    .arg(left)
+                                    .arg(c.left)));
+            QCOMPARE(pdfPages(pdf), 2);
+            QVERIFY(std::abs(pdfWordLeft(pdf, "Alpha", 2) - c.left) < 1.0);
+            window.close();
+            writeTextReport(league, {"Alpha line", "Bravo line"});
+        }
+    }
+
     // One page per page-break segment, copies as set, never a marker line, no empty page for a
     // break at the very start.
     void printingGivesAPagePerSegmentAndTheCopies() {
@@ -452,6 +505,65 @@ private slots:
         QCOMPARE(pdfPages(pdf), 4);
         QVERIFY(!pdfText(pdf).contains("Page Break"));
         window.close();
+    }
+
+    // A printer queue gets the text through the print system's text filter, unfiltered only when
+    // the user marked it as a raw printer; a failing lp is reported with its exit status.
+    void printDirectlyUsesTheTextFilterAndReportsLpFailures() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        writeTextReport(league, {"line one", "line two"});
+        // A stand-in for lp that records its arguments and input and exits as told.
+        QTemporaryDir bin;
+        QString log = bin.filePath("args");
+        {
+            QFile script(bin.filePath("lp"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$LP_LOG\"\ncat > \"$LP_LOG.in\"\n"
+                         "exit \"$LP_EXIT\"\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        qputenv("LP_LOG", log.toUtf8());
+        const struct {
+            bool raw;
+            int exit;
+            QString args;
+            bool failureShown;
+        } cases[] = {
+            {false, 0, "-d\nOfficeLaser\n", false},
+            {true, 0, "-d\nOfficeLaser\n-o\nraw\n", false},
+            {false, 3, "-d\nOfficeLaser\n", true},
+        };
+        for (const auto& c : cases) {
+            ScriptedPrompter prompter;
+            qputenv("LP_EXIT", QByteArray::number(c.exit));
+            QFile::remove(log);
+            frmRichText window(league, session, prompter, ReportRequest{true});
+            whenModal([&](QWidget& options) {
+                child<QRadioButton>(options, "Option1_3")->setChecked(true);
+                child<QComboBox>(options, "Combo1_3")->setEditText("OfficeLaser");
+                child<QCheckBox>(options, "Check1_3")->setChecked(c.raw);
+                child<QLineEdit>(options, "Text1")->setText("1");
+                QTest::mouseClick(child<QPushButton>(options, "Command1"), Qt::LeftButton);
+            });
+            prompter.answer(Answer::Ok); // "Prepare printer and press OK"
+            window.printDirectlyToPrinter();
+            QCOMPARE(QString::fromStdString(fileBytes(fs::path(log.toStdString()))), c.args);
+            QCOMPARE(fileBytes(fs::path(log.toStdString() + ".in")),
+                     std::string("line one\r\nline two\r\n\f"));
+            bool shown = false;
+            for (const std::string& m : prompter.messages())
+                shown = shown || m.find("exit status 3") != std::string::npos;
+            QCOMPARE(shown, c.failureShown);
+            if (!c.failureShown) QVERIFY(prompter.messages().empty());
+            window.close();
+        }
+        QCOMPARE(PrintQueues::load().raw[3], false);
+        qputenv("PATH", path);
     }
 
     void findAndFindNextWalkThroughTheMatches() {
@@ -577,7 +689,22 @@ private slots:
         QCOMPARE(opened[0].toLocalFile(),
                  QString::fromStdString((folder.path() / "Screen.Txt").string()));
 
+        // A league folder that names an editor program the user has not chosen never starts it:
+        // the report window shows the report and the league's setting keeps its bytes.
         league.constants.setEditorPath("/opt/editor/bin/edit");
+        QVERIFY(reportUserSettings().setChosenEditor("/opt/other/editor"));
+        bool windowShown = false;
+        whenModal([&](QWidget& window) {
+            windowShown = window.objectName() == "frmRichText";
+            window.close();
+        });
+        ShowReport(league, session, prompter, plain);
+        QVERIFY(windowShown);
+        QVERIFY(started.isEmpty());
+        QCOMPARE(league.constants.EditorPath(), std::string("/opt/editor/bin/edit"));
+
+        // The user's own choice is started.
+        QVERIFY(reportUserSettings().setChosenEditor("/opt/editor/bin/edit"));
         ShowReport(league, session, prompter, plain);
         QCOMPARE(started.size(), 1);
         QCOMPARE(started[0][0], QString("/opt/editor/bin/edit"));
@@ -589,7 +716,7 @@ private slots:
 
         // The editor does not start: the message, then the report window, and the setting reverts.
         startWorks = false;
-        bool windowShown = false;
+        windowShown = false;
         whenModal([&](QWidget& window) {
             windowShown = window.objectName() == "frmRichText";
             window.close();
@@ -670,6 +797,17 @@ private slots:
         LeagueConstants stored = ReadConstants(league.folder).constants;
         QCOMPARE(stored.EditorPath(), std::string("/usr/bin/mousepad"));
         QCOMPARE(stored.EditorChoiceAlways(), 1.0f);
+        // The choice is the user's own, in the program's settings file.
+        QCOMPARE(reportUserSettings().chosenEditor(), std::string("/usr/bin/mousepad"));
+        QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+        QVERIFY(ini.fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QCOMPARE(ini.value("Reports/EditorProgram").toString(), QString("/usr/bin/mousepad"));
+
+        // A league that names another program opens with the report window selected.
+        league.constants.setEditorPath("/tmp/from/elsewhere");
+        frmNameEditor again(league, prompter);
+        QVERIFY(child<QRadioButton>(again, "Option1_0")->isChecked());
+        QCOMPARE(child<QLineEdit>(again, "Text1")->text(), QString("/tmp/from/elsewhere"));
     }
 
     void theReadmeIsShownOrMissed() {

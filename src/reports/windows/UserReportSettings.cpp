@@ -1,0 +1,30 @@
+#include "reports/windows/UserReportSettings.h"
+
+#include <QSettings>
+
+#include "shell/windows/Codec.h"
+
+namespace tolvane {
+
+namespace {
+const char* const EditorKey = "Reports/EditorProgram";
+} // namespace
+
+std::string UserReportSettings::chosenEditor() const {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+    return fromQString(settings.value(QLatin1String(EditorKey)).toString());
+}
+
+bool UserReportSettings::setChosenEditor(const std::string& path) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+    settings.setValue(QLatin1String(EditorKey), toQString(path));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+ReportUserSettings& reportUserSettings() {
+    static UserReportSettings settings;
+    return settings;
+}
+
+} // namespace tolvane
