@@ -395,3 +395,29 @@ TEST(Rotation, RoundRobinMeetsEveryPairOncePerRound) {
         EXPECT_EQ(back->weeks, t.weeks);
     }
 }
+
+TEST(Rotation, ShippedTablesAreRoundRobinsThatWrap) {
+    for (int n = 2; n <= 58; n += 2) {
+        const fs::path file = fs::path(TOLVANE_SHARE_DIR) / RotationTable::fileName(n);
+        auto text = readWholeFile(file);
+        ASSERT_TRUE(text) << file;
+        EXPECT_NE(text->find(RotationTable::WrapMarker), std::string::npos) << file;
+        auto table = RotationTable::read(file, n);
+        ASSERT_TRUE(table) << file;
+        ASSERT_EQ(static_cast<int>(table->weeks.size()), n - 1) << file;
+        std::vector<std::vector<int>> met(n + 1, std::vector<int>(n + 1, 0));
+        for (const auto& week : table->weeks)
+            for (int k = 0; k < n; k += 2) {
+                ++met[week[k]][week[k + 1]];
+                ++met[week[k + 1]][week[k]];
+            }
+        for (int a = 1; a <= n; ++a)
+            for (int b = 1; b <= n; ++b)
+                ASSERT_EQ(met[a][b], a == b ? 0 : 1) << file << ": " << a << "-" << b;
+
+        // A season longer than the round starts the rotation over after the marker.
+        Schedule s = Schedule::build(*table, n, 2 * (n - 1) + 1, "09-04-2025", 7, false, 1);
+        for (int i = 0; i + n - 1 < static_cast<int>(s.rows.size()); ++i)
+            ASSERT_EQ(s.rows[i + n - 1].lanes, s.rows[i].lanes) << file << " week " << i + n;
+    }
+}
