@@ -277,7 +277,7 @@ int Schedule::currentRow(int weekNo) const {
 void Schedule::insertRow(int at, std::string_view note, int daysBetween, bool euroDates) {
     at = std::clamp(at, 0, static_cast<int>(rows.size()));
     ScheduleRow row;
-    row.note = std::string(note);
+    row.note = std::string(note.substr(0, NoteWidth));
     row.marked = true;
     row.lanes.assign(m_positions, 0);
     rows.insert(rows.begin() + at, std::move(row));
@@ -347,7 +347,7 @@ int Schedule::moveDown(int at) {
 
 void Schedule::setNote(int at, std::string_view note) {
     if (at < 0 || at >= static_cast<int>(rows.size())) return;
-    rows[at].note = std::string(note);
+    rows[at].note = std::string(note.substr(0, NoteWidth));
     rows[at].marked = !trimmed(note).empty();
 }
 

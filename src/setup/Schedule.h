@@ -19,6 +19,8 @@ inline constexpr const char* LanesUndoFileName = "Lanes.$$$";
 inline constexpr const char* PositionRoundNote = "Position Round";
 inline constexpr const char* SplitSeasonNote = "Split Season";
 inline constexpr const char* ManualPairNote = "Manually Pair Teams";
+// The width of a description in the file; longer texts are cut to it.
+inline constexpr std::size_t NoteWidth = 20;
 // The most lane positions a row can hold (slots 2..60 of the record).
 inline constexpr int MaxLanePositions = 58;
 
