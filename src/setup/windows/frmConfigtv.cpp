@@ -26,6 +26,7 @@
 
 #include "reports/windows/ShowReport.h"
 #include "setup/windows/LaneTableModel.h"
+#include "setup/windows/ScheduleTab.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/Numbers.h"
@@ -95,8 +96,7 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
         previous = w;
     }
 
-    m_laneModel->setTable(m_session.lanes(),
-                          static_cast<int>(Val(m_session.form().text("Text2_0"))));
+    m_scheduleTab = new ScheduleTab(*this, m_session, m_prompter, m_grid, m_laneModel);
     // Week, date and description widths of the schedule; the starting lane and the lanes narrow.
     const int widths[] = {40, 80, 120};
     for (int column = 0; column < 3; ++column)
@@ -520,6 +520,7 @@ void frmConfigtv::focusChanged(QWidget* old, QWidget* now) {
 
 bool frmConfigtv::leaveBox(std::string_view name) {
     ConfigForm::LeaveResult r = m_session.form().leave(name, m_prompter);
+    if (r.accepted) m_scheduleTab->boxLeft(name);
     sync();
     if (r.accepted) return true;
     m_refused = true;
@@ -578,12 +579,15 @@ void frmConfigtv::tabChanged(int index) {
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(TabSchedule);
     }
+    if (m_tabs->currentIndex() == TabSchedule) m_scheduleTab->entered();
 }
 
 void frmConfigtv::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_tabs->currentIndex() == TabOfficers)
         control("Text1_0")->setFocus(Qt::ActiveWindowFocusReason);
+    if (m_tabs->currentIndex() == TabSchedule)
+        QTimer::singleShot(0, this, [this] { m_scheduleTab->entered(); });
 }
 
 void frmConfigtv::okClicked() {
@@ -605,6 +609,7 @@ void frmConfigtv::okClicked() {
             return;
         }
     }
+    if (!m_scheduleTab->saveForOk()) return;
     ConfigSession::Outcome out = m_session.commit(m_prompter);
     sync();
     if (!out.result) {

@@ -1,0 +1,180 @@
+// The Schedule tab of the configuration window on the offscreen platform: edits of the lane grid
+// are kept by OK and undone byte for byte by Cancel; a league without a schedule gets one built on
+// its first visit to the tab; the lane-move menu offers only the moves that exist.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
+#include "setup/windows/ScheduleTab.h"
+#include "setup/windows/frmConfigtv.h"
+#include "store/Dates.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
+
+using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::ScriptedPrompter;
+using tolvane::test::TempFolder;
+
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+    return readWholeFile(path).value_or("<missing>");
+}
+
+struct PracticeLeague {
+    TempFolder folder;
+    League league;
+    Session session;
+    bool opened = false;
+
+    PracticeLeague() {
+        ScriptedPrompter prompter;
+        if (!CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter)) return;
+        league.folder = folder.path();
+        league.constants = ReadConstants(folder.path()).constants;
+        session.LeagueFile = "06Jun24.Tvl";
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+        opened = LoadWeek(league, session, prompter).loaded;
+    }
+    fs::path file(const char* name) const { return findInFolder(folder.path(), name); }
+};
+
+void showActive(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+QString cell(QTableView* grid, int row, int column) {
+    return grid->model()->data(grid->model()->index(row, column)).toString();
+}
+
+// A holiday at week 10 and a new start date, as the secretary makes them.
+void holidayAndNewStart(frmConfigtv& w) {
+    auto* tab = w.findChild<ScheduleTab*>();
+    QVERIFY(tab);
+    auto* grid = child<QTableView>(w, "MSFlexGrid1");
+    QCOMPARE(grid->model()->rowCount(), 32);
+    tab->chooseWeeksItem(9, WeeksItem::Christmas);
+    QCOMPARE(grid->model()->rowCount(), 33);
+    QCOMPARE(cell(grid, 9, 2), QString("Christmas"));
+    auto* date = child<QLineEdit>(w, "MaskEdBox1");
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, "09-03-2025");
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(cell(grid, 0, 1), QString("09-03-2025"));
+    QCOMPARE(cell(grid, 9, 2), QString("Christmas"));
+    QCOMPARE(cell(grid, 32, 1),
+             QString::fromStdString(DayNumberToDate(DateToDayNumber("09-03-2025") + 32 * 7)));
+}
+
+} // namespace
+
+class ScheduleTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cancelPutsTheLaneFileBackByteForByte() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        const std::string lanes = bytesOf(p.file("Lanes.Tvk"));
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        holidayAndNewStart(w);
+        // Redo writes the file at once; Cancel still undoes it.
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "Command2")->click();
+        QVERIFY(bytesOf(p.file("Lanes.Tvk")) != lanes);
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
+        QVERIFY(!w.isVisible());
+        QVERIFY(bytesOf(p.file("Lanes.Tvk")) == lanes);
+    }
+
+    void okStoresTheEditedSchedule() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        holidayAndNewStart(w);
+        child<QPushButton>(w, "cmdOK")->click();
+        QVERIFY(w.result().has_value());
+        auto read = Schedule::read(p.file("Lanes.Tvk"), p.league.NumTeams);
+        QVERIFY(read.schedule);
+        QCOMPARE(read.schedule->rows.size(), std::size_t(33));
+        QCOMPARE(read.schedule->rows[9].note.substr(0, 9), std::string("Christmas"));
+        QCOMPARE(read.schedule->rows[0].date, std::string("09-03-2025"));
+        QCOMPARE(read.schedule->rows[10].week, std::string("10"));
+    }
+
+    void aLeagueWithoutScheduleGetsOneOnItsFirstVisit() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        fs::remove(p.file("Lanes.Tvk"));
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Configure);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        QVERIFY(session.form().scheduleNeeded());
+        w.tabs()->setCurrentIndex(TabSchedule);
+        QCOMPARE(prompter.messages().size(), std::size_t(1));
+        QVERIFY(prompter.messages()[0].find("WARNING!!!") != std::string::npos);
+        auto* grid = child<QTableView>(w, "MSFlexGrid1");
+        QVERIFY(grid->model()->rowCount() > 0);
+        QVERIFY(fs::exists(p.file("Lanes.Tvk")));
+        QVERIFY(!session.form().scheduleNeeded());
+        // Going back does not warn again.
+        w.tabs()->setCurrentIndex(TabOfficers);
+        w.tabs()->setCurrentIndex(TabSchedule);
+        QCOMPARE(prompter.messages().size(), std::size_t(1));
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
+        QVERIFY(!fs::exists(p.file("Lanes.Tvk")));
+    }
+
+    void laneMenuOffersOnlyTheMovesThatExist() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        auto* tab = w.findChild<ScheduleTab*>();
+        auto* grid = child<QTableView>(w, "MSFlexGrid1");
+        const QString first = cell(grid, 0, 4), second = cell(grid, 1, 4);
+        bool up = true, down = false;
+        QTimer::singleShot(0, [&] {
+            QMenu* menu = tab->swapMenu();
+            up = menu->actions()[0]->isEnabled();
+            down = menu->actions()[1]->isEnabled();
+            menu->actions()[1]->trigger();
+            menu->close();
+        });
+        tab->cellClicked(0, 5);
+        QVERIFY(!up);
+        QVERIFY(down);
+        QCOMPARE(cell(grid, 0, 4), second);
+        QCOMPARE(cell(grid, 1, 4), first);
+        QVERIFY(grid->model()->data(grid->model()->index(1, 5), Qt::BackgroundRole).isValid());
+        QVERIFY(!grid->model()->data(grid->model()->index(0, 5), Qt::BackgroundRole).isValid());
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
+    }
+};
+
+QTEST_MAIN(ScheduleTabTest)
+#include "ScheduleTabTest.moc"
