@@ -32,6 +32,7 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmLeagueType.h"
 
 namespace tolvane {
 
@@ -224,6 +225,15 @@ void frmTolvane::registerHandlers() {
 void frmTolvane::configure(ConfigStart start) {
     auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
     if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
+}
+
+std::optional<LeagueType> frmTolvane::leagueType() {
+    return askLeagueType(this);
+}
+
+// A league without a lane schedule is taken to the Schedule tab to build one.
+void frmTolvane::configureSchedule() {
+    configure(ConfigStart::Schedule);
 }
 
 void frmTolvane::setMenuHandler(const QString& item, std::function<void()> handler) {

@@ -81,6 +81,8 @@ private:
     void restoreBackup() override;
     void startConverter() override;
     void resumeNewLeagueStartup() override;
+    std::optional<LeagueType> leagueType() override;
+    void configureSchedule() override;
     void stepProgress() override { StepProgress(); }
     void hideProgress() override { HideProgress(); }
 
