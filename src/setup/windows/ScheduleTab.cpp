@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "setup/ScheduleReport.h"
 #include "setup/windows/LaneTableModel.h"
 #include "shell/windows/Codec.h"
 #include "store/Dates.h"
@@ -39,9 +40,10 @@ fs::path programFiles(const Session& session) {
 } // namespace
 
 ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prompter,
-                         QTableView* grid, LaneTableModel* model)
+                         QTableView* grid, LaneTableModel* model, std::function<void()> showReport)
     : QObject(&window), m_window(window), m_session(session), m_prompter(prompter), m_grid(grid),
-      m_model(model), m_editor(session.league().folder, programFiles(session.session())) {
+      m_model(model), m_showReport(std::move(showReport)),
+      m_editor(session.league().folder, programFiles(session.session())) {
     m_weeks = window.findChild<QMenu*>("mnuWeeks");
     m_swap = window.findChild<QMenu*>("mnuSwap");
     const ConfigForm& form = session.form();
@@ -68,8 +70,14 @@ ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prom
     auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
     button("Command2")->setEnabled(true);
     connect(button("Command2"), &QPushButton::clicked, this, &ScheduleTab::redo);
-    for (const char* name : {"Command1", "Command3", "Command4"})
+    for (const char* name : {"Command1", "Command4"})
         button(name)->setToolTip(NotAvailable);
+    button("Command3")->setEnabled(true);
+    connect(button("Command3"), &QPushButton::clicked, this, &ScheduleTab::print);
+    if (auto* printMenu = window.findChild<QAction*>("mnuPrintSchedule")) {
+        printMenu->setEnabled(true);
+        connect(printMenu, &QAction::triggered, this, &ScheduleTab::print);
+    }
 
     m_calendar = new QCalendarWidget(grid->parentWidget());
     m_calendar->setObjectName("Calendar1");
@@ -167,6 +175,22 @@ void ScheduleTab::redo() {
         m_session.form().scheduleBuilt();
     }
     showSchedule();
+}
+
+void ScheduleTab::print() {
+    if (!m_editor.hasSchedule()) {
+        m_prompter.message("There is no schedule to print yet.");
+        return;
+    }
+    if (!saveForOk()) return;
+    const Schedule& s = m_editor.schedule();
+    std::string error = WriteScheduleReport(m_session.league().folder, s,
+                                            TeamNames(m_session.league(), s.positions()));
+    if (!error.empty()) {
+        m_prompter.message("The schedule could not be printed (" + error + ").", "", Icon::Stop);
+        return;
+    }
+    if (m_showReport) m_showReport();
 }
 
 void ScheduleTab::cellClicked(int row, int column) {

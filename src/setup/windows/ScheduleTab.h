@@ -4,6 +4,7 @@
 // the first-visit warning, and the new dates when the start date or the days between change.
 
 #include <QObject>
+#include <functional>
 #include <string_view>
 
 #include "setup/ConfigSession.h"
@@ -24,8 +25,9 @@ class ScheduleTab : public QObject {
 public:
     // `window` holds the grid "MSFlexGrid1", the buttons "Command1".."Command4" and the menus
     // "mnuWeeks" and "mnuSwap".
+    // `showReport` shows the report text file just written.
     ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prompter, QTableView* grid,
-                LaneTableModel* model);
+                LaneTableModel* model, std::function<void()> showReport);
 
     ScheduleEditor& editor() { return m_editor; }
     ScheduleBoxes boxes() const;
@@ -44,6 +46,8 @@ public:
     void chooseWeeksItem(int row, WeeksItem item);
     void moveSelected(bool up);
     void redo();
+    // "Print Schedule": the schedule is saved first, then printed as the grid shows it.
+    void print();
     // The week rows' current-week colour after the weeks-bowled box changed.
     void refreshCurrentWeek();
 
@@ -67,6 +71,7 @@ private:
     QMenu* m_weeks = nullptr;
     QMenu* m_swap = nullptr;
     QCalendarWidget* m_calendar = nullptr;
+    std::function<void()> m_showReport;
     ScheduleEditor m_editor;
     bool m_visited = false;
     int m_selectedRow = -1;

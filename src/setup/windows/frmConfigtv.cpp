@@ -96,7 +96,13 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
         previous = w;
     }
 
-    m_scheduleTab = new ScheduleTab(*this, m_session, m_prompter, m_grid, m_laneModel);
+    m_scheduleTab = new ScheduleTab(*this, m_session, m_prompter, m_grid, m_laneModel, [this] {
+        if (m_hooks.showReport)
+            m_hooks.showReport();
+        else
+            ShowReport(m_session.league(), m_session.session(), m_prompter,
+                       ReportRequest{.plainText = true}, this);
+    });
     // Week, date and description widths of the schedule; the starting lane and the lanes narrow.
     const int widths[] = {40, 80, 120};
     for (int column = 0; column < 3; ++column)
@@ -162,7 +168,7 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     print->setObjectName("mnuPrint");
     QAction* schedule = print->addAction("Print &Schedule");
     schedule->setObjectName("mnuPrintSchedule");
-    schedule->setEnabled(false); // printed with the schedule grid
+    schedule->setEnabled(false); // enabled with the schedule grid
     QAction* report = print->addAction("Print &Configuration Report");
     report->setObjectName("mnuPrintConfig");
     connect(report, &QAction::triggered, this, &frmConfigtv::printReport);

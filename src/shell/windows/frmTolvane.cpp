@@ -24,6 +24,7 @@
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
 #include "scoring/windows/HighGames.h"
+#include "setup/ScheduleReport.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
@@ -196,6 +197,13 @@ void frmTolvane::registerHandlers() {
                       [] { ShowHelpTopic(HelpTopicHighGames); });
     });
     setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
+    setMenuHandler("mnuPrint_14", [this, &session, &prompter] {
+        std::string error = WriteLeagueScheduleReport(m_shell.league);
+        if (!error.empty())
+            prompter.message(error, "", Icon::Exclamation);
+        else
+            ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
+    });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
     });

@@ -146,6 +146,30 @@ private slots:
         QVERIFY(!fs::exists(p.file("Lanes.Tvk")));
     }
 
+    void printScheduleSavesThenShowsTheReport() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        const std::string lanes = bytesOf(p.file("Lanes.Tvk"));
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        int shown = 0;
+        ConfigWindowHooks hooks;
+        hooks.showReport = [&] { ++shown; };
+        frmConfigtv w(session, prompter, hooks);
+        showActive(w);
+        w.findChild<ScheduleTab*>()->chooseWeeksItem(3, WeeksItem::Easter);
+        child<QPushButton>(w, "Command3")->click();
+        QCOMPARE(shown, 1);
+        const std::string report = bytesOf(p.file("Screen.Txt"));
+        QVERIFY(report.find("Lane Assignment Schedule") != std::string::npos);
+        QVERIFY(report.find("<<<Easter>>>") != std::string::npos);
+        QVERIFY(bytesOf(p.file("Lanes.Tvk")) != lanes);
+        // Cancel still undoes the save made for printing.
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
+        QVERIFY(bytesOf(p.file("Lanes.Tvk")) == lanes);
+    }
+
     void laneMenuOffersOnlyTheMovesThatExist() {
         PracticeLeague p;
         QVERIFY(p.opened);
