@@ -66,6 +66,20 @@ void ScheduleEditor::setLanes(int startLane, int splitEndLane, int splitNextLane
     m_schedule->setStartLanes(m_startLane);
 }
 
+bool ScheduleEditor::hasPositionRound() const {
+    if (!m_schedule) return false;
+    for (const ScheduleRow& row : m_schedule->rows)
+        if (trimmed(row.note) == PositionRoundNote) return true;
+    return false;
+}
+
+std::vector<std::string> ScheduleEditor::laneItems(int first, int last) {
+    std::vector<std::string> items;
+    for (int lane = first; lane <= last; lane += 2)
+        items.push_back("Lane = " + rightJustify(std::to_string(lane), 2));
+    return items;
+}
+
 bool ScheduleEditor::build(const ScheduleBoxes& boxes, bool firstSchedule, Prompter& prompter) {
     const int teams = std::clamp(boxes.numTeams, 0, MaxLanePositions);
     std::optional<RotationTable> rotation;

@@ -65,6 +65,17 @@ public:
     void setLanes(int startLane, int splitEndLane, int splitNextLane);
     void setLanesQuietly(int startLane, int splitEndLane, int splitNextLane);
 
+    // The starting-lanes window's choices. A starting lane also moves the next starting lane to
+    // it and ends the first set of lanes numTeams - 1 lanes later.
+    void chooseStartLane(int lane, int numTeams) { setLanes(lane, lane + numTeams - 1, lane); }
+    void chooseEndLane(int lane) { setLanes(m_startLane, lane, m_splitNextLane); }
+    void chooseNextLane(int lane) { setLanes(m_startLane, m_splitEndLane, lane); }
+    void defaultLanes(int numTeams) { setLanes(1, numTeams, 1); }
+    bool hasPositionRound() const;
+    // The list items "Lane = " + the lane right-aligned in two, for every second lane from
+    // `first` to `last`.
+    static std::vector<std::string> laneItems(int first, int last);
+
     // A new schedule from the rotation table for boxes.numTeams, saved at once. With
     // `firstSchedule` the lanes go back to the defaults (start 1, no split). A missing table is
     // reported (with a beep) and nothing changes.

@@ -11,6 +11,7 @@
 
 #include "setup/ScheduleReport.h"
 #include "setup/windows/LaneTableModel.h"
+#include "setup/windows/frmStartingLanes.h"
 #include "shell/windows/Codec.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -70,8 +71,9 @@ ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prom
     auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
     button("Command2")->setEnabled(true);
     connect(button("Command2"), &QPushButton::clicked, this, &ScheduleTab::redo);
-    for (const char* name : {"Command1", "Command4"})
-        button(name)->setToolTip(NotAvailable);
+    button("Command1")->setToolTip(NotAvailable);
+    button("Command4")->setEnabled(true);
+    connect(button("Command4"), &QPushButton::clicked, this, &ScheduleTab::modifyLanes);
     button("Command3")->setEnabled(true);
     connect(button("Command3"), &QPushButton::clicked, this, &ScheduleTab::print);
     if (auto* printMenu = window.findChild<QAction*>("mnuPrintSchedule")) {
@@ -136,6 +138,8 @@ void ScheduleTab::entered() {
     if (m_editor.build(boxes(), true, m_prompter)) {
         applyFormLanes();
         m_session.form().scheduleBuilt();
+        showSchedule();
+        modifyLanes();
     }
     showSchedule();
 }
@@ -175,6 +179,18 @@ void ScheduleTab::redo() {
         m_session.form().scheduleBuilt();
     }
     showSchedule();
+}
+
+void ScheduleTab::modifyLanes() {
+    if (!m_editor.hasSchedule()) return;
+    frmStartingLanes window(m_editor, boxes().numTeams, &m_window);
+    window.exec();
+    applyFormLanes();
+    m_model->refresh();
+    refreshCurrentWeek();
+    if (m_editor.hasPositionRound())
+        m_prompter.message("Click on the green starting lane for any position round if you need "
+                           "to change the starting lane.");
 }
 
 void ScheduleTab::print() {

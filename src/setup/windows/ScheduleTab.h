@@ -48,6 +48,8 @@ public:
     void redo();
     // "Print Schedule": the schedule is saved first, then printed as the grid shows it.
     void print();
+    // "&Modify Starting Lane or Split Schedule": the starting-lanes window.
+    void modifyLanes();
     // The week rows' current-week colour after the weeks-bowled box changed.
     void refreshCurrentWeek();
 

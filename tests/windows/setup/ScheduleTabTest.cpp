@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +15,7 @@
 #include "league/WeekCycle.h"
 #include "setup/windows/ScheduleTab.h"
 #include "setup/windows/frmConfigtv.h"
+#include "setup/windows/frmStartingLanes.h"
 #include "store/Dates.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
@@ -130,13 +132,31 @@ private slots:
         frmConfigtv w(session, prompter);
         showActive(w);
         QVERIFY(session.form().scheduleNeeded());
+        // The new schedule asks for its lanes: a start on lane 11 renumbers the headings.
+        test::WindowScript script;
+        const int teams = p.league.NumTeams;
+        script.then<frmStartingLanes>([teams](frmStartingLanes& lanes) {
+            QCOMPARE(lanes.windowTitle(), QString("Set Starting and Split Lanes"));
+            auto* start = child<QListWidget>(lanes, "List1");
+            QCOMPARE(start->currentItem()->text(), QString("Lane =  1"));
+            start->setCurrentRow(5);
+            QCOMPARE(child<QListWidget>(lanes, "List2")->currentItem()->text(),
+                     QString("Lane = %1").arg(10 + teams, 2));
+            QCOMPARE(child<QListWidget>(lanes, "List3")->currentItem()->text(),
+                     QString("Lane = 11"));
+            child<QPushButton>(lanes, "Command2")->click();
+        });
         w.tabs()->setCurrentIndex(TabSchedule);
+        QVERIFY(script.done());
         QCOMPARE(prompter.messages().size(), std::size_t(1));
         QVERIFY(prompter.messages()[0].find("WARNING!!!") != std::string::npos);
         auto* grid = child<QTableView>(w, "MSFlexGrid1");
         QVERIFY(grid->model()->rowCount() > 0);
         QVERIFY(fs::exists(p.file("Lanes.Tvk")));
         QVERIFY(!session.form().scheduleNeeded());
+        QCOMPARE(grid->model()->headerData(4, Qt::Horizontal).toInt(), 11);
+        QCOMPARE(cell(grid, 0, 3), QString("11"));
+        QCOMPARE(session.form().startLane(), 11);
         // Going back does not warn again.
         w.tabs()->setCurrentIndex(TabOfficers);
         w.tabs()->setCurrentIndex(TabSchedule);
