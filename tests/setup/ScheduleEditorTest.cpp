@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/ManualPairing.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -193,4 +194,21 @@ TEST(ScheduleEditor, RedoAsksFirst) {
     f.editor.chooseItem(WeeksItem::ClearAll, 0, boxes(), f.prompter);
     EXPECT_EQ(f.editor.schedule().rows.size(), 10u);
     EXPECT_EQ(f.prompter.shown()[0].title, "[ Redo Schedule ]");
+}
+
+TEST(ManualPairing, TeamsGoUnderTheLanesInTurn) {
+    ManualPairing m({"", "Aces", "Bees", "Cats", "Dogs"}, 4);
+    EXPECT_EQ(m.available(),
+              (std::vector<std::string>{"[ 1] Aces", "[ 2] Bees", "[ 3] Cats", "[ 4] Dogs"}));
+    EXPECT_FALSE(m.choose(4));
+    EXPECT_TRUE(m.choose(2));
+    EXPECT_TRUE(m.choose(0));
+    EXPECT_EQ(m.available(), (std::vector<std::string>{"[ 2] Bees", "[ 4] Dogs"}));
+    m.redo();
+    EXPECT_EQ(m.available().size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(m.choose(3 - i));
+    EXPECT_TRUE(m.complete());
+    EXPECT_FALSE(m.choose(0));
+    EXPECT_EQ(m.chosen(), (std::vector<int>{4, 3, 2, 1}));
 }

@@ -11,6 +11,7 @@
 
 #include "setup/ScheduleReport.h"
 #include "setup/windows/LaneTableModel.h"
+#include "setup/windows/frmManualSchedule.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "shell/windows/Codec.h"
 #include "store/Dates.h"
@@ -55,11 +56,9 @@ ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prom
     int i = 0;
     for (QAction* a : m_weeks->actions()) {
         const auto item = static_cast<WeeksItem>(i++);
-        // Hand-made pairings need the manual pairing window, which this version does not have.
-        const bool available =
-            item != WeeksItem::ManualReplace && item != WeeksItem::ManualMoveDown;
-        a->setEnabled(available);
-        if (!available) a->setToolTip(NotAvailable);
+        // Moving the schedule down for a hand-made week needs a season that has started.
+        a->setEnabled(item != WeeksItem::ManualMoveDown ||
+                      existsInFolder(session.league().folder, SeasonStartFile));
         connect(a, &QAction::triggered, this,
                 [this, item] { chooseWeeksItem(m_selectedRow, item); });
     }
@@ -249,6 +248,15 @@ void ScheduleTab::chooseWeeksItem(int row, WeeksItem item) {
     auto r = m_editor.chooseItem(item, row, boxes(), m_prompter);
     if (item == WeeksItem::ClearAll && r.changed) applyFormLanes();
     if (r.askStartingLane) m_editor.askPositionRoundLane(row, boxes().numTeams, m_prompter);
+    if (r.manualPairingRow >= 0) {
+        m_model->refresh();
+        const Schedule& s = m_editor.schedule();
+        frmManualSchedule window(TeamNames(m_session.league(), s.positions()), s.headings,
+                                 &m_window);
+        if (window.exec() == QDialog::Accepted)
+            m_editor.setManualPairing(r.manualPairingRow, window.pairing().chosen(),
+                                      window.pairing().comment);
+    }
     m_model->refresh();
     refreshCurrentWeek();
 }

@@ -15,6 +15,7 @@
 #include "league/WeekCycle.h"
 #include "setup/windows/ScheduleTab.h"
 #include "setup/windows/frmConfigtv.h"
+#include "setup/windows/frmManualSchedule.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "store/Dates.h"
 #include "support/LeagueBuilder.h"
@@ -25,6 +26,7 @@ using namespace tolvane;
 using tolvane::test::child;
 using tolvane::test::ScriptedPrompter;
 using tolvane::test::TempFolder;
+using tolvane::test::WindowScript;
 
 namespace {
 
@@ -188,6 +190,44 @@ private slots:
         prompter.answer(Answer::Yes);
         child<QPushButton>(w, "cmdCancel")->click();
         QVERIFY(bytesOf(p.file("Lanes.Tvk")) == lanes);
+    }
+
+    void manualPairingFillsTheWeeksLanes() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        const int teams = p.league.NumTeams;
+        std::vector<int> expected;
+        WindowScript script;
+        script.then<frmManualSchedule>([&](frmManualSchedule& m) {
+            QCOMPARE(m.windowTitle(), QString("Manually Pair Teams"));
+            auto* list = child<QListWidget>(m, "List1");
+            auto* ok = child<QPushButton>(m, "Command1");
+            QCOMPARE(list->count(), teams);
+            // Always the last team left: the lanes get the teams in reverse order.
+            for (int k = 0; k < teams; ++k) {
+                QVERIFY(!ok->isEnabled());
+                expected.push_back(teams - k);
+                emit list->itemDoubleClicked(list->item(list->count() - 1));
+            }
+            QVERIFY(ok->isEnabled());
+            QCOMPARE(list->count(), 0);
+            auto* comment = child<QLineEdit>(m, "Text1");
+            QCOMPARE(comment->text(), QString("Manually Pair Teams"));
+            comment->setText("Roll-off");
+            QTest::keyClick(comment, Qt::Key_Return);
+        });
+        w.findChild<ScheduleTab*>()->chooseWeeksItem(2, WeeksItem::ManualReplace);
+        QVERIFY(script.done());
+        auto* grid = child<QTableView>(w, "MSFlexGrid1");
+        QCOMPARE(cell(grid, 2, 2), QString(">Roll-off<"));
+        for (int k = 0; k < teams; ++k)
+            QCOMPARE(cell(grid, 2, 4 + k).toInt(), expected[static_cast<std::size_t>(k)]);
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
     }
 
     void laneMenuOffersOnlyTheMovesThatExist() {
