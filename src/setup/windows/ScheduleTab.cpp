@@ -11,6 +11,7 @@
 
 #include "setup/ScheduleReport.h"
 #include "setup/windows/LaneTableModel.h"
+#include "setup/windows/frmCalendar.h"
 #include "setup/windows/frmManualSchedule.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "shell/windows/Codec.h"
@@ -20,8 +21,6 @@
 namespace tolvane {
 
 namespace {
-
-constexpr const char* NotAvailable = "not available in this version";
 
 const char* const FirstVisitWarning =
     "                                                               WARNING!!!\n"
@@ -70,7 +69,8 @@ ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prom
     auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
     button("Command2")->setEnabled(true);
     connect(button("Command2"), &QPushButton::clicked, this, &ScheduleTab::redo);
-    button("Command1")->setToolTip(NotAvailable);
+    button("Command1")->setEnabled(true);
+    connect(button("Command1"), &QPushButton::clicked, this, &ScheduleTab::showCalendar);
     button("Command4")->setEnabled(true);
     connect(button("Command4"), &QPushButton::clicked, this, &ScheduleTab::modifyLanes);
     button("Command3")->setEnabled(true);
@@ -190,6 +190,15 @@ void ScheduleTab::modifyLanes() {
     if (m_editor.hasPositionRound())
         m_prompter.message("Click on the green starting lane for any position round if you need "
                            "to change the starting lane.");
+}
+
+void ScheduleTab::showCalendar() {
+    const ScheduleBoxes b = boxes();
+    QDate start;
+    if (!b.startDate.empty())
+        start = QDate::fromJulianDay(DateToDayNumber(b.startDate, b.euroDates));
+    frmCalendar window(start, &m_window);
+    window.exec();
 }
 
 void ScheduleTab::print() {

@@ -50,6 +50,8 @@ public:
     void print();
     // "&Modify Starting Lane or Split Schedule": the starting-lanes window.
     void modifyLanes();
+    // "Calendar": two months from the start date.
+    void showCalendar();
     // The week rows' current-week colour after the weeks-bowled box changed.
     void refreshCurrentWeek();
 

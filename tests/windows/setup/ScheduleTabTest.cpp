@@ -3,6 +3,7 @@
 // its first visit to the tab; the lane-move menu offers only the moves that exist.
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
 #include "setup/windows/ScheduleTab.h"
+#include "setup/windows/frmCalendar.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmManualSchedule.h"
 #include "setup/windows/frmStartingLanes.h"
@@ -226,6 +228,30 @@ private slots:
         QCOMPARE(cell(grid, 2, 2), QString(">Roll-off<"));
         for (int k = 0; k < teams; ++k)
             QCOMPARE(cell(grid, 2, 4 + k).toInt(), expected[static_cast<std::size_t>(k)]);
+        prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdCancel")->click();
+    }
+
+    void calendarOpensOnTheStartDate() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        const QDate start =
+            QDate::fromString(child<QLineEdit>(w, "MaskEdBox1")->text(), "MM-dd-yyyy");
+        QVERIFY(start.isValid());
+        WindowScript script;
+        script.then<frmCalendar>([&](frmCalendar& c) {
+            QCOMPARE(c.windowTitle(), QString("Calendar"));
+            QCOMPARE(child<QCalendarWidget>(c, "MonthView1_0")->selectedDate(), start);
+            QCOMPARE(child<QCalendarWidget>(c, "MonthView1_1")->monthShown(),
+                     start.addMonths(1).month());
+            child<QPushButton>(c, "Command1")->click();
+        });
+        child<QPushButton>(w, "Command1")->click();
+        QVERIFY(script.done());
         prompter.answer(Answer::Yes);
         child<QPushButton>(w, "cmdCancel")->click();
     }
