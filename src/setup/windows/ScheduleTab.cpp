@@ -144,6 +144,8 @@ void ScheduleTab::entered() {
 }
 
 void ScheduleTab::boxLeft(std::string_view name) {
+    // A new team count needs a new schedule: the next visit to the tab builds it.
+    if (name == "Text2_0" && m_session.form().scheduleNeeded()) m_visited = false;
     if (!m_editor.hasSchedule()) return;
     if (name == "MaskEdBox1" || name == "Text10_6") {
         const ScheduleBoxes b = boxes();
