@@ -142,6 +142,14 @@ public:
     int startLane() const { return m_startLane; }
     int splitEndLane() const { return m_splitEndLane; }
     int splitNextLane() const { return m_splitNextLane; }
+    // The schedule tab set the lanes (a new schedule, the starting-lanes window).
+    void setStartingLanes(int startLane, int splitEndLane, int splitNextLane) {
+        m_startLane = startLane;
+        m_splitEndLane = splitEndLane;
+        m_splitNextLane = splitNextLane;
+    }
+    // A schedule was built for the team count the boxes show.
+    void scheduleBuilt() { m_scheduleNeeded = false; }
 
     // --- storing (the window's OK)
     // Copies every box into the record and the counts, as the boxes show them: a box the rules

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "setup/ConfigReport.h"
+#include "setup/ScheduleEditor.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -36,8 +37,18 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
              : noWeeks                          ? ConfigMode::NewLeague
                                                 : ConfigMode::Existing;
 
-    // An old-style schedule file makes the lane file unusable; both go when OK is pressed.
-    m_oldSchedule = existsInFolder(folder, OldScheduleFileName);
+    // An old-style schedule file is set aside under another name; the lane file beside it is
+    // kept and read as usual.
+    if (existsInFolder(folder, OldScheduleFileName)) {
+        fs::path old = findInFolder(folder, OldScheduleFileName);
+        fs::path aside = setAsideName(old);
+        std::error_code ec;
+        fs::rename(old, aside, ec);
+        m_oldScheduleNotice =
+            "An old-style schedule file " + old.filename().string() +
+            (ec ? " was found and could not be renamed (" + ec.message() + ")."
+                : " was found and has been kept as " + aside.filename().string() + ".");
+    }
     m_lanesPath = findInFolder(folder, LanesFileName);
     m_lanesAtOpen = readWholeFile(m_lanesPath);
     m_constantsAtOpen = league.constants;
@@ -54,7 +65,7 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
     } else {
         m_form.load(league.constants, ConfigCounts::from(league), false);
     }
-    if (!m_oldSchedule) m_lanes = LaneTable::read(folder, newLeague() ? 0 : league.NumTeams);
+    m_lanes = LaneTable::read(folder, newLeague() ? 0 : league.NumTeams);
     if (!m_lanes) m_form.noLaneSchedule();
 }
 
@@ -91,11 +102,6 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
     if (!check.accepted) return {std::nullopt, check.focus};
     if (!storeSettings(prompter)) return {};
-    if (m_oldSchedule) {
-        std::error_code ec;
-        fs::remove(findInFolder(m_league.folder, OldScheduleFileName), ec);
-        fs::remove(m_lanesPath, ec);
-    }
 
     ConfigResult result;
     result.treasurerOnlyChanged =

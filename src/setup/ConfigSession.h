@@ -61,6 +61,8 @@ public:
     // The schedule, when the league has one.
     const std::optional<LaneTable>& lanes() const { return m_lanes; }
     int weeksBowled() const;
+    // Says that an old-style schedule file was set aside when the window opened; empty otherwise.
+    const std::string& oldScheduleNotice() const { return m_oldScheduleNotice; }
 
     // The window's OK. Runs the checks between boxes, stores the form into a copy of the record,
     // writes it and hands the counts to the league. On a refused check `focus` names the box to
@@ -96,7 +98,7 @@ private:
     ConfigStart m_start;
     ConfigForm m_form;
     std::optional<LaneTable> m_lanes;
-    bool m_oldSchedule = false;
+    std::string m_oldScheduleNotice;
     fs::path m_lanesPath;
     std::optional<std::string> m_lanesAtOpen; // the lane file's bytes when the window opened
     // What a store before printing undoes on Cancel: the league as it was at opening, which bytes

@@ -63,11 +63,20 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
         league.constants = oldConstants;
         return false;
     }
-    // The load also asks for the League Type window (no bowler category set) and for the
-    // schedule configuration (no lane schedule yet): those windows arrive with their own
-    // changes, and until then result.showLeagueType and result.openScheduleConfig are not acted on.
     session.VersionStr = programVersionStr();
     EnableMenus();
+    // What the load asks for: the league's type when no bowler category is set, and the lane
+    // schedule when the league has none.
+    if (result.showLeagueType) {
+        if (std::optional<LeagueType> type = windows.leagueType()) {
+            applyLeagueType(league.constants, *type);
+            std::string error = WriteConstants(league.folder, league.constants);
+            if (!error.empty())
+                prompter.message("The league settings could not be written (" + error + ").", "",
+                                 Icon::Stop);
+        }
+    }
+    if (result.openScheduleConfig) windows.configureSchedule();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/LeagueType.h"
 #include "shell/MainMenu.h"
 #include "shell/Prompter.h"
 #include "shell/Session.h"
@@ -55,6 +56,12 @@ public:
 
     // Entering the teams and bowlers of a new league, resumed from "00Start.$$$".
     virtual void resumeNewLeagueStartup() = 0;
+
+    // After a week is loaded: the League Type window when the constants set no bowler category
+    // (the choice, or nothing when closed), and the configuration window on its Schedule tab when
+    // the league has no lane schedule.
+    virtual std::optional<LeagueType> leagueType() { return std::nullopt; }
+    virtual void configureSchedule() {}
 
     // The progress strip of the status bar.
     virtual void stepProgress() {}

@@ -1,6 +1,7 @@
 #include "store/Dates.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "store/Numbers.h"
 
@@ -40,6 +41,24 @@ std::string DayNumberToDate(std::int32_t j) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", month, d, year);
     return buffer;
+}
+
+std::string swapDayMonth(std::string_view date) {
+    std::string out(date);
+    if (out.size() >= 5) {
+        std::swap(out[0], out[3]);
+        std::swap(out[1], out[4]);
+    }
+    return out;
+}
+
+std::int32_t DateToDayNumber(std::string_view date, bool euroDates) {
+    return euroDates ? DateToDayNumber(swapDayMonth(date)) : DateToDayNumber(date);
+}
+
+std::string DayNumberToDate(std::int32_t dayNumber, bool euroDates) {
+    std::string date = DayNumberToDate(dayNumber);
+    return euroDates ? swapDayMonth(date) : date;
 }
 
 std::string MonthAbbrev(std::string_view date) {

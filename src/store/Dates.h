@@ -10,6 +10,12 @@ namespace tolvane {
 std::int32_t DateToDayNumber(std::string_view date);
 std::string DayNumberToDate(std::int32_t dayNumber);
 
+// The same for a league's own date texts: with `euroDates` they read "dd-mm-yyyy".
+std::int32_t DateToDayNumber(std::string_view date, bool euroDates);
+std::string DayNumberToDate(std::int32_t dayNumber, bool euroDates);
+// Exchanges characters 1-2 and 4-5 ("mm-dd-yyyy" <-> "dd-mm-yyyy"); shorter texts are kept.
+std::string swapDayMonth(std::string_view date);
+
 // "Jan".."Dec" from the first two characters of a "MM-DD-YYYY" text; "?MonthName?" otherwise.
 std::string MonthAbbrev(std::string_view date);
 

@@ -149,10 +149,11 @@ TEST_F(FileCommands, RestoreIntoAnEmptyLeagueAsksNothingAndOffersTheWeeks) {
     files.place = BackupPlace{backup, false};
     files.files = std::vector<std::string>{};
     RestoreCommand(shell, files, false);
-    EXPECT_EQ(files.offered, (std::vector<std::string>{"00Start.Tvl", "01Sep05.Tvl", "BowlrRec.Tvk",
-                                                       "Constant.Tvk", "TeamRec.Tvk"}));
+    EXPECT_EQ(files.offered,
+              (std::vector<std::string>{"00Start.Tvl", "01Sep05.Tvl", "BowlrRec.Tvk",
+                                        "Constant.Tvk", "Lanes.Tvk", "TeamRec.Tvk"}));
     EXPECT_EQ(kinds(prompter), "message;");
-    EXPECT_EQ(prompter.messages()[0], " 5 Files Copied");
+    EXPECT_EQ(prompter.messages()[0], " 6 Files Copied");
     EXPECT_TRUE(windows.opened.empty()); // the caller opens Load Data itself
     EXPECT_EQ(listWeekFiles(folder).size(), 2u);
 }
@@ -186,7 +187,7 @@ TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
     files.place = BackupPlace{target, false};
     BackupCommand(shell, files);
     EXPECT_EQ(files.opened, (std::vector<std::string>{BackupCaption, "place"}));
-    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 5 Files Copied"}));
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
     EXPECT_EQ(listBackupFiles(target), listBackupFiles(folder));
 
     prompter = {};
@@ -197,8 +198,8 @@ TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
     prompter = {};
     files.place = BackupPlace{target / "Mine.zip", true};
     BackupCommand(shell, files);
-    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 5 Files Copied"}));
-    EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 5u);
+    EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
+    EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 6u);
 }
 
 TEST_F(FileCommands, DeletingAWeekKeepsTheOpenWeekUnlessItWentItself) {

@@ -175,22 +175,27 @@ TEST(ConfigSession, CancelRemovesALaneFileMadeWhileOpen) {
     EXPECT_EQ(l.league.StartLane, 7);
 }
 
-TEST(ConfigSession, AnOldScheduleFileGoesOnlyWithOk) {
+TEST(ConfigSession, AnOldScheduleFileIsSetAsideAndTheLaneFileKept) {
     for (bool ok : {false, true}) {
         ExistingLeague l;
+        l.league.StartLane = 7;
+        const std::string lanes = fileBytes(l.folder.path() / "Lanes.Tvk");
         writeFileAtomic(l.folder.path() / "SCHEDULE.TVK", "old");
         ConfigSession s(l.league, l.session, ConfigStart::Configure);
-        EXPECT_FALSE(s.lanes().has_value());
-        EXPECT_TRUE(s.form().scheduleNeeded());
+        EXPECT_FALSE(fs::exists(l.folder.path() / "SCHEDULE.TVK"));
+        EXPECT_EQ(fileBytes(l.folder.path() / "SCHEDULE.bad"), "old");
+        EXPECT_NE(s.oldScheduleNotice().find("SCHEDULE.bad"), std::string::npos);
+        EXPECT_TRUE(s.lanes().has_value());
+        EXPECT_FALSE(s.form().scheduleNeeded());
         if (ok) {
             auto out = s.commit(l.prompter);
             ASSERT_TRUE(out.result);
-            EXPECT_TRUE(out.result->scheduleNeeded);
+            EXPECT_FALSE(out.result->scheduleNeeded);
+            EXPECT_EQ(l.league.StartLane, 7);
         } else {
             s.cancel();
         }
-        EXPECT_EQ(fs::exists(l.folder.path() / "SCHEDULE.TVK"), !ok);
-        EXPECT_EQ(fs::exists(l.folder.path() / "Lanes.Tvk"), !ok);
+        EXPECT_EQ(fileBytes(l.folder.path() / "Lanes.Tvk"), lanes);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "shell/Shell.h"
+#include "store/LaneRec.h"
+#include "store/RecordFile.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
 
@@ -34,6 +36,10 @@ inline fs::path makeLeague(const fs::path& programDir, const std::string& name,
         league.constants.setTreasurerOnly(1);
         WriteConstants(folder, league.constants);
     }
+    // A configured league has a lane schedule (here only its lane-heading record).
+    LaneRec heading;
+    heading.setSlot(1, LaneRec::HeadingMarker);
+    writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({heading}));
     for (const WeekSpec& w : weeks) {
         league.WeekNo = w.weekNo;
         league.DateBowled = w.date;

@@ -115,3 +115,66 @@ TEST_F(SaveQuestions, SavingStepsTheProgressForEveryLineAndPair) {
     EXPECT_EQ(windows.progressSteps, 2 + 2 + 1 + 240);
     EXPECT_EQ(shell.caption(), "Tolvane. Version " + programVersionStr());
 }
+
+namespace {
+
+// Windows that record the requests of a week load.
+struct LoadRequestWindows : test::FakeWindows {
+    std::optional<LeagueType> chosenType;
+    int typeAsked = 0, scheduleOpened = 0;
+    std::optional<LeagueType> leagueType() override {
+        ++typeAsked;
+        return chosenType;
+    }
+    void configureSchedule() override { ++scheduleOpened; }
+};
+
+} // namespace
+
+TEST(WeekLoadRequests, LeagueTypeAndMissingScheduleOpenTheirWindows) {
+    struct Case {
+        bool typeSet, lanes;
+        std::optional<LeagueType> chosen;
+        int typeAsked, scheduleOpened;
+        int adultMales, adultFemales, juniorMales, juniorFemales; // stored afterwards
+    } cases[] = {
+        {true, true, std::nullopt, 0, 0, 1, 1, 0, 0},
+        {false, true, LeagueType::AllFemale, 1, 0, 0, 1, 0, 0},
+        {false, true, LeagueType::AdultJunior, 1, 0, 1, 1, 1, 1},
+        {false, false, std::nullopt, 1, 1, 0, 0, 0, 0},
+        {true, false, std::nullopt, 0, 1, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder programDir;
+        fs::path folder = test::makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}});
+        LeagueConstants k = ReadConstants(folder).constants;
+        if (c.typeSet)
+            applyLeagueType(k, LeagueType::Mixed);
+        else
+            applyLeagueType(k, LeagueType::Mixed), k.setHasAdultMales(0), k.setHasAdultFemales(0);
+        ASSERT_EQ(WriteConstants(folder, k), "");
+        if (c.lanes)
+            ASSERT_EQ(writeFileAtomic(folder / "Lanes.Tvk", "x"), "");
+        else
+            fs::remove(folder / "Lanes.Tvk");
+
+        League league;
+        Session session;
+        test::ScriptedPrompter prompter;
+        LoadRequestWindows windows;
+        windows.chosenType = c.chosen;
+        Shell shell{league, session, prompter, windows};
+        session.ProgramDir = programDir.path();
+        shell.enterLeagueFolder("League");
+        league.constants = ReadConstants(folder).constants;
+        ASSERT_TRUE(shell.openWeek("00Start.Tvl", ""));
+        EXPECT_EQ(windows.typeAsked, c.typeAsked);
+        EXPECT_EQ(windows.scheduleOpened, c.scheduleOpened);
+        const LeagueConstants stored = ReadConstants(folder).constants;
+        EXPECT_EQ(stored.HasAdultMales(), c.adultMales);
+        EXPECT_EQ(stored.HasAdultFemales(), c.adultFemales);
+        EXPECT_EQ(stored.HasJuniorMales(), c.juniorMales);
+        EXPECT_EQ(stored.HasJuniorFemales(), c.juniorFemales);
+        EXPECT_EQ(league.constants.HasAdultFemales(), c.adultFemales);
+    }
+}

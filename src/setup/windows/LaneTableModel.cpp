@@ -7,25 +7,52 @@
 
 namespace tolvane {
 
-void LaneTableModel::setTable(const std::optional<LaneTable>& table, int positions) {
+namespace {
+
+const char* const ColumnHints[] = {
+    "This is the week number your league will bowl. Holidays do not have a week number",
+    "Click on the date to bring up calander. Change the date to change the date in the selected "
+    "cell",
+    "Click on the description to bring up a menu to change what goes on in this week",
+    "To change the starting lane, it must be a position round",
+    "Click on the schedules to modify the selected schedule weeks ",
+};
+
+} // namespace
+
+void LaneTableModel::setSchedule(const Schedule* schedule, int positions) {
     beginResetModel();
-    m_table = table.value_or(LaneTable{});
-    m_positions = table ? table->positions : positions;
-    m_currentRow = -1;
+    m_schedule = schedule;
+    m_positions = schedule ? schedule->positions() : positions;
+    m_highlightRow = -1;
+    m_currentRow = schedule ? schedule->currentRow(m_weekNo) : -1;
     endResetModel();
 }
 
+void LaneTableModel::refresh() {
+    setSchedule(m_schedule, m_positions);
+}
+
 void LaneTableModel::setCurrentWeek(int weekNo) {
-    int row = m_table.currentRow(weekNo);
+    m_weekNo = weekNo;
+    int row = m_schedule ? m_schedule->currentRow(weekNo) : -1;
     if (row == m_currentRow) return;
     int old = m_currentRow;
     m_currentRow = row;
     for (int r : {old, row})
-        if (r >= 0) emit dataChanged(index(r, 1), index(r, 1));
+        if (r >= 0 && r < rowCount()) emit dataChanged(index(r, 1), index(r, 1));
+}
+
+void LaneTableModel::setHighlightRow(int row) {
+    int old = m_highlightRow;
+    m_highlightRow = row;
+    for (int r : {old, row})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, FirstLaneColumn), index(r, columnCount() - 1));
 }
 
 int LaneTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_table.rows.size());
+    return parent.isValid() || !m_schedule ? 0 : static_cast<int>(m_schedule->rows.size());
 }
 
 int LaneTableModel::columnCount(const QModelIndex& parent) const {
@@ -34,7 +61,7 @@ int LaneTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant LaneTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const LaneRow& row = m_table.rows[static_cast<std::size_t>(index.row())];
+    const ScheduleRow& row = m_schedule->rows[static_cast<std::size_t>(index.row())];
     int column = index.column();
     if (role == Qt::DisplayRole) {
         switch (column) {
@@ -48,7 +75,7 @@ QVariant LaneTableModel::data(const QModelIndex& index, int role) const {
             return row.startLane > 0 ? QVariant(row.startLane) : QVariant();
         default: {
             std::size_t k = static_cast<std::size_t>(column - FirstLaneColumn);
-            if (k < row.teams.size() && row.teams[k] > 0) return row.teams[k];
+            if (k < row.lanes.size() && row.lanes[k] > 0) return row.lanes[k];
             return {};
         }
         }
@@ -56,8 +83,11 @@ QVariant LaneTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole) {
         if (column == 3) return QBrush(QColor(0, 255, 0));
         if (column == 1 && index.row() == m_currentRow) return QBrush(QColor(255, 255, 0));
-        if (column == 2 && !row.note.empty()) return QBrush(QColor(0, 255, 255));
+        if (column == 2 && row.marked) return QBrush(QColor(0, 255, 255));
+        if (column >= FirstLaneColumn && index.row() == m_highlightRow)
+            return QBrush(QColor(0, 255, 255));
     }
+    if (role == Qt::ToolTipRole) return QString(ColumnHints[std::min(column, 4)]);
     if (role == Qt::TextAlignmentRole && column >= 3) return int(Qt::AlignCenter);
     return {};
 }
@@ -75,7 +105,7 @@ QVariant LaneTableModel::headerData(int section, Qt::Orientation orientation, in
         return QString();
     default: {
         std::size_t k = static_cast<std::size_t>(section - FirstLaneColumn);
-        if (k < m_table.laneHeadings.size()) return m_table.laneHeadings[k];
+        if (m_schedule && k < m_schedule->headings.size()) return m_schedule->headings[k];
         return section - FirstLaneColumn + 1;
     }
     }

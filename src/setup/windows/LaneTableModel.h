@@ -1,11 +1,12 @@
 #pragma once
 // The lane schedule shown on the configuration window's schedule tab: week, date, description,
 // the week's starting lane and the team on each lane position, headed by the lane numbers.
-// Starting lanes are green, the date of the current week yellow, a description from the file cyan.
+// Starting lanes are green, the date of the current week yellow, an edited or loaded description
+// and the lanes of the rotation just moved cyan. Each column has its hover text.
 
 #include <QAbstractTableModel>
 
-#include "setup/LaneTable.h"
+#include "setup/Schedule.h"
 
 namespace tolvane {
 
@@ -14,10 +15,16 @@ class LaneTableModel : public QAbstractTableModel {
 public:
     explicit LaneTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // An empty table when `table` is nothing; `positions` lane columns either way.
-    void setTable(const std::optional<LaneTable>& table, int positions);
+    // The schedule shown (nothing: an empty grid with `positions` lane columns). The model reads
+    // it on every call; call refresh() after it changed.
+    void setSchedule(const Schedule* schedule, int positions);
+    void refresh();
     // The week whose date shows yellow (the weeks-bowled box).
     void setCurrentWeek(int weekNo);
+    int currentRow() const { return m_currentRow; }
+    // The row whose lane cells show cyan (-1: none).
+    void setHighlightRow(int row);
+    int highlightRow() const { return m_highlightRow; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,9 +34,11 @@ public:
     static constexpr int FirstLaneColumn = 4;
 
 private:
-    LaneTable m_table;
+    const Schedule* m_schedule = nullptr;
     int m_positions = 0;
+    int m_weekNo = 0;
     int m_currentRow = -1;
+    int m_highlightRow = -1;
 };
 
 } // namespace tolvane

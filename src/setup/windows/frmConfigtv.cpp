@@ -26,6 +26,7 @@
 
 #include "reports/windows/ShowReport.h"
 #include "setup/windows/LaneTableModel.h"
+#include "setup/windows/ScheduleTab.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "store/Numbers.h"
@@ -87,8 +88,13 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
         previous = w;
     }
 
-    m_laneModel->setTable(m_session.lanes(),
-                          static_cast<int>(Val(m_session.form().text("Text2_0"))));
+    m_scheduleTab = new ScheduleTab(*this, m_session, m_prompter, m_grid, m_laneModel, [this] {
+        if (m_hooks.showReport)
+            m_hooks.showReport();
+        else
+            ShowReport(m_session.league(), m_session.session(), m_prompter,
+                       ReportRequest{.plainText = true}, this);
+    });
     // Week, date and description widths of the schedule; the starting lane and the lanes narrow.
     const int widths[] = {40, 80, 120};
     for (int column = 0; column < 3; ++column)
@@ -154,7 +160,7 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     print->setObjectName("mnuPrint");
     QAction* schedule = print->addAction("Print &Schedule");
     schedule->setObjectName("mnuPrintSchedule");
-    schedule->setEnabled(false); // printed with the schedule grid
+    schedule->setEnabled(false); // enabled with the schedule grid
     QAction* report = print->addAction("Print &Configuration Report");
     report->setObjectName("mnuPrintConfig");
     connect(report, &QAction::triggered, this, &frmConfigtv::printReport);
@@ -512,6 +518,7 @@ void frmConfigtv::focusChanged(QWidget* old, QWidget* now) {
 
 bool frmConfigtv::leaveBox(std::string_view name) {
     ConfigForm::LeaveResult r = m_session.form().leave(name, m_prompter);
+    if (r.accepted) m_scheduleTab->boxLeft(name);
     sync();
     if (r.accepted) return true;
     m_refused = true;
@@ -570,12 +577,15 @@ void frmConfigtv::tabChanged(int index) {
         QSignalBlocker block(m_tabs);
         m_tabs->setCurrentIndex(TabSchedule);
     }
+    if (m_tabs->currentIndex() == TabSchedule) m_scheduleTab->entered();
 }
 
 void frmConfigtv::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_tabs->currentIndex() == TabOfficers)
         control("Text1_0")->setFocus(Qt::ActiveWindowFocusReason);
+    if (m_tabs->currentIndex() == TabSchedule)
+        QTimer::singleShot(0, this, [this] { m_scheduleTab->entered(); });
 }
 
 void frmConfigtv::okClicked() {
@@ -597,6 +607,7 @@ void frmConfigtv::okClicked() {
             return;
         }
     }
+    if (!m_scheduleTab->saveForOk()) return;
     ConfigSession::Outcome out = m_session.commit(m_prompter);
     sync();
     if (!out.result) {

@@ -33,6 +33,7 @@ class QTableView;
 namespace tolvane {
 
 class LaneTableModel;
+class ScheduleTab;
 
 // What the window asks of the program around it.
 struct ConfigWindowHooks {
@@ -99,6 +100,7 @@ private:
     QLabel* m_totalPoints = nullptr;
     QTableView* m_grid = nullptr;
     LaneTableModel* m_laneModel = nullptr;
+    ScheduleTab* m_scheduleTab = nullptr;
     QMetaObject::Connection m_focusConnection;
     bool m_movingForward = false;
     bool m_inFocusChange = false;

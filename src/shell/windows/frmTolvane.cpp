@@ -31,7 +31,9 @@
 #include "reports/windows/frmNameEditor.h"
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
+#include "setup/ScheduleReport.h"
 #include "setup/windows/frmConfigtv.h"
+#include "setup/windows/frmPairTeam.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
 #include "shell/ScreenSize.h"
@@ -40,6 +42,7 @@
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmLeagueType.h"
 
 namespace tolvane {
 
@@ -206,15 +209,35 @@ void frmTolvane::registerHandlers() {
                       [] { ShowHelp(HelpTopicNo::HighGames); });
     });
     setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
-    // The week's entry; the pairing step joins through InputWeekSteps::confirmPairing.
+    // The week's entry, after the week's pairing has been confirmed.
     setMenuHandler("mnuInput_1", [this, &session, &prompter] {
         InputWeekSteps steps;
+        steps.confirmPairing = [this, &session, &prompter] {
+            switch (showPairTeam(this, m_shell.league, session, prompter)) {
+            case PairTeamOutcome::Ok:
+                return true;
+            case PairTeamOutcome::SplitSeason:
+                prompter.message("Splitting the season is not available in this version.",
+                                 "Input Weekly Scores");
+                return false;
+            case PairTeamOutcome::Cancel:
+                break;
+            }
+            return false;
+        };
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
+    });
+    setMenuHandler("mnuPrint_14", [this, &session, &prompter] {
+        std::string error = WriteLeagueScheduleReport(m_shell.league);
+        if (!error.empty())
+            prompter.message(error, "", Icon::Exclamation);
+        else
+            ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
@@ -243,6 +266,15 @@ void frmTolvane::registerHandlers() {
 void frmTolvane::configure(ConfigStart start) {
     auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
     if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
+}
+
+std::optional<LeagueType> frmTolvane::leagueType() {
+    return askLeagueType(this);
+}
+
+// A league without a lane schedule is taken to the Schedule tab to build one.
+void frmTolvane::configureSchedule() {
+    configure(ConfigStart::Schedule);
 }
 
 void frmTolvane::setMenuHandler(const QString& item, std::function<void()> handler) {

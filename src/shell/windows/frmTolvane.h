@@ -84,6 +84,8 @@ private:
     DeleteFilesResult deleteFiles() override;
     void startConverter() override;
     void resumeNewLeagueStartup() override;
+    std::optional<LeagueType> leagueType() override;
+    void configureSchedule() override;
     void stepProgress() override { StepProgress(); }
     void hideProgress() override { HideProgress(); }
 

@@ -306,7 +306,7 @@ private slots:
         main.menuItem("mnuFiles_11")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(script.done(), 5000);
         QVERIFY(script.unexpected().isEmpty());
-        QCOMPARE(prompter.messages().back(), std::string(" 5 Files Copied"));
+        QCOMPARE(prompter.messages().back(), std::string(" 6 Files Copied"));
         QVERIFY(fs::exists(target.path() / "01Sep05.Tvl"));
 
         main.menuItem("mnuUtil_8")->trigger();

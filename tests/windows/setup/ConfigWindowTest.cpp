@@ -20,6 +20,7 @@
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
 #include "setup/windows/frmConfigtv.h"
+#include "setup/windows/frmStartingLanes.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
@@ -360,6 +361,10 @@ private slots:
                      "Blinds menu\nif have an odd number of teams"});
         QCOMPARE(child<QLineEdit>(w, "Text2_0")->text(), QString("6"));
         type(w, "Text2_0", "8");
+        // Reaching the schedule tab builds the first schedule and asks for its lanes.
+        test::WindowScript script;
+        script.then<frmStartingLanes>(
+            [](frmStartingLanes& lanes) { child<QPushButton>(lanes, "Command2")->click(); });
         for (int tab = TabTeams; tab < TabSchedule; ++tab) {
             QCOMPARE(w.tabs()->currentIndex(), tab);
             child<QPushButton>(w, "cmdOK")->click();
@@ -373,6 +378,8 @@ private slots:
         LeagueConstants c = ReadConstants(folder.path()).constants;
         QCOMPARE(c.LeagueName(), std::string("Friday Fours"));
         QCOMPARE(c.MaleHdcpBase(), std::int16_t(200));
+        QVERIFY(script.done());
+        QVERIFY(Schedule::read(folder.path() / "Lanes.Tvk", 8).schedule.has_value());
     }
 
     // A new league sets the roster size after the bowlers bowling: the pair is checked when the

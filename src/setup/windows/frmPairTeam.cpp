@@ -1,0 +1,116 @@
+#include "setup/windows/frmPairTeam.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "setup/windows/frmConfigtv.h"
+#include "shell/windows/Codec.h"
+#include "shell/windows/HelpWindow.h"
+
+namespace tolvane {
+
+frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
+                         const PairingSource& source, QWidget* parent)
+    : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
+      m_presenter(league, source) {
+    setObjectName("frmPairTeam");
+    setWindowTitle("Pair Teams");
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QGridLayout;
+    auto label = [&](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    m_week = label("Label2", {});
+    m_date = label("Label4", {});
+    header->addWidget(label("Label1", "Week Number"), 0, 0);
+    header->addWidget(m_week, 0, 1);
+    header->addWidget(label("Label3", "Date Bowled"), 1, 0);
+    header->addWidget(m_date, 1, 1);
+    layout->addLayout(header);
+    m_description = label("Label5", {});
+    m_description->setStyleSheet("background-color: #ffff00; padding: 2px;");
+    layout->addWidget(m_description);
+
+    auto* lists = new QGridLayout;
+    m_leftLane = label("Label6", {});
+    m_rightLane = label("Label7", {});
+    m_left = new QListWidget(this);
+    m_left->setObjectName("List1");
+    m_right = new QListWidget(this);
+    m_right->setObjectName("List2");
+    lists->addWidget(m_leftLane, 0, 0);
+    lists->addWidget(m_rightLane, 0, 1);
+    lists->addWidget(m_left, 1, 0);
+    lists->addWidget(m_right, 1, 1);
+    layout->addLayout(lists);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton* ok = button("Command1", "&OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_presenter.accept(m_session);
+        m_outcome = PairTeamOutcome::Ok;
+        accept();
+    });
+    connect(button("Command2", "&Cancel"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button("Command3", "&Adjust Lane Schedule or Dates"), &QPushButton::clicked, this,
+            &frmPairTeam::adjust);
+    connect(button("Command4", "&Split Season"), &QPushButton::clicked, this,
+            [this] { PairTeamPresenter::splitSeasonButton(m_prompter); });
+    connect(button("Command5", "&Help"), &QPushButton::clicked, this,
+            [] { ShowHelpTopic(PairTeamHelpTopic); });
+    layout->addLayout(buttons);
+    fill();
+}
+
+void frmPairTeam::fill() {
+    m_week->setText(QString::number(m_presenter.weekNo()));
+    m_date->setText(toQString(m_presenter.date()));
+    m_description->setText(toQString(m_presenter.description()));
+    m_leftLane->setText(QString("Lane %1").arg(m_presenter.leftLane()));
+    m_rightLane->setText(QString("Lane %1").arg(m_presenter.rightLane()));
+    m_left->clear();
+    m_right->clear();
+    for (const std::string& team : m_presenter.leftTeams())
+        m_left->addItem(toQString(team));
+    for (const std::string& team : m_presenter.rightTeams())
+        m_right->addItem(toQString(team));
+}
+
+void frmPairTeam::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (!m_presenter.askSplitSeason(m_prompter)) return;
+        m_outcome = PairTeamOutcome::SplitSeason;
+        reject();
+    });
+}
+
+void frmPairTeam::adjust() {
+    openConfiguration(this, m_league, m_session, m_prompter, ConfigStart::ScheduleOnly);
+    m_presenter.reload();
+    fill();
+}
+
+PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
+                             const PairingSource& source) {
+    frmPairTeam window(league, session, prompter, source, parent);
+    window.exec();
+    return window.outcome();
+}
+
+} // namespace tolvane

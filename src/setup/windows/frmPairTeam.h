@@ -1,0 +1,56 @@
+#pragma once
+// "Pair Teams": shown before a week's scores are entered. The week, its date and description, and
+// the teams meeting on each pair of lanes; OK gives the league the week's order (see
+// PairTeamPresenter), "&Adjust Lane Schedule or Dates" opens the configuration window on the
+// Schedule tab alone and shows the pairing again afterwards.
+//
+// Score entry calls showPairTeam() with WeekNo set to the week being entered.
+
+#include <QDialog>
+
+#include "setup/PairTeam.h"
+
+class QLabel;
+class QListWidget;
+
+namespace tolvane {
+
+enum class PairTeamOutcome {
+    Ok,          // the pairing is taken: score entry goes on
+    Cancel,      // nothing changed
+    SplitSeason, // the week is a split season and the secretary wants to split now
+};
+
+class frmPairTeam : public QDialog {
+    Q_OBJECT
+public:
+    frmPairTeam(League& league, Session& session, Prompter& prompter,
+                const PairingSource& source = {}, QWidget* parent = nullptr);
+    PairTeamOutcome outcome() const { return m_outcome; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fill();
+    void adjust();
+
+    League& m_league;
+    Session& m_session;
+    Prompter& m_prompter;
+    PairTeamPresenter m_presenter;
+    PairTeamOutcome m_outcome = PairTeamOutcome::Cancel;
+    QLabel* m_week = nullptr;
+    QLabel* m_date = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_leftLane = nullptr;
+    QLabel* m_rightLane = nullptr;
+    QListWidget* m_left = nullptr;
+    QListWidget* m_right = nullptr;
+};
+
+// Shows the pairing of week WeekNo modally and returns what the secretary chose.
+PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
+                             const PairingSource& source = {});
+
+} // namespace tolvane
