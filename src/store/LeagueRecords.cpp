@@ -19,6 +19,8 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
             out.message = "The league's settings file " + name +
                           " could not be read; the league is opened without its settings.";
         } else {
+            // What the file holds, byte for byte; a short file is padded with zeros.
+            out.constants.bytes().fill(0);
             out.constants.assign(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
             if (bytes->size() != LeagueConstants::Size) {

@@ -33,15 +33,16 @@ struct ConstantsRead {
 // whole file (a missing or damaged file is never written by reading).
 ConstantsRead ReadConstants(const fs::path& leagueFolder);
 // Writes the record whole and atomically; an empty string on success, else the reason.
-std::string WriteConstants(const fs::path& leagueFolder, const LeagueConstants& constants);
+[[nodiscard]] std::string WriteConstants(const fs::path& leagueFolder,
+                                         const LeagueConstants& constants);
 
 // A team's record (cleared when missing) and its trimmed name.
 TeamRec GetTeamRec(const fs::path& leagueFolder, int recNo);
-std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& rec);
+[[nodiscard]] std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& rec);
 
 // A person's record; record number 0 or a missing record gives a cleared record.
 BowlrRec GetBowlerRec(const fs::path& leagueFolder, int recNo);
 // Stores `recNo` in the record's own number field and writes it.
-std::string PutBowlerRec(const fs::path& leagueFolder, int recNo, BowlrRec rec);
+[[nodiscard]] std::string PutBowlerRec(const fs::path& leagueFolder, int recNo, BowlrRec rec);
 
 } // namespace tolvane

@@ -4,6 +4,7 @@
 #include "reports/LeagueHeading.h"
 #include "reports/ReportOutput.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 
 using namespace tolvane;
 using tolvane::test::expectGolden;
@@ -115,14 +116,15 @@ TEST(ReportOutput, AnUnwrittenTextFileIsLeftAlone) {
     {
         ReportOutput out(folder.path());
         out.beginPrintMenuReport();
-        writeFileAtomic(folder.path() / "Screen.Txt", "the readme"); // a report copied in its text
+        test::mustWrite(writeFileAtomic(folder.path() / "Screen.Txt",
+                                        "the readme")); // a report copied in its text
     }
     EXPECT_EQ(readBytes(folder.path() / "Screen.Txt"), "the readme");
 }
 
 TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
     TempFolder folder;
-    writeFileAtomic(folder.path() / "SCREEN.TXT", "old");
+    test::mustWrite(writeFileAtomic(folder.path() / "SCREEN.TXT", "old"));
     ReportOutput out(folder.path());
     out.OpenReportText();
     out.text().line("new");

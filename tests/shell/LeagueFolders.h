@@ -13,6 +13,7 @@
 #include "shell/Shell.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 
 namespace tolvane::test {
 
@@ -32,12 +33,12 @@ inline fs::path makeLeague(const fs::path& programDir, const std::string& name,
     League league = builder.teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
     if (treasurerOnly) {
         league.constants.setTreasurerOnly(1);
-        WriteConstants(folder, league.constants);
+        test::mustWrite(WriteConstants(folder, league.constants));
     }
     for (const WeekSpec& w : weeks) {
         league.WeekNo = w.weekNo;
         league.DateBowled = w.date;
-        writeFileAtomic(folder / w.file, writeWeekFile(league, "7.1.01"));
+        test::mustWrite(writeFileAtomic(folder / w.file, writeWeekFile(league, "7.1.01")));
     }
     return folder;
 }

@@ -4,6 +4,7 @@
 #include "shell/WeekFileNames.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
+#include "support/MustWrite.h"
 
 using namespace tolvane;
 
@@ -18,7 +19,7 @@ void writeLanes(const fs::path& folder,
         r.setLaneDate(date);
         recs.push_back(r);
     }
-    writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes(recs));
+    test::mustWrite(writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes(recs)));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST(LeagueConstants, TypedAccessorsWriteTheirOwnBytes) {
     EXPECT_EQ(c.getSingle(284), 0.8f);
     EXPECT_EQ(c.rawText(1040, 4), "0   ");
     EXPECT_EQ(c.rawText(0, 30), "A League Name Longer Than Thir");
-    EXPECT_EQ(c.bytes()[30], 0); // the next field is untouched
+    EXPECT_EQ(c.rawText(30, 15), std::string(15, ' ')); // the next field is untouched
 }
 
 TEST(LeagueConstants, NewLeagueValues) {
@@ -158,4 +158,22 @@ TEST(LeagueConstants, AFileOfTheWrongSizeKeepsWhatItHoldsAndSaysSo) {
     EXPECT_FALSE(fs::exists(folder.path() / "Constant.Tvk"));
     ASSERT_EQ(WriteConstants(folder.path(), c), "");
     EXPECT_FALSE(ReadConstants(folder.path()).damaged);
+}
+
+TEST(LeagueConstants, ARecordMadeFromNothingHasBlankTextAndZeroNumbers) {
+    LeagueConstants fresh;
+    for (const FieldInfo& f : LeagueConstants::fields()) {
+        const char fill = f.type == FieldType::Text ? ' ' : '\0';
+        EXPECT_EQ(fresh.rawText(f.offset, f.width), std::string(std::size_t(f.width), fill))
+            << f.name;
+    }
+    // The new-league values keep the blanks in the text they do not set (the season dates, the
+    // reserved text): a NUL there would cut the field short for other readers.
+    LeagueConstants initialised;
+    InitConstants(initialised);
+    for (const FieldInfo& f : LeagueConstants::fields()) {
+        if (f.type != FieldType::Text) continue;
+        EXPECT_EQ(initialised.rawText(f.offset, f.width).find('\0'), std::string::npos) << f.name;
+    }
+    EXPECT_EQ(initialised.rawText(246, 10), std::string(10, ' ')); // StartDate
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/LeagueFolder.h"
 
@@ -25,8 +26,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     setWindowTitle("Load Data");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* folder =
-        new QLineEdit(QFile::decodeName(QByteArray::fromStdString(session.LeagueFolder)));
+    auto* folder = new QLineEdit(fileNameToQString(session.LeagueFolder));
     folder->setObjectName("Text1");
     folder->setReadOnly(true);
     folder->setFocusPolicy(Qt::NoFocus);
@@ -35,7 +35,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     m_list->setObjectName("File1");
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
     m_list->installEventFilter(this);
 
     m_selected = new QLabel;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
@@ -23,7 +24,7 @@ frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* par
     m_list = new QListWidget;
     m_list->setObjectName("List1");
     for (const std::string& f : folders)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
     auto* ok = new QPushButton("&OK");
@@ -53,7 +54,7 @@ frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* par
 void frmNewLeague::takeSelection() {
     QListWidgetItem* item = m_list->currentItem();
     if (!item) return;
-    m_chosen = QFile::encodeName(item->text()).toStdString();
+    m_chosen = fileNameFromQString(item->text());
     accept();
 }
 

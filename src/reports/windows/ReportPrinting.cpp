@@ -230,7 +230,7 @@ QString sendToPrintQueue(const QString& queue, const std::string& bytes) {
     lp.write(bytes.data(), static_cast<qint64>(bytes.size()));
     lp.closeWriteChannel();
     if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-        return QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        return processOutputToQString(lp.readAllStandardError()).trimmed();
     return {};
 }
 
