@@ -39,6 +39,10 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
     if (out.constants.repairOnRead() && out.found && !out.damaged) {
         out.repaired = true;
         out.writeError = WriteConstants(leagueFolder, out.constants);
+        if (!out.writeError.empty())
+            out.message = "The league's settings file " + name +
+                          " could not be written back after a correction (" + out.writeError +
+                          "); the corrected settings are used but not yet saved.";
     }
     return out;
 }

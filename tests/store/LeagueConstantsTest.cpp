@@ -5,6 +5,7 @@
 
 #include "store/LeagueConstants.h"
 #include "store/LeagueRecords.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 
 using namespace tolvane;
@@ -101,6 +102,31 @@ TEST(LeagueConstants, ReadRepairsTheMarginAndWritesItBack) {
     EXPECT_EQ(again.constants.MarginBonusPins(), 50);
     EXPECT_EQ(again.constants.bytes()[2000], 0x5A);
     EXPECT_EQ(fs::file_size(folder.path() / "Constant.Tvk"), 2048u);
+    EXPECT_EQ(again.message, "");
+}
+
+TEST(LeagueConstants, ARepairThatCannotBeWrittenBackIsToldAndTheFileKept) {
+    test::TempFolder folder;
+    LeagueConstants c;
+    InitConstants(c);
+    c.setMarginBonusPins(0);
+    ASSERT_EQ(WriteConstants(folder.path(), c), "");
+    ConstantsRead read;
+    {
+        test::FileSizeLimit full(1000); // the record no longer fits on the disk
+        read = ReadConstants(folder.path());
+    }
+    EXPECT_TRUE(read.repaired);
+    EXPECT_NE(read.writeError, "");
+    EXPECT_EQ(read.constants.MarginBonusPins(), 50);
+    EXPECT_NE(read.message.find("Constant.Tvk could not be written back"), std::string::npos)
+        << read.message;
+    // The file is the old one, whole: the correction is written by the next save.
+    const auto bytes = readWholeFile(folder.path() / "Constant.Tvk");
+    ASSERT_EQ(bytes->size(), 2048u);
+    LeagueConstants onDisk;
+    onDisk.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    EXPECT_EQ(onDisk.MarginBonusPins(), 0);
 }
 
 TEST(LeagueConstants, MissingFileReadsAsZerosMadeUsable) {
