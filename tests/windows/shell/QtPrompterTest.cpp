@@ -36,7 +36,8 @@ private slots:
             bool cancelShown = true;
             WindowScript script;
             script.then<QMessageBox>([&](QMessageBox& box) {
-                cancelShown = box.button(QMessageBox::Cancel)->isVisible();
+                QAbstractButton* cancel = box.button(QMessageBox::Cancel);
+                cancelShown = cancel && cancel->isVisible();
                 c.close(box);
             });
             Answer a = prompter.askYesNo("[Resume Configuration]", "Resume?");
