@@ -1,5 +1,6 @@
 #pragma once
-// Messages on the terminal for headless use; questions take their default (No / Cancel).
+// Messages on the terminal for headless use. Nobody answers questions, so each is left
+// unanswered: Cancel, which never throws anything away.
 
 #include <iostream>
 
@@ -14,8 +15,8 @@ public:
         std::cerr << cp1252ToUtf8(text) << '\n';
     }
     Answer askYesNo(std::string_view, std::string_view prompt, Icon) override {
-        std::cerr << cp1252ToUtf8(prompt) << " [No]\n";
-        return Answer::No;
+        std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
+        return Answer::Cancel;
     }
     Answer askYesNoCancel(std::string_view, std::string_view prompt, Icon) override {
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";

@@ -50,7 +50,7 @@ bool openLeague(const fs::path& folder, const char* week, League& league, Sessio
         return false;
     }
     ConstantsRead constants = ReadConstants(folder);
-    if (constants.damaged) prompter.message(constants.message, "", Icon::Exclamation);
+    if (!constants.message.empty()) prompter.message(constants.message, "", Icon::Exclamation);
     league.constants = constants.constants;
     return LoadWeek(league, session, prompter).loaded;
 }

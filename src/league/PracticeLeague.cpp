@@ -1,5 +1,7 @@
 #include "league/PracticeLeague.h"
 
+#include "store/Text.h"
+
 namespace tolvane {
 
 std::span<const PracticeTemplate> practiceTemplates() {
@@ -11,8 +13,26 @@ std::span<const PracticeTemplate> practiceTemplates() {
     return list;
 }
 
+bool holdsLeagueFiles(const fs::path& folder) {
+    if (!listWeekFiles(folder).empty()) return true;
+    for (const char* name :
+         {"00Start.$$$", "Constant.Tvk", "TeamRec.Tvk", "BowlrRec.Tvk", "Lanes.Tvk"})
+        if (existsInFolder(folder, name)) return true;
+    return false;
+}
+
+std::string practiceFolderInUse(const fs::path& folder) {
+    return "The folder " + utf8ToCp1252(folder.string()) +
+           " already holds league files, so the practice league was not made there; it is made "
+           "only in a folder of its own.";
+}
+
 bool CopyPracticeLeague(const fs::path& programFilesDir, const fs::path& leagueFolder,
                         Prompter& prompter) {
+    if (holdsLeagueFiles(leagueFolder)) {
+        prompter.message(practiceFolderInUse(leagueFolder), "", Icon::Stop);
+        return false;
+    }
     for (const PracticeTemplate& t : practiceTemplates()) {
         auto bytes = readWholeFile(findInFolder(programFilesDir, t.source));
         if (!bytes || !writeFileAtomic(findInFolder(leagueFolder, t.target), *bytes).empty()) {

@@ -16,20 +16,46 @@ int recNoOf(const BowlerLine& line) {
     return static_cast<int>(line[RecNo]);
 }
 
-// Empty bowler slots get the next free record number and a blank record.
-int fillEmptySlots(League& league) {
+// Tells why the routine stops; shown also when it runs silently, because the repair is then
+// incomplete.
+struct Stop {
+    Prompter& prompter;
+    bool stopped = false;
+
+    void noNumberLeft(std::string_view what) {
+        prompter.message(NoRecordNumberLeft(what), "", Icon::Stop);
+        stopped = true;
+    }
+    // Reports a failed record write; true when it failed.
+    bool failed(const std::string& error, const char* file, int recNo) {
+        if (error.empty()) return false;
+        prompter.message("Record " + std::to_string(recNo) + " of " + file +
+                             " could not be written (" + error + "). The repair stopped.",
+                         "", Icon::Stop);
+        stopped = true;
+        return true;
+    }
+};
+
+// Empty bowler slots get the next free record number and a blank record. A slot gets its number
+// only once its record is written.
+int fillEmptySlots(League& league, Stop& stop) {
     int filled = 0;
-    for (int t = 1; t <= league.NumTeams; ++t) {
+    for (int t = 1; t <= league.NumTeams && !stop.stopped; ++t) {
         for (int p = 1; p <= league.BowlersPerTeam; ++p) {
             BowlerLine& line = league.Bowlers(p, t);
             if (recNoOf(line) != 0) continue;
-            league.RefreshLastBowlerRecNo();
-            int fresh = league.constants.LastBowlerRecNo() + 1;
-            line.fill(0);
-            line[RecNo] = static_cast<float>(fresh);
+            std::optional<int> fresh = league.newBowlerRecNo();
+            if (!fresh) {
+                stop.noNumberLeft("bowler");
+                break;
+            }
             BowlrRec blank;
             ClearBowlerRec(blank);
-            PutBowlerRec(league.folder, fresh, blank);
+            if (stop.failed(PutBowlerRec(league.folder, *fresh, blank), BowlerFileName, *fresh))
+                break;
+            line.fill(0);
+            line[RecNo] = static_cast<float>(*fresh);
             ++filled;
         }
     }
@@ -61,21 +87,24 @@ int dropDeletedSubs(League& league, int subsBefore) {
     return subsBefore - league.NumSubs;
 }
 
-bool renumberDuplicateTeams(League& league, Prompter& prompter, bool silent) {
+bool renumberDuplicateTeams(League& league, Prompter& prompter, bool silent, Stop& stop) {
     bool corrected = false;
-    for (int i = 1; i <= league.NumTeams; ++i) {
+    for (int i = 1; i <= league.NumTeams && !stop.stopped; ++i) {
         for (int k = i + 1; k <= league.NumTeams; ++k) {
             if (league.Teams[k][TeamLine::RecNo] != league.Teams[i][TeamLine::RecNo]) continue;
-            league.RefreshLastTeamRecNo();
+            std::optional<int> fresh = league.newTeamRecNo();
+            if (!fresh) {
+                stop.noNumberLeft("team");
+                break;
+            }
             if (!silent)
                 prompter.message(
                     "Tolvane has found a corrupted Team record number, and corrected, it, "
                     "please replace the team name");
-            int fresh = league.constants.LastTeamRecNo() + 1;
-            league.Teams[k][TeamLine::RecNo] = static_cast<float>(fresh);
-            TeamRec rec = GetTeamRec(league.folder, fresh);
+            TeamRec rec = GetTeamRec(league.folder, *fresh);
             rec.setTeamName("What's my name");
-            PutTeamRec(league.folder, fresh, rec);
+            if (stop.failed(PutTeamRec(league.folder, *fresh, rec), TeamFileName, *fresh)) break;
+            league.Teams[k][TeamLine::RecNo] = static_cast<float>(*fresh);
             league.RefreshLastTeamRecNo();
             corrected = true;
         }
@@ -109,17 +138,20 @@ BowlerLine* lineToRenumber(League& league, int recNo) {
     return nullptr;
 }
 
-bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent) {
+bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent, Stop& stop) {
     bool corrected = false;
-    // Each pass renumbers one holder; a number held three times takes two passes.
+    // Each pass gives one holder a number above every number in use, so each pass leaves one
+    // sharing fewer; a number held three times takes two passes. A pass that cannot hand out a
+    // number or write the record stops the loop.
     while (auto duplicate = firstDuplicatePerson(league)) {
         int shared = *duplicate;
         BowlerLine* line = lineToRenumber(league, shared);
         if (!line) break;
-        league.RefreshLastBowlerRecNo();
-        int fresh = league.constants.LastBowlerRecNo() + 1;
-        (*line)[RecNo] = static_cast<float>(fresh);
-        league.RefreshLastBowlerRecNo();
+        std::optional<int> fresh = league.newBowlerRecNo();
+        if (!fresh) {
+            stop.noNumberLeft("bowler or sub");
+            break;
+        }
         if (!silent)
             prompter.message(
                 "Tolvane has found a corrupted bowler or sub record number, and corrected, it, "
@@ -130,7 +162,9 @@ bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent) {
         rec.setMidInit("");
         rec.setNickname("");
         rec.setSuffix("");
-        PutBowlerRec(league.folder, fresh, rec);
+        if (stop.failed(PutBowlerRec(league.folder, *fresh, rec), BowlerFileName, *fresh)) break;
+        (*line)[RecNo] = static_cast<float>(*fresh);
+        league.RefreshLastBowlerRecNo();
         corrected = true;
     }
     return corrected;
@@ -145,24 +179,28 @@ RepairResult RepairRecords(League& league, Session& session, Prompter& prompter,
                          "and zero scores");
     int subsBefore = std::clamp(league.NumSubs, 0, MaxSubs);
     league.RefreshLastBowlerRecNo();
+    Stop stop{prompter};
 
-    result.emptySlotsFilled = fillEmptySlots(league);
+    result.emptySlotsFilled = fillEmptySlots(league, stop);
     if (!silent && result.emptySlotsFilled == 1)
         prompter.message("We found an empty record and correct it");
     if (!silent && result.emptySlotsFilled > 1)
         prompter.message("We found " + numberText(static_cast<float>(result.emptySlotsFilled)) +
                          " empty record's and correct them");
 
-    result.subsRemoved = dropDeletedSubs(league, subsBefore);
-    if (!silent && result.subsRemoved > 0)
-        prompter.message("Removed " + numberText(static_cast<float>(result.subsRemoved)) +
-                         " Deleted Subs");
+    if (!stop.stopped) {
+        result.subsRemoved = dropDeletedSubs(league, subsBefore);
+        if (!silent && result.subsRemoved > 0)
+            prompter.message("Removed " + numberText(static_cast<float>(result.subsRemoved)) +
+                             " Deleted Subs");
+    }
 
-    bool teams = renumberDuplicateTeams(league, prompter, silent);
-    bool people = renumberDuplicatePeople(league, prompter, silent);
+    bool teams = !stop.stopped && renumberDuplicateTeams(league, prompter, silent, stop);
+    bool people = !stop.stopped && renumberDuplicatePeople(league, prompter, silent, stop);
     result.numbersCorrected = teams || people;
     result.openRosterEditor = result.numbersCorrected;
-    if (!silent)
+    result.stopped = stop.stopped;
+    if (!silent && !stop.stopped)
         prompter.message(result.numbersCorrected
                              ? "All team and bowler's records have been corrected"
                              : "All Team and bowler records were correct");

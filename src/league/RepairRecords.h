@@ -15,9 +15,12 @@ struct RepairResult {
     // A renumbered team or person got a placeholder name; the roster editor should be opened
     // so that the real name can be typed.
     bool openRosterEditor = false;
+    // The routine stopped early: no record number was left for a renumbering, or a record could
+    // not be written. The reason was shown (also when silent); what was done before stays.
+    bool stopped = false;
 };
 
-// `silent` (season start) shows no message.
+// `silent` (season start) shows no message but the one that says why the routine stopped.
 RepairResult RepairRecords(League& league, Session& session, Prompter& prompter,
                            bool silent = false);
 

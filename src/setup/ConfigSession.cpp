@@ -122,8 +122,13 @@ ConfigForm::LeaveResult ConfigSession::storeBeforePrint(Prompter& prompter) {
     return {};
 }
 
-void ConfigSession::cancel() {
+void ConfigSession::cancel(Prompter* prompter) {
     std::error_code ec;
+    auto report = [prompter](const std::string& error, const fs::path& file) {
+        if (!error.empty() && prompter)
+            prompter->message(file.filename().string() + " could not be restored (" + error + ").",
+                              "", Icon::Stop);
+    };
     if (m_storedForPrint) {
         // What the stores changed goes back, field by field (reserved bytes one by one); a field
         // another window stored since keeps its new value.
@@ -141,7 +146,7 @@ void ConfigSession::cancel() {
                             record.bytes().begin() + offset);
         }
         if (m_constantsFileAtOpen || !(record == m_constantsAtOpen))
-            WriteConstants(m_league.folder, record);
+            report(WriteConstants(m_league.folder, record), ConstantsFileName);
         else
             fs::remove(findInFolder(m_league.folder, ConstantsFileName), ec);
         m_league.constants = record;
@@ -155,7 +160,7 @@ void ConfigSession::cancel() {
     if (!m_lanesAtOpen)
         fs::remove(m_lanesPath, ec);
     else
-        writeFileAtomic(m_lanesPath, *m_lanesAtOpen);
+        report(writeFileAtomic(m_lanesPath, *m_lanesAtOpen), m_lanesPath);
 }
 
 std::string ConfigSession::report() const {

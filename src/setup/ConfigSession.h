@@ -79,7 +79,8 @@ public:
     ConfigForm::LeaveResult storeBeforePrint(Prompter& prompter);
     // The window's Cancel (after its question) or Exit: the lane file as it was at opening, and
     // whatever the Print menu stored undone (fields another window stored meanwhile are kept).
-    void cancel();
+    // A file that could not be put back is reported through `prompter` when one is given.
+    void cancel(Prompter* prompter = nullptr);
 
     // The configuration report of what the boxes show now.
     std::string report() const;

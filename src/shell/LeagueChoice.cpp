@@ -91,11 +91,13 @@ void openNewestWeek(Shell& s, bool checkDuplicates) {
     }
 
     if (existsInFolder(s.league.folder, ResumeConfigFile)) {
-        if (s.prompter.askYesNo("[Resume Configuration]",
-                                "Would you like resume entering the configuration?") ==
-            Answer::Yes) {
+        Answer resume = s.prompter.askYesNo("[Resume Configuration]",
+                                            "Would you like resume entering the configuration?");
+        if (resume == Answer::Yes) {
             if (s.openWeek(ResumeConfigFile, "")) s.windows.resumeNewLeagueStartup();
-        } else {
+        } else if (resume == Answer::No) {
+            // Only a plain No throws the half-made league away; a question closed without an
+            // answer (Esc, the close box) leaves it to be offered again.
             std::error_code ec;
             fs::remove(findInFolder(s.league.folder, ResumeConfigFile), ec);
             deleteLeagueFiles(s.league.folder);
@@ -216,6 +218,11 @@ bool makePracticeLeague(Shell& s) {
         s.prompter.message("The practice league could not be made in " +
                                utf8ToCp1252(folder.string()) + " (" + ec.message() + ").",
                            "", Icon::Stop);
+        return false;
+    }
+    // A folder of that name holding a league is never copied over, nor cleared below.
+    if (holdsLeagueFiles(folder)) {
+        s.prompter.message(practiceFolderInUse(folder), "", Icon::Stop);
         return false;
     }
     if (!CopyPracticeLeague(s.session.ProgramFilesDir, folder, s.prompter)) {

@@ -17,7 +17,8 @@ public:
 
     virtual void message(std::string_view text, std::string_view title = {},
                          Icon icon = Icon::Information) = 0;
-    // Yes or No.
+    // Yes or No; Cancel when the box is closed without an answer (Esc or the close box). A
+    // caller whose No throws data away acts only on an explicit No.
     virtual Answer askYesNo(std::string_view title, std::string_view prompt,
                             Icon icon = Icon::Question) = 0;
     // Yes, No or Cancel.

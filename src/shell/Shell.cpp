@@ -51,7 +51,8 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
     session.LeagueFile = file;
     session.PriorFile = prior;
     ConstantsRead constants = ReadConstants(league.folder);
-    if (constants.damaged) prompter.message(constants.message, "Load Data", Icon::Exclamation);
+    if (!constants.message.empty())
+        prompter.message(constants.message, "Load Data", Icon::Exclamation);
     league.constants = constants.constants;
     LoadWeekOptions options;
     options.progress = [this] { windows.stepProgress(); };

@@ -108,6 +108,17 @@ std::optional<std::string> saveDataFileName(std::string_view week, std::string_v
     return twoDigits(*weekNo) + std::string(name) + ".Tvl";
 }
 
+bool saveReplacesAnotherWeek(const fs::path& leagueFolder, const Session& session,
+                             SaveDataPurpose purpose, std::string_view file) {
+    if (purpose != SaveDataPurpose::SaveAs || equalsIgnoreCase(file, session.LeagueFile))
+        return false;
+    return existsInFolder(leagueFolder, file);
+}
+
+std::string replaceWeekQuestion(std::string_view file) {
+    return "The week file " + std::string(file) + " already exists.\nDo you want to replace it?";
+}
+
 void cancelSaveData(const League& league, Session& session, SaveDataPurpose purpose,
                     std::string_view week, std::string_view name) {
     if (purpose != SaveDataPurpose::Posting || league.WeekNo <= 0) return;

@@ -59,6 +59,15 @@ bool nameBoxComplete(std::string_view name);
 std::optional<std::string> saveDataFileName(std::string_view week, std::string_view name);
 inline constexpr const char* WeekNumberMissing = "You must enter the week number here 0 - 99";
 
+// Save As onto the name of another week file of the folder asks before replacing it. True when
+// saving under `file` for `purpose` would write over an existing week file other than the open
+// one (names compared without regard to case); saving the open week under its own name does not
+// ask, and neither does naming a posted week.
+bool saveReplacesAnotherWeek(const fs::path& leagueFolder, const Session& session,
+                             SaveDataPurpose purpose, std::string_view file);
+inline constexpr const char* ReplaceWeekTitle = "Save Data";
+std::string replaceWeekQuestion(std::string_view file);
+
 // Cancel writes nothing. At the end of a posting a complete name (eleven characters that OK
 // would take) becomes LeagueFile after a week was bowled, so that the next Save does not
 // overwrite the week the new one came from. For Save As (and Save) Cancel changes nothing.

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "store/LeagueConstants.h"
@@ -11,6 +13,9 @@
 #include "store/WeekState.h"
 
 namespace tolvane {
+
+// What the user is told when no record number is left for a new team ("team") or person.
+std::string NoRecordNumberLeft(std::string_view what);
 
 class League : public WeekState {
 public:
@@ -36,6 +41,12 @@ public:
     // Raise LastTeamRecNo / LastBowlerRecNo to the largest record number in use.
     void RefreshLastTeamRecNo();
     void RefreshLastBowlerRecNo();
+
+    // The number a new team or person gets: the refreshed highest number + 1 (the refresh is
+    // kept in the constants). Nothing when that would pass MaxRecNo, the last record a record
+    // file can number: the caller stops and shows NoRecordNumberLeft.
+    std::optional<int> newTeamRecNo();
+    std::optional<int> newBowlerRecNo();
 };
 
 } // namespace tolvane

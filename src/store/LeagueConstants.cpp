@@ -7,6 +7,11 @@ std::span<const FieldInfo> LeagueConstants::fields() {
     return table;
 }
 
+LeagueConstants::LeagueConstants() {
+    for (const FieldInfo& f : fields())
+        if (f.type == FieldType::Text) setText(f.offset, f.width, "");
+}
+
 bool LeagueConstants::repairOnRead() {
     if (MarginBonusPins() > 0) return false;
     setMarginBonusPins(50);

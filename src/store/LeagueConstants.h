@@ -8,6 +8,10 @@ namespace tolvane {
 
 class LeagueConstants : public FixedRecord<2048> {
 public:
+    // A record made from nothing: every number 0 and every text field blank, as a new record in
+    // the file holds them.
+    LeagueConstants();
+
     TOLVANE_LEAGUE_CONSTANTS_FIELDS(TOLVANE_FIELD_ACCESSOR)
 
     // Every field, reserved ones included, in offset order.

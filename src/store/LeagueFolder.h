@@ -22,7 +22,7 @@ std::optional<std::string> readWholeFile(const fs::path& path);
 
 // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`.
 // Returns an empty string on success, else the reason.
-std::string writeFileAtomic(const fs::path& path, std::string_view bytes);
+[[nodiscard]] std::string writeFileAtomic(const fs::path& path, std::string_view bytes);
 
 // The week files of a league folder ("*.Tvl" in any case), sorted by name without regard to case:
 // the season start first, the latest week (or the temporary "99xxxxx.Tvl") last.

@@ -19,6 +19,8 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
             out.message = "The league's settings file " + name +
                           " could not be read; the league is opened without its settings.";
         } else {
+            // What the file holds, byte for byte; a short file is padded with zeros.
+            out.constants.bytes().fill(0);
             out.constants.assign(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
             if (bytes->size() != LeagueConstants::Size) {
@@ -37,6 +39,10 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
     if (out.constants.repairOnRead() && out.found && !out.damaged) {
         out.repaired = true;
         out.writeError = WriteConstants(leagueFolder, out.constants);
+        if (!out.writeError.empty())
+            out.message = "The league's settings file " + name +
+                          " could not be written back after a correction (" + out.writeError +
+                          "); the corrected settings are used but not yet saved.";
     }
     return out;
 }

@@ -23,25 +23,27 @@ struct ConstantsRead {
     // The file exists but is not one whole record: what it holds is kept (a short file padded
     // with zeros, a long one cut to the record), and `message` names the file and its size.
     // The caller shows the message before going on, because the next save writes the record
-    // whole and settings the file had lost would then be gone for good.
+    // whole and settings the file had lost would then be gone for good. A non-empty `message`
+    // is always shown.
     bool damaged = false;
     std::string message;
     bool repaired = false;  // a reader's repair changed it (and it was written back)
-    std::string writeError; // set when writing the repair back failed
+    std::string writeError; // set when writing the repair back failed; `message` then says so
 };
 // Reads record 1 of the constants file and applies the readers' repairs, writing them back to a
 // whole file (a missing or damaged file is never written by reading).
 ConstantsRead ReadConstants(const fs::path& leagueFolder);
 // Writes the record whole and atomically; an empty string on success, else the reason.
-std::string WriteConstants(const fs::path& leagueFolder, const LeagueConstants& constants);
+[[nodiscard]] std::string WriteConstants(const fs::path& leagueFolder,
+                                         const LeagueConstants& constants);
 
 // A team's record (cleared when missing) and its trimmed name.
 TeamRec GetTeamRec(const fs::path& leagueFolder, int recNo);
-std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& rec);
+[[nodiscard]] std::string PutTeamRec(const fs::path& leagueFolder, int recNo, const TeamRec& rec);
 
 // A person's record; record number 0 or a missing record gives a cleared record.
 BowlrRec GetBowlerRec(const fs::path& leagueFolder, int recNo);
 // Stores `recNo` in the record's own number field and writes it.
-std::string PutBowlerRec(const fs::path& leagueFolder, int recNo, BowlrRec rec);
+[[nodiscard]] std::string PutBowlerRec(const fs::path& leagueFolder, int recNo, BowlrRec rec);
 
 } // namespace tolvane

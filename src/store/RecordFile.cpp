@@ -27,7 +27,8 @@ std::optional<std::string> RawRecordFile::read(int recNo) const {
 }
 
 std::string RawRecordFile::write(int recNo, std::string_view bytes) const {
-    if (recNo < 1) return "record number " + std::to_string(recNo) + " is not a record";
+    if (recNo < 1 || recNo > MaxRecNo)
+        return "record number " + std::to_string(recNo) + " is not a record";
     int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
     off_t offset = static_cast<off_t>(recNo - 1) * static_cast<off_t>(m_size);

@@ -11,6 +11,9 @@
 
 namespace tolvane {
 
+// Record numbers are 16-bit Integers: 1..MaxRecNo are the records a file can hold.
+inline constexpr int MaxRecNo = 32767;
+
 class RawRecordFile {
 public:
     RawRecordFile(fs::path path, std::size_t recordSize)
@@ -22,8 +25,9 @@ public:
     // The record's bytes; nothing for a number below 1 or past the end of the file.
     std::optional<std::string> read(int recNo) const;
     // Writes one record in place; a record past the end extends the file with zero bytes.
-    // Returns an empty string on success, else the reason.
-    std::string write(int recNo, std::string_view bytes) const;
+    // A number outside 1..MaxRecNo is refused. Returns an empty string on success, else the
+    // reason.
+    [[nodiscard]] std::string write(int recNo, std::string_view bytes) const;
     // Every whole record.
     std::optional<std::vector<std::string>> readAll() const;
 
@@ -43,7 +47,7 @@ public:
         if (!bytes) return std::nullopt;
         return fromBytes(*bytes);
     }
-    std::string write(int recNo, const Rec& rec) const {
+    [[nodiscard]] std::string write(int recNo, const Rec& rec) const {
         return m_raw.write(
             recNo, std::string_view(reinterpret_cast<const char*>(rec.bytes().data()), Rec::Size));
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "store/Numbers.h"
+#include "store/RecordFile.h"
 
 namespace tolvane {
 
@@ -31,6 +32,18 @@ public:
         std::string_view token = m_text.substr(start, m_pos - start);
         m_lastWasEnd = false;
         m_lastToken = std::string(token);
+        m_decimalComma = false;
+        // A comma between two digits is a decimal comma ("12,5" written under other regional
+        // settings), not a separator: read as two numbers it would shift every later one.
+        if (m_pos + 1 < m_text.size() && m_text[m_pos] == ',' && !token.empty() &&
+            isDigit(token.back()) && isDigit(m_text[m_pos + 1])) {
+            std::size_t end = m_pos + 1;
+            while (end < m_text.size() && !isSeparator(m_text[end]))
+                ++end;
+            m_lastToken = std::string(m_text.substr(start, end - start));
+            m_decimalComma = true;
+            return std::nullopt;
+        }
         return parse(token);
     }
 
@@ -45,10 +58,14 @@ public:
     }
 
     std::string describeFailure() const {
-        return m_lastWasEnd ? "the file ends too early" : "\"" + m_lastToken + "\" is not a number";
+        if (m_lastWasEnd) return "the file ends too early";
+        if (m_decimalComma)
+            return "\"" + m_lastToken + "\" has a decimal comma; numbers must use a point";
+        return "\"" + m_lastToken + "\" is not a number";
     }
 
 private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
     static bool isSeparator(char c) {
         return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
     }
@@ -71,6 +88,7 @@ private:
     std::size_t m_pos = 0;
     int m_line = 1;
     bool m_lastWasEnd = false;
+    bool m_decimalComma = false;
     std::string m_lastToken;
 };
 
@@ -80,9 +98,6 @@ std::string trimBlanks(std::string_view s) {
     std::size_t b = s.find_last_not_of(" \t");
     return std::string(s.substr(a, b - a + 1));
 }
-
-// Record numbers are 16-bit Integers in the record files.
-constexpr int MaxRecNo = 32767;
 
 struct Reader {
     NumberStream& in;

@@ -156,8 +156,8 @@ TEST(RecordMapping, ConstantsFixedValues) {
         EXPECT_EQ(c.bytes()[static_cast<std::size_t>(i)], 0) << i;
     for (int i = 1158; i < 2048; ++i)
         EXPECT_EQ(c.bytes()[static_cast<std::size_t>(i)], ' ') << i;
-    for (int i = 226; i < 246; ++i) // OtherOfficerTitle is left empty
-        EXPECT_EQ(c.bytes()[static_cast<std::size_t>(i)], 0) << i;
+    for (int i = 226; i < 246; ++i) // OtherOfficerTitle is left blank
+        EXPECT_EQ(c.bytes()[static_cast<std::size_t>(i)], ' ') << i;
 }
 
 TEST(RecordMapping, ConstantsSpotChecks) {

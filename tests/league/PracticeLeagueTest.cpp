@@ -4,6 +4,7 @@
 #include "league/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -44,7 +45,7 @@ TEST(PracticeLeague, CopiesTheTemplatesAndOpens) {
 TEST(PracticeLeague, MissingTemplateStopsWithTheMessage) {
     test::TempFolder programFiles, league;
     test::ScriptedPrompter prompter;
-    writeFileAtomic(programFiles.path() / "TeamRec.Tvx", "x");
+    test::mustWrite(writeFileAtomic(programFiles.path() / "TeamRec.Tvx", "x"));
     EXPECT_FALSE(CopyPracticeLeague(programFiles.path(), league.path(), prompter));
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{"Couldn't make the dummy league, One or more tvx files "

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "league/RepairRecords.h"
 #include "store/LeagueRecords.h"
+#include "store/RecordFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -103,4 +106,99 @@ TEST(RepairRecords, SilentRepairShowsNothing) {
     RepairRecords(f.league, f.session, f.prompter, true);
     EXPECT_TRUE(f.prompter.shown().empty());
     EXPECT_EQ(f.league.Teams[2][TeamLine::RecNo], 3.0f);
+}
+
+// Record numbers are 16-bit: when the highest is already 32767 no number is left above it. The
+// repair stops with a message instead of handing out 32768 (a record past the last the file can
+// number) or wrapping round to a negative or shared number.
+TEST(RepairRecords, StopsWhenNoRecordNumberIsLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(League&)> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty slot",
+         [](League& l) {
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo;
+             l.Bowlers(2, 2).fill(0);
+         },
+         NoRecordNumberLeft("bowler")},
+        {"shared person number",
+         [](League& l) {
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo;
+             l.Bowlers(2, 2)[BowlerLine::RecNo] = MaxRecNo;
+         },
+         NoRecordNumberLeft("bowler or sub")},
+        {"shared team number",
+         [](League& l) {
+             l.Teams[1][TeamLine::RecNo] = MaxRecNo;
+             l.Teams[2][TeamLine::RecNo] = MaxRecNo;
+         },
+         NoRecordNumberLeft("team")},
+    };
+    for (const Case& c : cases) {
+        for (bool silent : {false, true}) {
+            Fixture f;
+            f.league.NumSubs = 1;
+            c.damage(f.league);
+            const League before = f.league;
+            const auto people = readWholeFile(f.folder.path() / BowlerFileName);
+            const auto teams = readWholeFile(f.folder.path() / TeamFileName);
+            RepairResult r = RepairRecords(f.league, f.session, f.prompter, silent);
+            EXPECT_TRUE(r.stopped) << c.name;
+            EXPECT_FALSE(r.numbersCorrected) << c.name;
+            std::vector<std::string> shown = f.prompter.messages();
+            ASSERT_FALSE(shown.empty()) << c.name;
+            EXPECT_EQ(shown.back(), c.message) << c.name;
+            // No line took a number, no record file grew.
+            for (int t = 1; t <= 2; ++t) {
+                EXPECT_EQ(f.league.Teams[t][0], before.Teams[t][0]) << c.name;
+                for (int p = 1; p <= 2; ++p)
+                    EXPECT_EQ(f.league.Bowlers(p, t)[0], before.Bowlers(p, t)[0]) << c.name;
+            }
+            EXPECT_EQ(readWholeFile(f.folder.path() / BowlerFileName), people) << c.name;
+            EXPECT_EQ(readWholeFile(f.folder.path() / TeamFileName), teams) << c.name;
+            EXPECT_EQ(f.league.constants.LastBowlerRecNo() >= 0, true) << c.name;
+        }
+    }
+
+    // Just below the limit the last number is still handed out.
+    Fixture f;
+    f.league.NumSubs = 1;
+    f.league.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo - 1;
+    f.league.Bowlers(2, 2)[BowlerLine::RecNo] = MaxRecNo - 1;
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter, true);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(recNo(f.league.Bowlers(2, 2)), MaxRecNo);
+    EXPECT_EQ(GetBowlerRec(f.folder.path(), MaxRecNo).FirstName(), "Who Am I");
+}
+
+TEST(RecordFile, NumbersPastTheLastRecordAreRefused) {
+    test::TempFolder folder;
+    RecordFile<TeamRec> file(folder.path() / TeamFileName);
+    TeamRec rec;
+    ClearTeamRec(rec);
+    for (int recNo : {0, -1, MaxRecNo + 1, 65536})
+        EXPECT_NE(file.write(recNo, rec), "") << recNo;
+    EXPECT_FALSE(fs::exists(folder.path() / TeamFileName));
+}
+
+// A record that cannot be written stops the repair with a message naming the file; the line
+// keeps its old number, so memory never names a record that is not on disk.
+TEST(RepairRecords, AFailedRecordWriteIsReportedAndTheLineKeepsItsNumber) {
+    Fixture f;
+    f.league.NumSubs = 1;
+    f.league.Bowlers(2, 1).fill(0);
+    // The person file replaced by a folder: opening it for writing fails, also for root.
+    fs::remove(f.folder.path() / BowlerFileName);
+    fs::create_directory(f.folder.path() / BowlerFileName);
+    RepairResult r = RepairRecords(f.league, f.session, f.prompter, true);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.emptySlotsFilled, 0);
+    EXPECT_EQ(recNo(f.league.Bowlers(2, 1)), 0);
+    ASSERT_EQ(f.prompter.messages().size(), 1u);
+    EXPECT_NE(f.prompter.messages()[0].find("of BowlrRec.Tvk could not be written"),
+              std::string::npos)
+        << f.prompter.messages()[0];
 }

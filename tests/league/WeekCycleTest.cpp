@@ -2,7 +2,9 @@
 
 #include "league/WeekCycle.h"
 #include "store/LeagueRecords.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -69,7 +71,8 @@ TEST(WeekCycle, ADamagedWeekLeavesTheOpenLeagueAlone) {
     Fixture f;
     ASSERT_TRUE(f.save("01Jan03.Tvl"));
     std::string bytes = *readWholeFile(f.folder.path() / "01Jan03.Tvl");
-    writeFileAtomic(f.folder.path() / "02Jan10.Tvl", bytes.substr(0, bytes.size() / 2));
+    test::mustWrite(
+        writeFileAtomic(f.folder.path() / "02Jan10.Tvl", bytes.substr(0, bytes.size() / 2)));
     f.league.WeekNo = 1;
     f.session.DataChanged = true;
 
@@ -80,7 +83,7 @@ TEST(WeekCycle, ADamagedWeekLeavesTheOpenLeagueAlone) {
     EXPECT_NE(f.prompter.messages()[0].find("02Jan10.Tvl"), std::string::npos);
     EXPECT_NE(f.prompter.messages()[0].find("line"), std::string::npos);
 
-    writeFileAtomic(f.folder.path() / "old.Tvl", "TOLVORA 3.2\r\n");
+    test::mustWrite(writeFileAtomic(f.folder.path() / "old.Tvl", "TOLVORA 3.2\r\n"));
     EXPECT_FALSE(f.load("old.Tvl").loaded);
     EXPECT_EQ(f.prompter.messages().back(),
               "This file cannot be loaded, it needs to be converted to Tolvane format");
@@ -96,6 +99,46 @@ TEST(WeekCycle, AFailedSaveIsReportedAndStaysUnsaved) {
     EXPECT_NE(f.prompter.messages()[0].find("04Jan24.Tvl"), std::string::npos);
     EXPECT_FALSE(f.save("../escape.Tvl"));
     EXPECT_FALSE(fs::exists(f.folder.path().parent_path() / "escape.Tvl"));
+}
+
+// A full disk: each of the two files SaveWeek writes fails in turn. The message names the file,
+// the week stays unsaved, and the files on disk are the old ones, whole.
+TEST(WeekCycle, ASaveThatRunsOutOfRoomNamesTheFileAndKeepsTheOldFiles) {
+    struct Case {
+        const char* failing;
+        rlim_t limit; // the constants record (2048 bytes) fits under the second, the week not
+    };
+    for (const Case& c : {Case{"Constant.Tvk", 1000}, Case{"04Jan24.Tvl", 2100}}) {
+        Fixture f;
+        ASSERT_TRUE(f.save("04Jan24.Tvl"));
+        const auto constants = readWholeFile(f.folder.path() / "Constant.Tvk");
+        const auto week = readWholeFile(f.folder.path() / "04Jan24.Tvl");
+        ASSERT_GT(week->size(), 2100u);
+        f.league.constants.setLeagueName("Renamed League");
+        f.league.Comments = "changed since the last save";
+        f.session.DataChanged = true;
+        bool saved = true;
+        {
+            test::FileSizeLimit full(c.limit);
+            saved = f.save("04Jan24.Tvl");
+        }
+        EXPECT_FALSE(saved) << c.failing;
+        EXPECT_TRUE(f.session.DataChanged) << c.failing;
+        ASSERT_EQ(f.prompter.messages().size(), 1u) << c.failing;
+        EXPECT_NE(f.prompter.messages()[0].find(std::string("The week was not saved: ") +
+                                                c.failing + " could not be written"),
+                  std::string::npos)
+            << f.prompter.messages()[0];
+        EXPECT_EQ(readWholeFile(f.folder.path() / "04Jan24.Tvl"), week) << c.failing;
+        if (c.limit < 2048) {
+            EXPECT_EQ(readWholeFile(f.folder.path() / "Constant.Tvk"), constants);
+        }
+        // No temporary file is left beside them.
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(f.folder.path()))
+            files += entry.path().filename().string().find(".tmp") != std::string::npos;
+        EXPECT_EQ(files, 0) << c.failing;
+    }
 }
 
 TEST(WeekCycle, ReloadModeKeepsTheLineupAndSkipsTheAfterLoadSteps) {
@@ -118,7 +161,7 @@ TEST(WeekCycle, LeagueWithoutBowlerCategoriesAsksForTheLeagueType) {
     f.league.constants.setHasAdultMales(0);
     f.league.constants.setHasAdultFemales(0);
     ASSERT_TRUE(f.save("00Start.Tvl"));
-    writeFileAtomic(f.folder.path() / "Lanes.Tvk", std::string(93, ' '));
+    test::mustWrite(writeFileAtomic(f.folder.path() / "Lanes.Tvk", std::string(93, ' ')));
     LoadWeekResult r = f.load("00Start.Tvl");
     EXPECT_TRUE(r.showLeagueType);
     EXPECT_FALSE(r.openScheduleConfig);

@@ -5,6 +5,7 @@
 #include "reports/ReportText.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 
 using namespace tolvane;
 using Lines = std::vector<std::string>;
@@ -170,10 +171,12 @@ TEST(ViewedReport, LinesForDirectPrinting) {
 
     // The plain report file, whatever the case of its name; a marker with blanks around it too.
     test::TempFolder other;
-    writeFileAtomic(other.path() / "SCREEN.TXT", "one\r\n  " + Break + " \r\n\r\ntwo\r\n");
+    test::mustWrite(
+        writeFileAtomic(other.path() / "SCREEN.TXT", "one\r\n  " + Break + " \r\n\r\ntwo\r\n"));
     EXPECT_EQ(reportLinesForPrinting(other.path(), true), (Lines{"one", "\f", "", "two"}));
 
     // A "rich" report file that is not rich text is printed as it stands.
-    writeFileAtomic(findInFolder(folder.path(), "Screen.Rtf"), "plain\r\nlines\r\n");
+    test::mustWrite(
+        writeFileAtomic(findInFolder(folder.path(), "Screen.Rtf"), "plain\r\nlines\r\n"));
     EXPECT_EQ(reportLinesForPrinting(folder.path(), false), (Lines{"plain", "lines"}));
 }

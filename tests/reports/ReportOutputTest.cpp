@@ -7,6 +7,7 @@
 #include "reports/LeagueHeading.h"
 #include "reports/ReportOutput.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -120,14 +121,15 @@ TEST(ReportOutput, AnUnwrittenTextFileIsLeftAlone) {
     {
         ReportOutput out(folder.path());
         out.beginPrintMenuReport();
-        writeFileAtomic(folder.path() / "Screen.Txt", "the readme"); // a report copied in its text
+        test::mustWrite(writeFileAtomic(folder.path() / "Screen.Txt",
+                                        "the readme")); // a report copied in its text
     }
     EXPECT_EQ(readBytes(folder.path() / "Screen.Txt"), "the readme");
 }
 
 TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
     TempFolder folder;
-    writeFileAtomic(folder.path() / "SCREEN.TXT", "old");
+    test::mustWrite(writeFileAtomic(folder.path() / "SCREEN.TXT", "old"));
     ReportOutput out(folder.path());
     out.OpenReportText();
     out.text().line("new");
@@ -167,7 +169,8 @@ private:
 // and says why.
 TEST(ReportOutput, AFailedTextWriteStopsTheReportInsteadOfCopyingAStaleFile) {
     TempFolder folder;
-    writeFileAtomic(folder.path() / "Screen.Txt", "STALE LINE OF AN EARLIER REPORT\r\n");
+    test::mustWrite(
+        writeFileAtomic(folder.path() / "Screen.Txt", "STALE LINE OF AN EARLIER REPORT\r\n"));
     ReportOutput out(folder.path());
     out.SetSegmentColors(false);
     out.OpenRtf(); // small enough to be written under the limit below
@@ -202,7 +205,7 @@ TEST(ReportOutput, AFailedTextWriteStopsTheReportInsteadOfCopyingAStaleFile) {
 // held before this report is never taken for a segment.
 TEST(ReportOutput, ASegmentCopiesOnlyWhatThisReportWrote) {
     TempFolder folder;
-    writeFileAtomic(folder.path() / "Screen.Txt", "STALE\r\n");
+    test::mustWrite(writeFileAtomic(folder.path() / "Screen.Txt", "STALE\r\n"));
     ReportOutput out(folder.path());
     out.StartRtfCopy();
     EXPECT_TRUE(out.FinishRtfCopy());

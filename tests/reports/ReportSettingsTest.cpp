@@ -5,6 +5,7 @@
 #include "reports/ReportViewer.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 
 using namespace tolvane;
 using tolvane::test::readBytes;
@@ -22,7 +23,8 @@ TEST(ReportSettings, TheFileIsWrittenAfreshWhenMissingOrTooLarge) {
     for (const Case& c : cases) {
         TempFolder folder;
         fs::path path = folder.path() / "RtPrintIni.Ini";
-        if (c.existingSize) writeFileAtomic(path, std::string(c.existingSize, 'x'));
+        if (c.existingSize)
+            test::mustWrite(writeFileAtomic(path, std::string(c.existingSize, 'x')));
         EXPECT_EQ(InitPrinterSettings(folder.path()), "") << c.name;
         std::string bytes = readBytes(path);
         if (!c.rewritten) {
@@ -93,8 +95,8 @@ TEST(ReportViewer, TheEditorSettingChoosesTheViewer) {
 TEST(ReportViewer, TheReadmeBecomesTheReportText) {
     TempFolder program, league;
     EXPECT_FALSE(copyReadmeToReport(program.path(), league.path()));
-    writeFileAtomic(program.path() / "README.TXT", "wrong name");
-    writeFileAtomic(program.path() / "readmetv.TXT", "Read me\r\n");
+    test::mustWrite(writeFileAtomic(program.path() / "README.TXT", "wrong name"));
+    test::mustWrite(writeFileAtomic(program.path() / "readmetv.TXT", "Read me\r\n"));
     EXPECT_TRUE(copyReadmeToReport(program.path(), league.path()));
     EXPECT_EQ(readBytes(league.path() / "Screen.Txt"), "Read me\r\n");
 }
@@ -105,7 +107,7 @@ TEST(ReportViewer, TheShippedReadmeIsInTheProgramFiles) {
 
 TEST(ReportViewer, ACopyForAnEditorOrNothing) {
     TempFolder league, temp;
-    writeFileAtomic(league.path() / "Screen.Txt", "text");
+    test::mustWrite(writeFileAtomic(league.path() / "Screen.Txt", "text"));
     fs::path copy = copyReportForEditor(league.path() / "Screen.Txt", temp.path());
     EXPECT_EQ(copy, temp.path() / "Screen.Txt");
     EXPECT_EQ(readBytes(copy), "text");

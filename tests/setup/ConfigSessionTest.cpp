@@ -12,6 +12,7 @@
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -64,9 +65,10 @@ struct ExistingLeague {
         for (std::size_t i = 1288; i < 2048; ++i)
             league.constants.bytes()[i] = static_cast<std::uint8_t>(i * 7);
         league.constants.setReserved1004(1234);
-        WriteConstants(folder.path(), league.constants);
-        writeFileAtomic(folder.path() / "00Start.Tvl", writeWeekFile(league, "7.1.1"));
-        if (lanes) writeFileAtomic(folder.path() / "Lanes.Tvk", laneFile());
+        test::mustWrite(WriteConstants(folder.path(), league.constants));
+        test::mustWrite(
+            writeFileAtomic(folder.path() / "00Start.Tvl", writeWeekFile(league, "7.1.1")));
+        if (lanes) test::mustWrite(writeFileAtomic(folder.path() / "Lanes.Tvk", laneFile()));
         session.LeagueFile = "00Start.Tvl";
     }
     fs::path constantsPath() const { return folder.path() / "Constant.Tvk"; }
@@ -150,7 +152,7 @@ TEST(ConfigSession, CancelLeavesEverythingAsItWas) {
         l.enter(s, "Text2_1", "3");
         s.form().setChecked("Check9", true);
         // The schedule is saved to the lane file while the window is open.
-        writeFileAtomic(l.folder.path() / "Lanes.Tvk", laneFile(11));
+        test::mustWrite(writeFileAtomic(l.folder.path() / "Lanes.Tvk", laneFile(11)));
         s.cancel();
     }
     EXPECT_EQ(fileBytes(l.constantsPath()), constants);
@@ -169,7 +171,7 @@ TEST(ConfigSession, CancelRemovesALaneFileMadeWhileOpen) {
     EXPECT_FALSE(s.lanes().has_value());
     EXPECT_TRUE(s.form().scheduleNeeded());
     EXPECT_EQ(s.form().startLane(), 1);
-    writeFileAtomic(l.folder.path() / "Lanes.Tvk", laneFile());
+    test::mustWrite(writeFileAtomic(l.folder.path() / "Lanes.Tvk", laneFile()));
     s.cancel();
     EXPECT_FALSE(fs::exists(l.folder.path() / "Lanes.Tvk"));
     EXPECT_EQ(l.league.StartLane, 7);
@@ -180,7 +182,7 @@ TEST(ConfigSession, AnOldScheduleFileIsSetAsideAndTheLaneFileKept) {
         ExistingLeague l;
         l.league.StartLane = 7;
         const std::string lanes = fileBytes(l.folder.path() / "Lanes.Tvk");
-        writeFileAtomic(l.folder.path() / "SCHEDULE.TVK", "old");
+        test::mustWrite(writeFileAtomic(l.folder.path() / "SCHEDULE.TVK", "old"));
         ConfigSession s(l.league, l.session, ConfigStart::Configure);
         EXPECT_FALSE(fs::exists(l.folder.path() / "SCHEDULE.TVK"));
         EXPECT_EQ(fileBytes(l.folder.path() / "SCHEDULE.bad"), "old");
@@ -222,7 +224,7 @@ TEST(ConfigSession, OkKeepsAFieldAnotherWindowStoredMeanwhile) {
     l.enter(s, "Text4_1", "2");
     // The report's editor choice, opened from the window, stores the editor setting.
     l.league.constants.setEditorPath("TO PRINT");
-    WriteConstants(l.folder.path(), l.league.constants);
+    test::mustWrite(WriteConstants(l.folder.path(), l.league.constants));
     ASSERT_TRUE(s.commit(l.prompter).result);
     LeagueConstants c = ReadConstants(l.folder.path()).constants;
     EXPECT_EQ(c.EditorPath(), "TO PRINT");
@@ -355,7 +357,7 @@ TEST(ConfigSession, PrintStoresTheBoxesFirstWhenTheLeagueHasNoTeams) {
 
         if (otherWindow) {
             league.constants.setEditorPath("TO PRINT");
-            WriteConstants(folder.path(), league.constants);
+            test::mustWrite(WriteConstants(folder.path(), league.constants));
         }
         s.cancel();
         EXPECT_EQ(league.NumTeams, 0);

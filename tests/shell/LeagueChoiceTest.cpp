@@ -2,6 +2,7 @@
 
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -153,7 +154,7 @@ TEST_F(LeagueChoice, AFolderWithoutWeeksOffersToResumeASuspendedConfiguration) {
 
 TEST_F(LeagueChoice, DecliningToResumeDeletesTheConfigurationFilesOnly) {
     fs::path folder = makeLeague(programDir.path(), "New", {{"00Start.$$$", 0}});
-    writeFileAtomic(folder / "Notes.txt", "keep me");
+    test::mustWrite(writeFileAtomic(folder / "Notes.txt", "keep me"));
     prompter.answer(Answer::No);
     startUp();
     EXPECT_FALSE(fs::exists(folder / "00Start.$$$"));
@@ -162,6 +163,23 @@ TEST_F(LeagueChoice, DecliningToResumeDeletesTheConfigurationFilesOnly) {
     EXPECT_TRUE(fs::exists(folder / "Notes.txt"));
     EXPECT_FALSE(shell.menus.leagueLoaded());
     EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(LeagueChoice, ClosingTheResumeQuestionWithoutAnAnswerDeletesNothing) {
+    // Esc or the close box answer Cancel: the half-made league stays, to be offered again.
+    fs::path folder = makeLeague(programDir.path(), "New", {{"00Start.$$$", 0}});
+    prompter.answer(Answer::Cancel);
+    startUp();
+    EXPECT_TRUE(fs::exists(folder / "00Start.$$$"));
+    EXPECT_TRUE(fs::exists(folder / "Constant.Tvk"));
+    EXPECT_TRUE(fs::exists(folder / "TeamRec.Tvk"));
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_TRUE(windows.opened.empty());
+
+    prompter.answer(Answer::Yes);
+    ChooseLeague(shell);
+    EXPECT_EQ(session.LeagueFile, "00Start.$$$");
+    EXPECT_TRUE(prompter.allAnswered());
 }
 
 TEST_F(LeagueChoice, AFolderWithoutWeeksShowsNewLeagueOptionsAndCarriesOutTheChoice) {
@@ -182,7 +200,7 @@ TEST_F(LeagueChoice, AFolderWithoutWeeksShowsNewLeagueOptionsAndCarriesOutTheCho
 TEST_F(LeagueChoice, LoadDataLoadsTheChosenWeekAndAFailedLoadChangesNothing) {
     fs::path folder = makeLeague(programDir.path(), "League",
                                  {{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
-    writeFileAtomic(folder / "03Sep19.Tvl", "not a week\r\n");
+    test::mustWrite(writeFileAtomic(folder / "03Sep19.Tvl", "not a week\r\n"));
     shell.enterLeagueFolder("League"); // chosen, no week loaded yet
 
     windows.loadChoices = {std::string("01Sep05.Tvl"), std::string("03Sep19.Tvl"), std::nullopt};

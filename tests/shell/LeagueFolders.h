@@ -15,6 +15,7 @@
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 
 namespace tolvane::test {
 
@@ -34,16 +35,16 @@ inline fs::path makeLeague(const fs::path& programDir, const std::string& name,
     League league = builder.teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
     if (treasurerOnly) {
         league.constants.setTreasurerOnly(1);
-        WriteConstants(folder, league.constants);
+        test::mustWrite(WriteConstants(folder, league.constants));
     }
     // A configured league has a lane schedule (here only its lane-heading record).
     LaneRec heading;
     heading.setSlot(1, LaneRec::HeadingMarker);
-    writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({heading}));
+    test::mustWrite(writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({heading})));
     for (const WeekSpec& w : weeks) {
         league.WeekNo = w.weekNo;
         league.DateBowled = w.date;
-        writeFileAtomic(folder / w.file, writeWeekFile(league, "7.1.01"));
+        test::mustWrite(writeFileAtomic(folder / w.file, writeWeekFile(league, "7.1.01")));
     }
     return folder;
 }

@@ -8,6 +8,7 @@
 #include "shell/StartUp.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -74,7 +75,7 @@ TEST(Documents, ResultCodesAndChecks) {
     EXPECT_EQ(documentOpenMessage(0), "Unknown error");
 
     test::TempFolder folder;
-    writeFileAtomic(folder.path() / "Screen.Txt", "report");
+    test::mustWrite(writeFileAtomic(folder.path() / "Screen.Txt", "report"));
     EXPECT_EQ(checkDocument(folder.path() / "Screen.Txt"), DocumentOpened);
     EXPECT_EQ(checkDocument(folder.path() / "Screen.Rtf"), DocFileNotFound);
     EXPECT_EQ(checkDocument(folder.path() / "gone" / "Screen.Txt"), DocPathNotFound);
@@ -93,8 +94,8 @@ TEST(Documents, ResultCodesAndChecks) {
     EXPECT_EQ(userGuideFailedMessage(DocFileNotFound),
               "There was an error trying to read the documentation");
 
-    writeFileAtomic(folder.path() / "screen.rtf", "{\\rtf}");
-    writeFileAtomic(folder.path() / "Other.Txt", "x");
+    test::mustWrite(writeFileAtomic(folder.path() / "screen.rtf", "{\\rtf}"));
+    test::mustWrite(writeFileAtomic(folder.path() / "Other.Txt", "x"));
     DeleteTempScreens(folder.path());
     EXPECT_FALSE(fs::exists(folder.path() / "screen.rtf"));
     EXPECT_TRUE(fs::exists(folder.path() / "Other.Txt"));

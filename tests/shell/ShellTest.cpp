@@ -3,6 +3,7 @@
 #include "league/WeekCycle.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -88,13 +89,14 @@ TEST_F(SaveQuestions, ExitAnswers) {
     };
     for (const Case& c : cases) {
         session.DataChanged = c.changed;
-        writeFileAtomic(folder / "01Sep05.Tvl", writeWeekFile(
-                                                    [&] {
-                                                        League copy = league;
-                                                        copy.Teams[1][TeamLine::PinsScr] = 0;
-                                                        return copy;
-                                                    }(),
-                                                    "7.1.01"));
+        test::mustWrite(
+            writeFileAtomic(folder / "01Sep05.Tvl", writeWeekFile(
+                                                        [&] {
+                                                            League copy = league;
+                                                            copy.Teams[1][TeamLine::PinsScr] = 0;
+                                                            return copy;
+                                                        }(),
+                                                        "7.1.01")));
         test::ScriptedPrompter answers;
         for (Answer a : c.answers)
             answers.answer(a);

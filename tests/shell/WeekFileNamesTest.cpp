@@ -4,6 +4,7 @@
 #include "shell/WeekFileNames.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
+#include "support/MustWrite.h"
 
 using namespace tolvane;
 
@@ -18,7 +19,7 @@ void writeLanes(const fs::path& folder,
         r.setLaneDate(date);
         recs.push_back(r);
     }
-    writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes(recs));
+    test::mustWrite(writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes(recs)));
 }
 
 } // namespace
@@ -110,4 +111,31 @@ TEST(WeekFileNames, OkNamesAndCancel) {
     for (char c : std::string(" .-_/\\*?"))
         EXPECT_FALSE(nameBoxAccepts(c)) << c;
     EXPECT_FALSE(weekBoxAccepts('a'));
+}
+
+TEST(WeekFileNames, OnlySaveAsOntoAnotherExistingWeekAsks) {
+    test::TempFolder folder;
+    for (const char* name : {"00Start.Tvl", "01Dec10.Tvl", "02Dec17.Tvl"})
+        test::mustWrite(writeFileAtomic(folder.path() / name, "TV\r\n"));
+    Session session;
+    session.LeagueFile = "02Dec17.Tvl";
+    struct Case {
+        SaveDataPurpose purpose;
+        const char* file;
+        bool asks;
+    };
+    const Case cases[] = {
+        {SaveDataPurpose::SaveAs, "01Dec10.Tvl", true},
+        {SaveDataPurpose::SaveAs, "01DEC10.Tvl", true},  // found whatever its capitals
+        {SaveDataPurpose::SaveAs, "02Dec17.Tvl", false}, // the open week under its own name
+        {SaveDataPurpose::SaveAs, "02DEC17.Tvl", false},
+        {SaveDataPurpose::SaveAs, "03Dec24.Tvl", false}, // a new file
+        // A posted or re-entered week is named by the program and saved without a question.
+        {SaveDataPurpose::Posting, "01Dec10.Tvl", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(saveReplacesAnotherWeek(folder.path(), session, c.purpose, c.file), c.asks)
+            << c.file;
+    EXPECT_EQ(replaceWeekQuestion("01Dec10.Tvl"),
+              "The week file 01Dec10.Tvl already exists.\nDo you want to replace it?");
 }

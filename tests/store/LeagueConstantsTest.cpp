@@ -5,6 +5,7 @@
 
 #include "store/LeagueConstants.h"
 #include "store/LeagueRecords.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 
 using namespace tolvane;
@@ -54,7 +55,7 @@ TEST(LeagueConstants, TypedAccessorsWriteTheirOwnBytes) {
     EXPECT_EQ(c.getSingle(284), 0.8f);
     EXPECT_EQ(c.rawText(1040, 4), "0   ");
     EXPECT_EQ(c.rawText(0, 30), "A League Name Longer Than Thir");
-    EXPECT_EQ(c.bytes()[30], 0); // the next field is untouched
+    EXPECT_EQ(c.rawText(30, 15), std::string(15, ' ')); // the next field is untouched
 }
 
 TEST(LeagueConstants, NewLeagueValues) {
@@ -101,6 +102,31 @@ TEST(LeagueConstants, ReadRepairsTheMarginAndWritesItBack) {
     EXPECT_EQ(again.constants.MarginBonusPins(), 50);
     EXPECT_EQ(again.constants.bytes()[2000], 0x5A);
     EXPECT_EQ(fs::file_size(folder.path() / "Constant.Tvk"), 2048u);
+    EXPECT_EQ(again.message, "");
+}
+
+TEST(LeagueConstants, ARepairThatCannotBeWrittenBackIsToldAndTheFileKept) {
+    test::TempFolder folder;
+    LeagueConstants c;
+    InitConstants(c);
+    c.setMarginBonusPins(0);
+    ASSERT_EQ(WriteConstants(folder.path(), c), "");
+    ConstantsRead read;
+    {
+        test::FileSizeLimit full(1000); // the record no longer fits on the disk
+        read = ReadConstants(folder.path());
+    }
+    EXPECT_TRUE(read.repaired);
+    EXPECT_NE(read.writeError, "");
+    EXPECT_EQ(read.constants.MarginBonusPins(), 50);
+    EXPECT_NE(read.message.find("Constant.Tvk could not be written back"), std::string::npos)
+        << read.message;
+    // The file is the old one, whole: the correction is written by the next save.
+    const auto bytes = readWholeFile(folder.path() / "Constant.Tvk");
+    ASSERT_EQ(bytes->size(), 2048u);
+    LeagueConstants onDisk;
+    onDisk.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    EXPECT_EQ(onDisk.MarginBonusPins(), 0);
 }
 
 TEST(LeagueConstants, MissingFileReadsAsZerosMadeUsable) {
@@ -158,4 +184,22 @@ TEST(LeagueConstants, AFileOfTheWrongSizeKeepsWhatItHoldsAndSaysSo) {
     EXPECT_FALSE(fs::exists(folder.path() / "Constant.Tvk"));
     ASSERT_EQ(WriteConstants(folder.path(), c), "");
     EXPECT_FALSE(ReadConstants(folder.path()).damaged);
+}
+
+TEST(LeagueConstants, ARecordMadeFromNothingHasBlankTextAndZeroNumbers) {
+    LeagueConstants fresh;
+    for (const FieldInfo& f : LeagueConstants::fields()) {
+        const char fill = f.type == FieldType::Text ? ' ' : '\0';
+        EXPECT_EQ(fresh.rawText(f.offset, f.width), std::string(std::size_t(f.width), fill))
+            << f.name;
+    }
+    // The new-league values keep the blanks in the text they do not set (the season dates, the
+    // reserved text): a NUL there would cut the field short for other readers.
+    LeagueConstants initialised;
+    InitConstants(initialised);
+    for (const FieldInfo& f : LeagueConstants::fields()) {
+        if (f.type != FieldType::Text) continue;
+        EXPECT_EQ(initialised.rawText(f.offset, f.width).find('\0'), std::string::npos) << f.name;
+    }
+    EXPECT_EQ(initialised.rawText(246, 10), std::string(10, ' ')); // StartDate
 }

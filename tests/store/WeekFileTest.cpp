@@ -97,6 +97,49 @@ TEST(WeekFile, VersionWrittenWithADecimalComma) {
     EXPECT_EQ(versionValue("6.1.05"), 6.1f);
 }
 
+TEST(WeekFile, ADecimalCommaInsideANumberIsDamageNotTwoNumbers) {
+    // Written under regional settings with a decimal comma, "181.07" becomes "181,07"; read as
+    // the two numbers 181 and 7 it would shift every later number of the file by one.
+    std::string good = fixture("small.Tvl");
+    struct Case {
+        const char *name, *from, *to;
+        int line;
+        std::string token;
+    };
+    const Case cases[] = {
+        {"header", " 140.25 ", " 140,25 ", 2, "140,25"},
+        {"team line", " 10.5 ", " 10,5 ", 3, "10,5"},
+        {"bowler line", " 181.07 ", " 181,07 ", 5, "181,07"},
+        {"negative", " -2.25 ", " -2,25 ", 5, "-2,25"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        ASSERT_NE(bytes.find(c.from), std::string::npos) << c.name;
+        bytes.replace(bytes.find(c.from), std::string(c.from).size(), c.to);
+        WeekState week;
+        week.NumTeams = 7;
+        auto result = readWeekFile(bytes, week);
+        ASSERT_FALSE(result.ok()) << c.name;
+        EXPECT_FALSE(result.error->notWeekFile);
+        EXPECT_EQ(result.error->line, c.line) << c.name << ": " << result.error->what;
+        EXPECT_NE(result.error->what.find("\"" + c.token + "\" has a decimal comma"),
+                  std::string::npos)
+            << result.error->what;
+        EXPECT_EQ(week.NumTeams, 7) << c.name;
+    }
+
+    // A comma with a blank beside it still only separates numbers, as it always did.
+    std::string separated = good;
+    separated.replace(separated.find(" 181.07 "), 8, " 181.07, ");
+    separated.replace(separated.find(" 512  498 "), 10, " 512 ,498 ");
+    WeekState week;
+    auto result = readWeekFile(separated, week);
+    ASSERT_TRUE(result.ok()) << result.error->what;
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::PriorAvg], 181.07f);
+    EXPECT_EQ(week.Bowlers(1, 1)[BowlerLine::CurAvg], 183.4f);
+    EXPECT_EQ(week.Teams[1][TeamLine::Game2], 498.0f);
+}
+
 TEST(WeekFile, DamagedFilesAreRefusedAndTheWeekKept) {
     std::string good = fixture("small.Tvl");
     struct Case {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "store/RecordFile.h"
+#include "support/MustWrite.h"
 
 namespace tolvane::test {
 
@@ -79,9 +80,11 @@ League LeagueBuilder::build() {
     m_league.constants.setLastTeamRecNo(static_cast<std::int16_t>(m_teams.size()));
     m_league.constants.setLastBowlerRecNo(static_cast<std::int16_t>(m_people.size()));
     m_league.resetTeamOrder();
-    WriteConstants(m_folder, m_league.constants);
-    writeFileAtomic(m_folder / TeamFileName, RecordFile<TeamRec>::toBytes(m_teams));
-    writeFileAtomic(m_folder / BowlerFileName, RecordFile<BowlrRec>::toBytes(m_people));
+    test::mustWrite(WriteConstants(m_folder, m_league.constants));
+    test::mustWrite(
+        writeFileAtomic(m_folder / TeamFileName, RecordFile<TeamRec>::toBytes(m_teams)));
+    test::mustWrite(
+        writeFileAtomic(m_folder / BowlerFileName, RecordFile<BowlrRec>::toBytes(m_people)));
     return m_league;
 }
 

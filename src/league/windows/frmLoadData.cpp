@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
+#include "shell/windows/HelpWindow.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {
@@ -23,8 +25,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
     setWindowTitle("Load Data");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* folder =
-        new QLineEdit(QFile::decodeName(QByteArray::fromStdString(session.LeagueFolder)));
+    auto* folder = new QLineEdit(fileNameToQString(session.LeagueFolder));
     folder->setObjectName("Text1");
     folder->setReadOnly(true);
     folder->setFocusPolicy(Qt::NoFocus);
@@ -75,7 +76,7 @@ frmLoadData::frmLoadData(const Session& session, Prompter& prompter, QWidget* pa
 void frmLoadData::fillList() {
     m_list->clear();
     for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
 }
 
 void frmLoadData::renameSelected() {

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
+#include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
@@ -19,7 +21,7 @@ frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* par
     m_list = new QListWidget;
     m_list->setObjectName("List1");
     for (const std::string& f : folders)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
     DialogButtonRow buttons =
@@ -37,7 +39,7 @@ frmNewLeague::frmNewLeague(const std::vector<std::string>& folders, QWidget* par
 void frmNewLeague::takeSelection() {
     QListWidgetItem* item = m_list->currentItem();
     if (!item) return;
-    m_chosen = QFile::encodeName(item->text()).toStdString();
+    m_chosen = fileNameFromQString(item->text());
     accept();
 }
 

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "shell/Shell.h"
+#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
+#include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
@@ -34,13 +36,13 @@ frmSaveDadFiles::frmSaveDadFiles(Shell& shell, SaveDataPurpose purpose, bool reI
     m_week->setObjectName("Text2");
     m_week->setMaxLength(WeekBoxLength);
     m_week->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), m_week));
-    m_week->setText(QString::fromStdString(proposal.week));
+    m_week->setText(toQString(proposal.week));
     m_name = new QLineEdit;
     m_name->setObjectName("Text3");
     m_name->setMaxLength(NameBoxLength);
     m_name->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9]{0,5}"), m_name));
-    m_name->setText(QString::fromStdString(proposal.name));
+    m_name->setText(toQString(proposal.name));
     m_name->installEventFilter(this);
     for (QLineEdit* box : {m_week, m_name}) {
         box->setFixedWidth(
@@ -85,18 +87,26 @@ bool frmSaveDadFiles::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSaveDadFiles::accept() {
-    const std::string name = m_name->text().toStdString();
+    const std::string name = fromQString(m_name->text());
     if (!nameBoxComplete(name)) {
         m_shell.prompter.beep();
         m_name->setFocus();
         return;
     }
-    std::optional<std::string> file = saveDataFileName(m_week->text().toStdString(), name);
+    std::optional<std::string> file = saveDataFileName(fromQString(m_week->text()), name);
     if (!file) {
         m_shell.prompter.beep();
         m_shell.prompter.message(WeekNumberMissing);
         m_week->clear();
         m_week->setFocus();
+        return;
+    }
+    // Another week's file is replaced only when the user says so; otherwise the window stays
+    // open for another name.
+    if (saveReplacesAnotherWeek(m_shell.league.folder, m_shell.session, m_purpose, *file) &&
+        m_shell.prompter.askYesNo(ReplaceWeekTitle, replaceWeekQuestion(*file),
+                                  Icon::Exclamation) != Answer::Yes) {
+        m_name->setFocus();
         return;
     }
     // A week that could not be written keeps its old name and the window stays open, so that
@@ -111,8 +121,8 @@ void frmSaveDadFiles::accept() {
 }
 
 void frmSaveDadFiles::reject() {
-    cancelSaveData(m_shell.league, m_shell.session, m_purpose, m_week->text().toStdString(),
-                   m_name->text().toStdString());
+    cancelSaveData(m_shell.league, m_shell.session, m_purpose, fromQString(m_week->text()),
+                   fromQString(m_name->text()));
     QDialog::reject();
 }
 

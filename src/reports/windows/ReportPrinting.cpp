@@ -266,7 +266,7 @@ QString sendToPrintQueue(const QString& queue, const std::string& bytes, bool ra
         lp.waitForFinished(5000);
         return QStringLiteral("The print command lp did not finish.");
     }
-    QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    QString said = processOutputToQString(lp.readAllStandardError()).trimmed();
     QString failure;
     if (lp.exitStatus() != QProcess::NormalExit)
         failure = QStringLiteral("The print command lp stopped before it finished.");

@@ -28,7 +28,7 @@ void installReportFontSubstitutions() {
 
 QTextCharFormat toQtFormat(const RtfCharFormat& f) {
     QTextCharFormat q;
-    if (!f.font.empty()) q.setFontFamilies(QStringList{QString::fromStdString(f.font)});
+    if (!f.font.empty()) q.setFontFamilies(QStringList{utf8ToQString(f.font)});
     q.setFontPointSize(f.size > 0 ? f.size : 12.0);
     q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     q.setFontItalic(f.italic);
@@ -41,7 +41,7 @@ QTextCharFormat toQtFormat(const RtfCharFormat& f) {
 RtfCharFormat fromQtFormat(const QTextCharFormat& q, const QFont& fallback) {
     RtfCharFormat f;
     QStringList families = q.fontFamilies().toStringList();
-    f.font = (families.isEmpty() ? fallback.family() : families.first()).toStdString();
+    f.font = utf8FromQString(families.isEmpty() ? fallback.family() : families.first());
     double size = q.fontPointSize() > 0 ? q.fontPointSize() : fallback.pointSizeF();
     if (size <= 0) size = 12;
     f.size = static_cast<float>(std::round(size * 2.0) / 2.0);
@@ -134,7 +134,7 @@ void rtfToDocument(const RtfDocument& rtf, QTextDocument& doc) {
             if (run.picture)
                 insertPicture(doc, cursor, run);
             else
-                cursor.insertText(QString::fromStdString(run.text), toQtFormat(run.format));
+                cursor.insertText(utf8ToQString(run.text), toQtFormat(run.format));
         }
     }
     cursor.endEditBlock();
@@ -162,7 +162,7 @@ RtfDocument documentToRtf(const QTextDocument& doc) {
                 for (int i = 0; i < fragment.length(); ++i)
                     p.runs.push_back(RtfRun{std::string(RtfObjectChar), format, picture});
             } else {
-                p.runs.push_back(RtfRun{fragment.text().toStdString(), format, std::nullopt});
+                p.runs.push_back(RtfRun{utf8FromQString(fragment.text()), format, std::nullopt});
             }
         }
         mergeRuns(p);

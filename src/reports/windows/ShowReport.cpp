@@ -50,7 +50,7 @@ QString editorCopyFolder() {
 
 void DeleteTempScreens() {
     QString folder = editorCopyFolder();
-    if (!folder.isEmpty()) DeleteTempScreens(fs::path(folder.toStdString()));
+    if (!folder.isEmpty()) DeleteTempScreens(pathFromQString(folder));
 }
 
 namespace {
@@ -68,7 +68,7 @@ void openAssociated(League& league, Prompter& prompter, const ReportRequest& req
         prompter.message(documentOpenMessage(DocFileNotFound));
         return;
     }
-    if (!reportLaunchers().openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
+    if (!reportLaunchers().openUrl(QUrl::fromLocalFile(pathToQString(file))))
         prompter.message(documentOpenMessage(DocNoAssociation));
 }
 
@@ -79,18 +79,19 @@ void openExternalEditor(League& league, Session& session, Prompter& prompter,
     fs::path copy;
     if (!folder.isEmpty())
         copy = copyReportForEditor(reportFilePath(league.folder, request.plainText),
-                                   fs::path(folder.toStdString()));
+                                   pathFromQString(folder));
     if (copy.empty()) {
         // Never an editor on an old copy: the report window shows the report instead.
         prompter.message(EditorCopyFailedMessage);
         showReportWindow(league, session, prompter, request, parent);
         return;
     }
-    if (reportLaunchers().startDetached(toQString(editor), {QString::fromStdString(copy.string())}))
-        return;
+    if (reportLaunchers().startDetached(toQString(editor), {pathToQString(copy)})) return;
     prompter.message(editorNotFoundMessage(editor));
     league.constants.setEditorPath("RICHEDIT");
-    WriteConstants(league.folder, league.constants);
+    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
+        prompter.message("The league settings could not be written (" + error + ").", "",
+                         Icon::Stop);
     showReportWindow(league, session, prompter, request, parent);
 }
 

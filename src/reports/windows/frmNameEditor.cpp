@@ -28,7 +28,7 @@ frmNameEditor::frmNameEditor(League& league, Prompter& prompter, ReportUserSetti
                               "The program the desktop &opens reports with", "&Another program:"};
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        m_choices[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        m_choices[i] = new QRadioButton(toQString(captions[i]), this);
         m_choices[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         grid->addWidget(m_choices[i], i, 0, 1, i == 3 ? 1 : 3);
     }

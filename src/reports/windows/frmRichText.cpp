@@ -54,7 +54,7 @@ const char* const FileFilters[] = {
 QString fileFilter() {
     QStringList filters;
     for (const char* f : FileFilters)
-        filters << QString::fromLatin1(f);
+        filters << toQString(f);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -107,7 +107,7 @@ frmRichText::~frmRichText() = default;
 QAction* frmRichText::addAction(QMenu* menu, const char* objectName, const QString& text,
                                 void (frmRichText::*slot)(), const QKeySequence& key) {
     QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(objectName));
+    action->setObjectName(toQString(objectName));
     if (!key.isEmpty()) action->setShortcut(key);
     connect(action, &QAction::triggered, this, slot);
     return action;
@@ -220,9 +220,9 @@ void frmRichText::buildWindow() {
         {"tbCalculator", "Calculator", "Calculator", &frmRichText::openCalculator},
     };
     for (const Button& b : buttons) {
-        QAction* a = tools->addAction(QString::fromLatin1(b.text));
-        a->setObjectName(QString::fromLatin1(b.name));
-        a->setToolTip(QString::fromLatin1(b.tip));
+        QAction* a = tools->addAction(toQString(b.text));
+        a->setObjectName(toQString(b.name));
+        a->setToolTip(toQString(b.tip));
         connect(a, &QAction::triggered, this, b.slot);
         if (std::string_view(b.name) == "tbCalculator") m_calculatorButton = a;
     }
@@ -257,7 +257,7 @@ void frmRichText::setCalculator(std::function<void()> open) {
 void frmRichText::loadReport() {
     const fs::path& folder = m_league.folder;
     InitPrinterSettings(folder); // a failure leaves the initial values in force
-    m_fileName = QString::fromStdString((folder / "Screen.Txt").string());
+    m_fileName = pathToQString(folder / "Screen.Txt");
     QTextDocument* doc = m_text->document();
     auto bytes = readWholeFile(reportFilePath(folder, m_request.plainText));
     if (m_request.plainText) {
@@ -325,8 +325,7 @@ void frmRichText::insertBreakLineBefore(int blockNumber) {
     QTextCharFormat format = block.length() > 1 ? c.charFormat() : block.charFormat();
     c.insertBlock(block.blockFormat(), format);
     c.movePosition(QTextCursor::PreviousBlock);
-    c.insertText(QString::fromLatin1(PageBreakText.data(), static_cast<int>(PageBreakText.size())),
-                 format);
+    c.insertText(toQString(PageBreakText), format);
 }
 
 void frmRichText::InsertFormFeed(const std::array<int, 3>& breaks) {
@@ -398,7 +397,7 @@ bool frmRichText::eventFilter(QObject* watched, QEvent* event) {
 // ------------------------------------------------------------------------------- files
 
 bool frmRichText::writeFile(const QString& path, const std::string& bytes) {
-    if (!writeFileAtomic(fs::path(path.toStdString()), bytes).empty()) {
+    if (!writeFileAtomic(pathFromQString(path), bytes).empty()) {
         m_prompter.message("Can't save file " + bytesOf(nativeName(path)));
         return false;
     }
@@ -407,13 +406,12 @@ bool frmRichText::writeFile(const QString& path, const std::string& bytes) {
 
 void frmRichText::fileOpen() {
     QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"),
-                                                QString::fromStdString(m_league.folder.string()),
-                                                fileFilter());
+                                                pathToQString(m_league.folder), fileFilter());
     if (!path.isEmpty()) openFile(path);
 }
 
 bool frmRichText::openFile(const QString& path) {
-    auto bytes = readWholeFile(fs::path(path.toStdString()));
+    auto bytes = readWholeFile(pathFromQString(path));
     QTextDocument* doc = m_text->document();
     std::optional<RtfDocument> rtf;
     if (bytes && path.endsWith(QStringLiteral("RTF"), Qt::CaseInsensitive)) rtf = readRtf(*bytes);
@@ -461,8 +459,8 @@ bool frmRichText::saveFile(const QString& path) {
 }
 
 void frmRichText::fileSaveAs() {
-    QFileDialog dialog(this, QStringLiteral("Save As"),
-                       QString::fromStdString(m_league.folder.string()), fileFilter());
+    QFileDialog dialog(this, QStringLiteral("Save As"), pathToQString(m_league.folder),
+                       fileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(QStringLiteral("Screen.Rtf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -483,10 +481,9 @@ bool frmRichText::saveFileAs(QString path, SaveType type) {
 }
 
 void frmRichText::fileSavePdf() {
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as PDF"),
-        QString::fromStdString((m_league.folder / "Screen.pdf").string()),
-        QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
+                                                pathToQString(m_league.folder / "Screen.pdf"),
+                                                QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
@@ -567,7 +564,12 @@ void frmRichText::printSetup() {
 
 void frmRichText::printDirectlyToPrinter() {
     std::string text = documentPlainText(*m_text->document());
-    writeFileAtomic(reportFilePath(m_league.folder, true), text);
+    const fs::path textFile = reportFilePath(m_league.folder, true);
+    if (std::string error = writeFileAtomic(textFile, text); !error.empty()) {
+        m_prompter.message(textFile.filename().string() + " could not be written (" + error + ").",
+                           "", Icon::Stop);
+        return;
+    }
     auto choice = frmPrinterOptions::choose(this);
     if (!choice) return;
     if (m_prompter.askOkCancel("Print Option", "Prepare printer and press OK") != Answer::Ok)
@@ -802,13 +804,13 @@ void frmRichText::insertPageBreak() {
 }
 
 void frmRichText::insertPicture() {
-    QString folder = QString::fromStdString(m_league.folder.string());
+    QString folder = pathToQString(m_league.folder);
     fs::path clipart = findInFolder(m_session.ProgramDir, "Clipart5");
     std::error_code ec;
     if (fs::is_directory(clipart, ec)) {
         for (const auto& entry : fs::directory_iterator(clipart, ec)) {
             if (equalsIgnoreCase(entry.path().extension().string(), ".bmp")) {
-                folder = QString::fromStdString(clipart.string());
+                folder = pathToQString(clipart);
                 break;
             }
         }
@@ -843,7 +845,7 @@ void frmRichText::openCalculator() {
 
 void frmRichText::runPaintbrush() {
     for (const char* program : {"kolourpaint", "pinta", "mtpaint", "gimp"}) {
-        QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        QString path = QStandardPaths::findExecutable(toQString(program));
         if (!path.isEmpty() && QProcess::startDetached(path, {})) return;
     }
     m_prompter.message("No paint program was found on this computer.");
@@ -853,7 +855,9 @@ void frmRichText::runPaintbrush() {
 // Printer/Page-Options
 
 void frmRichText::afterPageOptionsItem() {
-    WriteConstants(m_league.folder, m_league.constants);
+    if (std::string error = WriteConstants(m_league.folder, m_league.constants); !error.empty())
+        m_prompter.message("The league settings could not be written (" + error + ").", "",
+                           Icon::Stop);
 }
 
 void frmRichText::pauseAfterCopies() {

@@ -117,7 +117,7 @@ QWidget* frmConfigtv::control(std::string_view name) const {
 
 std::string frmConfigtv::nameOf(QObject* widget) const {
     if (!widget) return {};
-    std::string name = widget->objectName().toStdString();
+    std::string name = fromQString(widget->objectName());
     auto it = m_controls.find(name);
     return it != m_controls.end() && it->second == widget ? name : std::string();
 }
@@ -624,7 +624,7 @@ void frmConfigtv::askCancel() {
         "Abort Configure Tolvane",
         "Cancel will abort and you will lose any changes\n      Do you wish to continue?");
     if (a != Answer::Yes) return;
-    m_session.cancel();
+    m_session.cancel(&m_prompter);
     m_result.reset();
     m_closing = true;
     QDialog::reject();
@@ -648,7 +648,7 @@ void frmConfigtv::closeEvent(QCloseEvent* event) {
 }
 
 void frmConfigtv::exitClicked() {
-    m_session.cancel();
+    m_session.cancel(&m_prompter);
     m_result.reset();
     m_closing = true;
     QDialog::reject();

@@ -8,11 +8,12 @@
 #include <QUrl>
 
 #include "shell/Documents.h"
+#include "shell/windows/Codec.h"
 
 namespace tolvane {
 
 static QString toQPath(const fs::path& p) {
-    return QString::fromStdString(p.string());
+    return pathToQString(p);
 }
 
 int StartDoc(const fs::path& document) {
@@ -40,7 +41,7 @@ void RunAcrobat(const fs::path& programFilesDir, Prompter& prompter) {
 
 bool openTerminal(const fs::path& folder, Prompter& prompter) {
     for (const char* name : terminalPrograms()) {
-        QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        QString program = QStandardPaths::findExecutable(toQString(name));
         if (!program.isEmpty() && QProcess::startDetached(program, {}, toQPath(folder)))
             return true;
     }

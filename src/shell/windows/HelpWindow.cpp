@@ -1,4 +1,5 @@
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/Codec.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,8 +30,10 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     setObjectName("HelpWindow");
     setWindowTitle(tr("Tolvane Help"));
     QFile indexFile(m_folder + "/topics.txt");
-    if (indexFile.open(QIODevice::ReadOnly))
-        m_index = HelpIndex::parse(indexFile.readAll().toStdString());
+    if (indexFile.open(QIODevice::ReadOnly)) {
+        const QByteArray index = indexFile.readAll(); // the index's bytes, as the core reads them
+        m_index = HelpIndex::parse(std::string(index.constData(), std::size_t(index.size())));
+    }
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("HelpTabs");
@@ -40,7 +43,7 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
     // for a window of a later version is not listed.
     for (const HelpTopic& t : m_index.topics()) {
         if (t.file.empty()) continue;
-        auto* item = new QListWidgetItem(QString::fromStdString(t.title), m_contents);
+        auto* item = new QListWidgetItem(utf8ToQString(t.title), m_contents);
         item->setData(TopicRole, t.number);
     }
     auto* searchPage = new QWidget;
@@ -84,10 +87,10 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent)
 
 void HelpWindow::fillKeywords(const QString& key) {
     m_keywords->clear();
-    for (const HelpKeyword& k : m_index.search(key.toStdString())) {
+    for (const HelpKeyword& k : m_index.search(utf8FromQString(key))) {
         const HelpTopic* topic = m_index.find(k.topic);
         if (!topic || topic->file.empty()) continue;
-        auto* item = new QListWidgetItem(QString::fromStdString(k.keyword), m_keywords);
+        auto* item = new QListWidgetItem(utf8ToQString(k.keyword), m_keywords);
         item->setData(TopicRole, k.topic);
     }
 }
@@ -96,12 +99,10 @@ void HelpWindow::showTopic(int number) {
     m_current = number;
     const HelpTopic* topic = m_index.find(number);
     if (topic && !topic->file.empty() &&
-        QFile::exists(m_folder + "/" + QString::fromStdString(topic->file))) {
-        m_page->setSource(
-            QUrl::fromLocalFile(m_folder + "/" + QString::fromStdString(topic->file)));
+        QFile::exists(m_folder + "/" + fileNameToQString(topic->file))) {
+        m_page->setSource(QUrl::fromLocalFile(m_folder + "/" + fileNameToQString(topic->file)));
     } else {
-        m_page->setHtml(
-            QString::fromStdString(unwrittenTopicHtml(number, topic ? topic->title : "")));
+        m_page->setHtml(utf8ToQString(unwrittenTopicHtml(number, topic ? topic->title : "")));
     }
     for (int i = 0; i < m_contents->count(); ++i)
         if (m_contents->item(i)->data(TopicRole).toInt() == number) m_contents->setCurrentRow(i);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "shell/windows/Codec.h"
 
@@ -64,7 +65,15 @@ static Answer ask(QWidget* owner, std::string_view title, std::string_view promp
 }
 
 Answer QtPrompter::askYesNo(std::string_view title, std::string_view prompt, Icon icon) {
-    return ask(owner(), title, prompt, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    // Yes and No only, as the question shows them; Esc and the close box answer through a
+    // hidden Cancel button, so that a box closed without an answer is not taken for No.
+    QMessageBox box(boxIcon(icon), boxTitle(title), toQString(prompt),
+                    QMessageBox::Yes | QMessageBox::No, owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    QPushButton* unanswered = box.addButton(QMessageBox::Cancel);
+    unanswered->hide();
+    box.setEscapeButton(unanswered);
+    return fromButton(box.exec());
 }
 
 Answer QtPrompter::askYesNoCancel(std::string_view title, std::string_view prompt, Icon icon) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 
@@ -22,7 +23,7 @@ frmAboutTolvane::frmAboutTolvane(const Session& session, Prompter& prompter, QWi
     big.setBold(true);
     product->setFont(big);
     auto* purpose = new QLabel("The league secretary's program for ten-pin bowling leagues.");
-    auto* version = new QLabel("Version " + QString::fromStdString(session.VersionStr));
+    auto* version = new QLabel("Version " + toQString(session.VersionStr));
     version->setObjectName("Label2");
 
     fs::path programFiles = session.ProgramFilesDir;

@@ -38,6 +38,7 @@
 #include "shell/LeagueChoice.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
+#include "shell/windows/Codec.h"
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
@@ -80,14 +81,14 @@ private:
 };
 
 QString fromFileName(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    return fileNameToQString(name);
 }
 
 } // namespace
 
 frmTolvane::frmTolvane(Session& session, League& league, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent), m_shell(league, session, prompter, *this),
-      m_tempFolder(editorCopyFolder().toStdString()) {
+      m_tempFolder(pathFromQString(editorCopyFolder())) {
     setObjectName("frmTolvane");
     setWindowTitle("Tolvane.  Version ");
     buildMenus();
@@ -102,19 +103,19 @@ void frmTolvane::buildMenus() {
     auto addItems = [this](QMenu* menu, const MenuDef& def, auto& self) -> void {
         menu->setToolTipsVisible(true);
         for (const MenuItemDef& item : def.items) {
-            QString name = QString::fromStdString(menuItemName(def.itemArray, item.index));
+            QString name = toQString(menuItemName(def.itemArray, item.index));
             QAction* action = nullptr;
             if (item.separator()) {
                 action = menu->addSeparator();
             } else if (!item.submenu.empty()) {
                 const MenuDef* subDef = findMenu(item.submenu);
-                auto* sub = new QMenu(QString::fromStdString(item.caption), menu);
-                sub->setObjectName(QString::fromStdString(item.submenu));
+                auto* sub = new QMenu(toQString(item.caption), menu);
+                sub->setObjectName(toQString(item.submenu));
                 m_menus.insert(sub->objectName(), sub);
                 if (subDef) self(sub, *subDef, self);
                 action = menu->addMenu(sub);
             } else {
-                action = menu->addAction(QString::fromStdString(item.caption));
+                action = menu->addAction(toQString(item.caption));
                 connect(action, &QAction::triggered, this, [this, name] { runMenuItem(name); });
             }
             action->setObjectName(name);
@@ -122,8 +123,8 @@ void frmTolvane::buildMenus() {
         }
     };
     for (const MenuDef& def : mainMenus()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromStdString(def.caption));
-        menu->setObjectName(QString::fromStdString(def.control));
+        QMenu* menu = menuBar()->addMenu(toQString(def.caption));
+        menu->setObjectName(toQString(def.control));
         m_menus.insert(menu->objectName(), menu);
         addItems(menu, def, addItems);
     }
@@ -285,7 +286,7 @@ void frmTolvane::setMenuHandler(const QString& item, std::function<void()> handl
 void frmTolvane::applyMenus() {
     const MenuState& state = m_shell.menus;
     for (const MenuDef& def : mainMenus()) {
-        QAction* menuAction = m_menus.value(QString::fromStdString(def.control))->menuAction();
+        QAction* menuAction = m_menus.value(toQString(def.control))->menuAction();
         menuAction->setEnabled(state.enabled(def.control));
         menuAction->setVisible(state.visible(def.control));
     }
@@ -293,9 +294,8 @@ void frmTolvane::applyMenus() {
         for (const MenuItemDef& item : def.items) {
             if (item.separator()) continue;
             std::string name = menuItemName(def.itemArray, item.index);
-            QAction* action = m_actions.value(QString::fromStdString(name));
-            bool available =
-                !item.submenu.empty() || m_handlers.contains(QString::fromStdString(name));
+            QAction* action = m_actions.value(toQString(name));
+            bool available = !item.submenu.empty() || m_handlers.contains(toQString(name));
             action->setEnabled(state.enabled(name) && available);
             action->setVisible(state.visible(name));
             action->setToolTip(available ? QString() : QString(NotAvailableTip));
@@ -305,7 +305,7 @@ void frmTolvane::applyMenus() {
         applyItems(def);
     for (const MenuDef& def : subMenus())
         applyItems(def);
-    m_actions.value("mnuInput_1")->setText(QString::fromStdString(state.inputCaption()));
+    m_actions.value("mnuInput_1")->setText(toQString(state.inputCaption()));
 }
 
 void frmTolvane::runMenuItem(const QString& name) {
@@ -343,7 +343,7 @@ bool frmTolvane::Main() {
     if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
         m_lock.reset();
         QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        m_shell.prompter.message(alreadyRunningMessage(program.toStdString()), "",
+        m_shell.prompter.message(alreadyRunningMessage(fromQString(program)), "",
                                  Icon::Exclamation);
         return false;
     }
@@ -365,12 +365,12 @@ bool frmTolvane::Main() {
 
 void frmTolvane::ShowStatus() {
     HideProgress();
-    m_statusText->setText(QString::fromStdString(m_shell.statusText()));
+    m_statusText->setText(toQString(m_shell.statusText()));
     SetCaption();
 }
 
 void frmTolvane::SetCaption() {
-    setWindowTitle(QString::fromStdString(m_shell.caption()));
+    setWindowTitle(toQString(m_shell.caption()));
 }
 
 void frmTolvane::ShowSavedState() {
@@ -539,7 +539,7 @@ void frmTolvane::startConverter() {
                                  {"--to", fromFileName(m_shell.league.folder.string())},
                                  QCoreApplication::applicationDirPath(), &pid) ||
         pid <= 0) {
-        m_shell.prompter.message("The converter program " + converterProgram().toStdString() +
+        m_shell.prompter.message("The converter program " + fromQString(converterProgram()) +
                                      " could not be started.",
                                  "", Icon::Stop);
         return;

@@ -32,6 +32,7 @@
 #include "reports/windows/frmToPrint.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
@@ -148,7 +149,7 @@ class ReportWindowsTest : public QObject {
         League league = LeagueBuilder(folder.path()).teams(2, 3).build();
         league.constants.setEditorChoiceAlways(0.0f);
         league.constants.setEditorPath("RICHEDIT");
-        WriteConstants(league.folder, league.constants);
+        test::mustWrite(WriteConstants(league.folder, league.constants));
         return league;
     }
 

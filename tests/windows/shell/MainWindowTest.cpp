@@ -24,6 +24,7 @@
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmTolvane.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(app.session.DataChanged);
 
         // Closing with Yes twice saves the week and ends the program.
-        writeFileAtomic(app.tempDir.path() / "Screen.Rtf", "{\\rtf1}");
+        test::mustWrite(writeFileAtomic(app.tempDir.path() / "Screen.Rtf", "{\\rtf1}"));
         app.prompter.answer(Answer::Yes);
         app.prompter.answer(Answer::Yes);
         QVERIFY(app.window->close());
@@ -464,8 +465,8 @@ private slots:
 
         // A terminal that notes the folder it was started in.
         fs::path terminal = bin.path() / "x-terminal-emulator";
-        writeFileAtomic(terminal,
-                        "#!/bin/sh\npwd > \"" + (bin.path() / "started-in").string() + "\"\n");
+        test::mustWrite(writeFileAtomic(
+            terminal, "#!/bin/sh\npwd > \"" + (bin.path() / "started-in").string() + "\"\n"));
         fs::permissions(terminal, fs::perms::owner_all);
         app.run("mnuFiles_15", none);
         QTRY_VERIFY(fs::exists(bin.path() / "started-in"));

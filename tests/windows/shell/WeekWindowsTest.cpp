@@ -20,6 +20,7 @@
 #include "shell/windows/HelpWindow.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
+#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
@@ -163,7 +164,8 @@ private slots:
         LaneRec lane;
         lane.setLaneWeek(" 2");
         lane.setLaneDate("12-17-2006");
-        writeFileAtomic(f.folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({lane}));
+        test::mustWrite(
+            writeFileAtomic(f.folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({lane})));
         frmSaveDadFiles w(f.shell,
                           saveAs.isEmpty() ? SaveDataPurpose::Posting : SaveDataPurpose::SaveAs);
         w.show();
@@ -265,6 +267,52 @@ private slots:
         QVERIFY(!fs::exists(f.folder / "02Sep12.Tvl"));
         // The posted week keeps its new name, so a later Save does not overwrite week 1.
         QCOMPARE(f.session.LeagueFile, std::string("02Sep12.Tvl"));
+    }
+
+    // Save As onto another week's file asks first; only Yes replaces it.
+    void saveAsOntoAnotherWeekAsksBeforeReplacingIt() {
+        for (Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
+            OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}}, "02Sep12.Tvl");
+            const auto before = readWholeFile(f.folder / "01Sep05.Tvl");
+            f.league.Comments = "saved over week one";
+            frmSaveDadFiles w(f.shell, SaveDataPurpose::SaveAs);
+            w.show();
+            child<QLineEdit>(w, "Text2")->setText("01");
+            auto* name = child<QLineEdit>(w, "Text3");
+            name->clear();
+            QTest::keyClicks(name, "SEP05"); // the same file in other capitals
+            f.prompter.answer(answer);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+            QCOMPARE(f.prompter.shown().size(), std::size_t(1));
+            QCOMPARE(f.prompter.shown()[0].kind, std::string("yesNo"));
+            QCOMPARE(f.prompter.shown()[0].text,
+                     std::string("The week file 01SEP05.Tvl already exists.\n"
+                                 "Do you want to replace it?"));
+            if (answer != Answer::Yes) {
+                QVERIFY(w.isVisible());
+                QCOMPARE(readWholeFile(f.folder / "01Sep05.Tvl"), before);
+                QCOMPARE(f.session.LeagueFile, std::string("02Sep12.Tvl"));
+                continue;
+            }
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+            QCOMPARE(f.session.LeagueFile, std::string("01SEP05.Tvl"));
+            QCOMPARE(listWeekFiles(f.folder),
+                     (std::vector<std::string>{"00Start.Tvl", "01Sep05.Tvl", "02Sep12.Tvl"}));
+            QVERIFY(readWholeFile(f.folder / "01Sep05.Tvl")->find("saved over week one") !=
+                    std::string::npos);
+        }
+
+        // Saving the open week under its own name (any capitals) and a new name ask nothing.
+        OpenWeek f({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}}, "01Sep05.Tvl");
+        for (const char* newName : {"sep05", "Copy1"}) {
+            frmSaveDadFiles w(f.shell, SaveDataPurpose::SaveAs);
+            w.show();
+            child<QLineEdit>(w, "Text2")->setText("01");
+            child<QLineEdit>(w, "Text3")->setText(newName);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(f.prompter.shown().empty());
     }
 
     void newLeagueOptionsOffersWhatExists() {
