@@ -214,6 +214,14 @@ int feesCode(std::string_view text) {
     return 0;
 }
 
+RosterStart rosterStartFromCode(int code) {
+    if (code == 26) return {2, -1};
+    if (code >= 100 && code <= 150) return {0, code - 100};
+    if (code >= 200 && code <= 250) return {1, code - 200};
+    if (code >= 300 && code <= 350) return {2, code - 300};
+    return {0, -1};
+}
+
 // The model.
 
 RosterEditModel::RosterEditModel(const League& league, std::int32_t today)

@@ -69,6 +69,17 @@ struct RosterFound {
     int row = 0;
 };
 
+// Where the editor opens: a tab (0 teams, 1 bowlers and subs, 2 names and addresses) and a
+// column of that tab's grid (-1: its first editable column).
+struct RosterStart {
+    int tab = 0;
+    int column = -1;
+};
+// The opening code callers pass: 26 the names tab, 100..150 the teams tab at column code - 100,
+// 200..250 the bowlers tab at code - 200, 300..350 the names tab at code - 300; anything else
+// the teams tab.
+RosterStart rosterStartFromCode(int code);
+
 // The league options the editor changes; stored with the rest on commit.
 struct RosterOptions {
     bool usaFormats = false;

@@ -192,8 +192,6 @@ TEST(RosterEditModel, TeamGameUpdatesSeriesAndTotals) {
     EXPECT_EQ(m.cell(Teams, 0, 9).text, "1500");
     EXPECT_EQ(m.cell(Teams, 0, 10).text, "13500");
     EXPECT_EQ(m.cell(Teams, 0, 11).text, "14500");
-    // A game past the league's games per session is not part of the series.
-    f.league.constants.setGamesPerSession(3);
     ASSERT_TRUE(m.setCell(Teams, 0, 4, "0"));
     EXPECT_EQ(m.cell(Teams, 0, 9).text, "800");
     EXPECT_EQ(m.cell(Teams, 0, 10).text, "12800");
@@ -287,6 +285,26 @@ TEST(RosterEditModel, EditorsTakeTheFieldWidth) {
     // Heading rows and the bowler grid's name are never edited here.
     EXPECT_FALSE(m.setCell(Bowlers, 0, 7, "100"));
     EXPECT_FALSE(m.cellEditable(Bowlers, 1, 1));
+}
+
+TEST(RosterEditModel, OpeningCodes) {
+    struct Case {
+        int code, tab, column;
+    };
+    for (Case c : std::vector<Case>{{0, 0, -1},
+                                    {26, 2, -1},
+                                    {100, 0, 0},
+                                    {103, 0, 3},
+                                    {150, 0, 50},
+                                    {151, 0, -1},
+                                    {207, 1, 7},
+                                    {302, 2, 2},
+                                    {351, 0, -1},
+                                    {27, 0, -1}}) {
+        RosterStart s = rosterStartFromCode(c.code);
+        EXPECT_EQ(s.tab, c.tab) << c.code;
+        EXPECT_EQ(s.column, c.column) << c.code;
+    }
 }
 
 TEST(RosterEditModel, TextRules) {

@@ -1,0 +1,255 @@
+// The roster editor window: typing into the grids with the keyboard, OK and Cancel, on the
+// offscreen platform. With TOLVANE_SCREENSHOTS naming a folder the window is saved as a picture.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "rosters/windows/frmEditTeams.h"
+#include "store/LeagueRecords.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
+
+using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::LeagueBuilder;
+using tolvane::test::ScriptedPrompter;
+using tolvane::test::snap;
+using tolvane::test::TempFolder;
+using BL = BowlerLine;
+using TL = TeamLine;
+
+namespace {
+
+League makeLeague(const TempFolder& folder) {
+    League league = LeagueBuilder(folder.path()).teams(2, 2).sub({"Ann", "Sub", 2, 140}).build();
+    league.constants.setGamesPerSession(3);
+    league.constants.setAutoProperCase(1);
+    league.Bowlers(1, 1)[BL::CurAvg] = 95.66f;
+    league.Bowlers(1, 1)[BL::TotalPins] = 2870;
+    league.Bowlers(1, 1)[BL::Games] = 30;
+    if (!WriteConstants(folder.path(), league.constants).empty()) qFatal("constants not written");
+    return league;
+}
+
+std::string bytes(const TempFolder& folder, const char* name) {
+    return readWholeFile(folder.path() / name).value_or("?");
+}
+
+// Keys go where a user's would: to the widget with the focus.
+void type(const QString& text) {
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+void press(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+    QCoreApplication::processEvents(); // an editor stores its text on Enter through the queue
+}
+
+QTableView* grid(QWidget& w, int n) {
+    return child<QTableView>(w, QString("MSFlexGrid%1").arg(n));
+}
+
+void goTo(QWidget& w, int tab, int row, int col) {
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+    QTableView* g = grid(w, tab + 1);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, col));
+}
+
+} // namespace
+
+class EditTeamsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Types a team game, a bowler game and a person's first name and address.
+    void typeEdits(frmEditTeams& w) {
+        goTo(w, 0, 0, 3);
+        type("180");
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->currentIndex().column(), 4); // Enter moved one cell right
+        goTo(w, 1, 1, 7);                                 // team 1, position 1
+        type("200");
+        press(Qt::Key_Tab);
+        goTo(w, 2, 0, 2);
+        type("carol");
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 3)->currentIndex().column(), 3);
+        goTo(w, 2, 0, 7);
+        type("12 elm st");
+        press(Qt::Key_Return);
+    }
+
+private slots:
+    void typedValuesAreStoredOnOk() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.windowTitle(), QString("Edit Teams Bowlers and Subs"));
+        typeEdits(w);
+        snap(w, "frmEditTeams");
+        QCOMPARE(grid(w, 1)->model()->index(0, 9).data().toString(), QString("180"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 13).data().toString(), QString("200"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 1).data().toString(), QString("Carol 1-1"));
+
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.committed());
+        QVERIFY(session.DataChanged);
+        QCOMPARE(league.Teams[1][TL::Game1], 180.0f);
+        QCOMPARE(league.Teams[1][TL::ScrSeries], 180.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::Game1], 200.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::TotalPins], 3070.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::CurAvg], 102.0f); // 3070 pins in 30 games, whole pins
+        BowlrRec person = GetBowlerRec(folder.path(), 1);
+        QCOMPARE(QString::fromStdString(person.FirstName()), QString("Carol"));
+        QCOMPARE(QString::fromStdString(person.Address1()), QString("12 Elm St"));
+        // Reopened, the editor shows what was stored.
+        frmEditTeams again(league, session, prompter, RosterStart{2, 2});
+        QCOMPARE(grid(again, 3)->model()->index(0, 7).data().toString(), QString("12 Elm St"));
+        QVERIFY(prompter.shown().empty());
+    }
+
+    void cancelStoresNothing() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        const League before = league;
+        const std::string constants = bytes(folder, ConstantsFileName),
+                          teams = bytes(folder, TeamFileName),
+                          people = bytes(folder, BowlerFileName);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typeEdits(w);
+        goTo(w, 2, 1, 17);
+        press(Qt::Key_Space); // fees: a toggle column
+        QCOMPARE(grid(w, 3)->currentIndex().data().toString(), QString("Paid in this league"));
+        child<QCheckBox>(w, "Check1")->setChecked(true);
+        w.findChild<QAction*>("mnuOptions_0")->trigger();
+
+        // Escape on a grid writes nothing and keeps the window open.
+        grid(w, 3)->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+
+        prompter.answer(Answer::No);
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        prompter.answer(Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(prompter.shown().size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(prompter.shown()[1].text),
+                 QString("Do you really want to exit without saving?"));
+        QCOMPARE(QString::fromStdString(prompter.shown()[1].title),
+                 QString("Edit Teams Bowlers and Subs"));
+
+        QVERIFY(!w.committed());
+        QVERIFY(!session.DataChanged);
+        QVERIFY(bytes(folder, ConstantsFileName) == constants);
+        QVERIFY(bytes(folder, TeamFileName) == teams);
+        QVERIFY(bytes(folder, BowlerFileName) == people);
+        QVERIFY(league.Teams == before.Teams);
+        QVERIFY(league.Bowlers(1, 1) == before.Bowlers(1, 1));
+    }
+
+    void keysTheColumnDoesNotTakeBeep() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(103));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(grid(w, 1)->currentIndex().column(), 3);
+        type("x");
+        QCOMPARE(prompter.beeps(), 1);
+        type("1x5");
+        QCOMPARE(prompter.beeps(), 2);
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->model()->index(0, 3).data().toString(), QString("15"));
+        // A team name takes thirty characters and no more.
+        goTo(w, 0, 0, 1);
+        type(QString(31, 'a'));
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->model()->index(0, 1).data().toString(), "A" + QString(29, 'a'));
+        // The bowler grid's names are edited on the names tab.
+        goTo(w, 1, 1, 1);
+        type("a");
+        QCOMPARE(QString::fromStdString(prompter.messages().back()),
+                 QString("You must edit the bowler's names in the name and address database, "
+                         "the next tab over"));
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
+    void opensWhereTheCallerAsks() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        struct Case {
+            int code, tab, column;
+        };
+        for (Case c : {Case{0, 0, 1}, Case{26, 2, 2}, Case{207, 1, 7}, Case{309, 2, 9}}) {
+            frmEditTeams w(league, session, prompter, rosterStartFromCode(c.code));
+            auto* tabs = child<QTabWidget>(w, "SSTab1");
+            QCOMPARE(tabs->currentIndex(), c.tab);
+            QCOMPARE(grid(w, c.tab + 1)->currentIndex().column(), c.column);
+            // Sorting and printing belong to the names tab.
+            QCOMPARE(w.findChild<QAction*>("tbAscending")->isEnabled(), c.tab == 2);
+            QCOMPARE(child<QCheckBox>(w, "Check1")->isEnabled(), c.tab != 0);
+            QVERIFY(!tabs->isTabEnabled(3));
+        }
+    }
+
+    void filesExitAsksOnlyWhenSomethingChanged() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        {
+            frmEditTeams w(league, session, prompter, RosterStart{});
+            w.show();
+            w.findChild<QAction*>("mnuExit")->trigger();
+            QVERIFY(!w.isVisible());
+            QVERIFY(prompter.shown().empty());
+        }
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        goTo(w, 0, 1, 3);
+        type("99");
+        press(Qt::Key_Return);
+        prompter.answer(Answer::No);
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(w.isVisible());
+        QCOMPARE(prompter.shown().size(), std::size_t(1));
+        prompter.answer(Answer::Yes);
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(league.Teams[2][TL::Game1], 0.0f);
+    }
+};
+
+QTEST_MAIN(EditTeamsWindowTest)
+#include "EditTeamsWindowTest.moc"
