@@ -863,6 +863,13 @@ std::optional<RosterFound> RosterEditModel::find(RosterGrid grid, int recNo) con
     return std::nullopt;
 }
 
+int RosterEditModel::sexCode(int recNo) const {
+    int row = bowlerRowOf(recNo);
+    if (row < 0) return 1;
+    const auto& c = m_rows[1][row].cells;
+    return (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
+}
+
 void RosterEditModel::sortNames(int col, bool ascending) {
     if (col < 0 || col >= NameColumns) return;
     auto& rows = m_rows[2];
@@ -889,6 +896,10 @@ void RosterEditModel::setUsaFormats(bool on) {
 }
 
 bool RosterEditModel::changed() const {
+    if (m_constants.LabelTopLines5159() != m_league.constants.LabelTopLines5159() ||
+        m_constants.LabelTopLines5160() != m_league.constants.LabelTopLines5160() ||
+        m_constants.LabelTopLines5162() != m_league.constants.LabelTopLines5162())
+        return true;
     if (m_options.usaFormats != m_startOptions.usaFormats ||
         m_options.euroDates != m_startOptions.euroDates ||
         m_options.autoProperCase != m_startOptions.autoProperCase ||
@@ -1000,6 +1011,9 @@ std::vector<std::string> RosterEditModel::commit(League& league) const {
         constants.setAutoProperCase(league.constants.AutoProperCase());
     if (m_options.openBlankRows == m_startOptions.openBlankRows)
         constants.setOpenBlankRows(league.constants.OpenBlankRows());
+    constants.setLabelTopLines5159(m_constants.LabelTopLines5159());
+    constants.setLabelTopLines5160(m_constants.LabelTopLines5160());
+    constants.setLabelTopLines5162(m_constants.LabelTopLines5162());
     if (!(constants == league.constants)) {
         std::string error = WriteConstants(league.folder, constants);
         if (error.empty())

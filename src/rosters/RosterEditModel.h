@@ -123,6 +123,8 @@ public:
     // The first row of the grid showing the record number; teams are looked up in the teams
     // grid, people in the other two.
     std::optional<RosterFound> find(RosterGrid grid, int recNo) const;
+    // A person's sex code as the bowler grid shows it (1 when the person has no row there).
+    int sexCode(int recNo) const;
     // Sorts the names grid by a column, text compared without regard to case.
     void sortNames(int col, bool ascending);
 
@@ -135,6 +137,10 @@ public:
     void setEuroDates(bool on) { m_options.euroDates = on; }
     void setAutoProperCase(bool on) { m_options.autoProperCase = on; }
     void setOpenBlankRows(bool on) { m_options.openBlankRows = on; }
+
+    // The session's copy of the constants, where the label printouts keep their top lines until
+    // commit stores them.
+    LeagueConstants& labelSettings() { return m_constants; }
 
     // Anything edited (cells or options).
     bool changed() const;

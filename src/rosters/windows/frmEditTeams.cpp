@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterGridModel.h"
 #include "rosters/windows/RosterGridView.h"
 #include "shell/windows/Codec.h"
@@ -145,10 +146,10 @@ void frmEditTeams::buildMenus(QMenuBar* bar) {
                              "Two Wide Avery 5161/66", "Two Wide Avery 5162",
                              "Print Records with SS#", "Print Records without SS#"}) {
         QAction* a = print->addAction(item);
+        auto printout = static_cast<RosterPrintout>(i);
         a->setObjectName(QString("mnuPrintItem_%1").arg(i++));
-        notAvailable(a);
+        connect(a, &QAction::triggered, this, [this, printout] { printRoster(printout); });
     }
-    print->setToolTipsVisible(true);
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("mnuOptions");
@@ -197,11 +198,17 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     };
     connect(add("E&xit", "Exit and return to Tolvane's main menu", "tbExit"), &QAction::triggered,
             this, &frmEditTeams::accept);
-    // Loading another week, saving from inside the editor, the printouts, the person search and
+    // Loading another week, saving from inside the editor, the person search and
     // the calculator are not part of this version: OK and the main window's save do the work.
     notAvailable(add("&Open", "", "tbOpen"));
     m_saveButton = notAvailable(add("&Save Tvl", "", "tbSave"));
-    notAvailable(add("&Print...", "", "tbPrint"));
+    QAction* printButton =
+        add("&Print...", "Opens up a menu to allow different printouts", "tbPrint");
+    connect(printButton, &QAction::triggered, this, [this, bar, printButton] {
+        if (QWidget* button = bar->widgetForAction(printButton))
+            m_printMenu->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
+    m_printButton = printButton;
     notAvailable(add("&Find", "", "tbFind"));
     notAvailable(add("&Calculator", "", "tbCalculator"));
     m_ascending = add("&A_Sorts", "Sorts the Name and address database Ascending", "tbAscending");
@@ -219,6 +226,7 @@ void frmEditTeams::tabChanged(int tab) {
     m_saveButton->setText(names ? "&Save Tvk" : "&Save Tvl");
     m_openBlankRows->setEnabled(tab == 1 || tab == 2);
     m_printMenu->setEnabled(names);
+    m_printButton->setEnabled(names);
     if (tab >= 0 && tab <= 2) {
         QModelIndex at = m_grids[tab]->currentIndex();
         if (at.isValid()) showStatus(static_cast<RosterGrid>(tab), at.column());
@@ -247,6 +255,15 @@ void frmEditTeams::sortNames(bool ascending) {
     m_gridModels[2]->reset();
     m_grids[2]->applyRowVisibility();
     m_grids[2]->setCurrentIndex(m_gridModels[2]->index(0, col));
+}
+
+void frmEditTeams::printRoster(RosterPrintout item) {
+    m_grids[2]->commitOpenEditor();
+    if (!WriteRosterPrintout(*m_model, m_league.folder, item, m_prompter)) return;
+    if (m_showReport)
+        m_showReport();
+    else
+        ShowReport(m_league, m_session, m_prompter, ReportRequest{.plainText = true}, this);
 }
 
 void frmEditTeams::accept() {

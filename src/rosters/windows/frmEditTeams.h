@@ -10,9 +10,11 @@
 //     editRoster(league, session, prompter, rosterStartFromCode(26), this);
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "rosters/RosterEditModel.h"
+#include "rosters/RosterPrintouts.h"
 #include "shell/Prompter.h"
 #include "shell/Session.h"
 #include "store/League.h"
@@ -40,6 +42,9 @@ public:
     // True after OK wrote the session back.
     bool committed() const { return m_committed; }
 
+    // Tests replace the report window shown after a printout.
+    void setShowReport(std::function<void()> show) { m_showReport = std::move(show); }
+
     inline static const char* Caption = "Edit Teams Bowlers and Subs";
 
 public slots:
@@ -54,6 +59,7 @@ private:
     void setOpenBlankRows(bool on);
     void sortNames(bool ascending);
     void filesExit();
+    void printRoster(RosterPrintout item);
     void showStatus(RosterGrid grid, int column);
 
     League& m_league;
@@ -67,6 +73,8 @@ private:
     QLabel* m_status = nullptr;
     QAction* m_printMenu = nullptr;
     QAction* m_saveButton = nullptr;
+    QAction* m_printButton = nullptr;
+    std::function<void()> m_showReport;
     QAction* m_ascending = nullptr;
     QAction* m_descending = nullptr;
     bool m_committed = false;

@@ -222,6 +222,37 @@ private slots:
         }
     }
 
+    void printoutsGoToTheReportWindow() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        const std::string constants = bytes(folder, ConstantsFileName);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(26));
+        int shown = 0;
+        w.setShowReport([&] { ++shown; });
+        QVERIFY(w.findChild<QAction*>("tbPrint")->isEnabled());
+
+        // The listing with social security numbers asks first.
+        prompter.answer(Answer::No);
+        w.findChild<QAction*>("mnuPrintItem_5")->trigger();
+        QCOMPARE(shown, 0);
+        w.findChild<QAction*>("mnuPrintItem_6")->trigger();
+        QCOMPARE(shown, 1);
+        std::string text = bytes(folder, "Screen.Txt");
+        QVERIFY(text.find("  1 Bowler 1-1") != std::string::npos);
+        QVERIFY(text.find("SS Number") == std::string::npos);
+
+        // The top lines typed for a label are kept by the session and stored only on OK.
+        prompter.answerInput("4");
+        w.findChild<QAction*>("mnuPrintItem_2")->trigger();
+        QCOMPARE(shown, 2);
+        QVERIFY(bytes(folder, ConstantsFileName) == constants);
+        w.accept();
+        QCOMPARE(int(ReadConstants(folder.path()).constants.LabelTopLines5159()), 4);
+        QVERIFY(prompter.allAnswered());
+    }
+
     void filesExitAsksOnlyWhenSomethingChanged() {
         TempFolder folder;
         League league = makeLeague(folder);
