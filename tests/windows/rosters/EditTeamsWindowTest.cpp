@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -251,6 +252,27 @@ private slots:
         w.accept();
         QCOMPARE(int(ReadConstants(folder.path()).constants.LabelTopLines5159()), 4);
         QVERIFY(prompter.allAnswered());
+    }
+
+    // A full-size league: every team, person and sub has its row; the time it took is printed.
+    void opensOnAFullLeague() {
+        TempFolder folder;
+        LeagueBuilder builder(folder.path());
+        builder.teams(MaxTeams, MaxPositions);
+        for (int s = 0; s < MaxSubs; ++s)
+            builder.sub({"Sub", std::to_string(s), 1, 140});
+        League league = builder.build();
+        Session session;
+        ScriptedPrompter prompter;
+        QElapsedTimer timer;
+        timer.start();
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QCoreApplication::processEvents();
+        qInfo("the editor opened on a full league in %lld ms", timer.elapsed());
+        QCOMPARE(grid(w, 1)->model()->rowCount(), MaxTeams);
+        QCOMPARE(grid(w, 2)->model()->rowCount(), MaxTeams * (MaxPositions + 1) + 1 + MaxSubs);
+        QCOMPARE(grid(w, 3)->model()->rowCount(), MaxTeams * MaxPositions + MaxSubs);
     }
 
     void filesExitAsksOnlyWhenSomethingChanged() {
