@@ -131,6 +131,7 @@ public:
     // The city memory: the first known city beginning with `typed` (case-insensitive).
     std::optional<std::string> completeCity(std::string_view typed) const;
     const std::vector<std::string>& cities() const { return m_cities; }
+    static constexpr int CityColumn = 9; // of the names grid
 
     const RosterOptions& options() const { return m_options; }
     void setUsaFormats(bool on);

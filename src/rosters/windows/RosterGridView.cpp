@@ -1,5 +1,6 @@
 #include "rosters/windows/RosterGridView.h"
 
+#include <QCompleter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,6 +45,16 @@ QWidget* RosterCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     else
         edit->setMaxLength(c.maxLength);
     if (c.rightAlign) edit->setAlignment(Qt::AlignRight);
+    if (m_model.grid() == RosterGrid::Names && index.column() == RosterEditModel::CityColumn) {
+        // The city memory completes a typed city inline.
+        QStringList cities;
+        for (const std::string& city : m_model.session().cities())
+            cities << toQString(city);
+        auto* completer = new QCompleter(cities, edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        edit->setCompleter(completer);
+    }
     return edit;
 }
 

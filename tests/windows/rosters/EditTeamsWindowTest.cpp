@@ -254,6 +254,30 @@ private slots:
         QVERIFY(prompter.allAnswered());
     }
 
+    void cityIsCompletedFromTheOtherRows() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        BowlrRec other = GetBowlerRec(folder.path(), 3);
+        other.setCity("Springfield");
+        other.setState("IL");
+        other.setZipCode("62701");
+        QVERIFY(PutBowlerRec(folder.path(), 3, other).empty());
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{2, 9});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid(w, 3)->setFocus();
+        type("spr");
+        press(Qt::Key_Return);
+        QAbstractItemModel* names = grid(w, 3)->model();
+        QCOMPARE(names->index(0, 9).data().toString(), QString("Springfield"));
+        QCOMPARE(names->index(0, 10).data().toString(), QString("IL"));
+        QCOMPARE(names->index(0, 11).data().toString(), QString("62701"));
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
     // A full-size league: every team, person and sub has its row; the time it took is printed.
     void opensOnAFullLeague() {
         TempFolder folder;
