@@ -12,7 +12,6 @@ namespace {
 void put(std::string& line, std::size_t at, std::string_view text) {
     if (line.size() < at) line.resize(at, ' ');
     line.replace(at, std::min(text.size(), line.size() - at), text);
-    if (line.size() < at + text.size()) line.append(text.substr(line.size() - at));
 }
 
 std::string rtrim(std::string s) {
