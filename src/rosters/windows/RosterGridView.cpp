@@ -157,6 +157,7 @@ void RosterGridView::moveRight() {
         setCurrentIndex(m_model.index(r, firstEditableColumn()));
         return;
     }
+    if (pastLastRow) pastLastRow();
 }
 
 void RosterGridView::commitOpenEditor() {

@@ -51,6 +51,8 @@ public:
 
     // Called with the column the cursor moved to (the status bar's help).
     std::function<void(int column)> columnEntered;
+    // Called when Enter moves on from the last row (the next grid takes over).
+    std::function<void()> pastLastRow;
     // Called when a key is typed on a cell that is edited elsewhere (the bowler grid's names).
     std::function<void()> editedElsewhere;
 

@@ -71,6 +71,14 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
         connect(m_gridModels[g], &RosterGridModel::edited, this, &frmEditTeams::refreshGrids);
         m_tabs->addTab(m_grids[g], captions[g]);
     }
+    // Enter past the last team goes on to the first person, past the last person to the first
+    // name; past the last name it stays (only OK writes anything).
+    for (int g = 0; g < 2; ++g)
+        m_grids[g]->pastLastRow = [this, g] {
+            m_tabs->setCurrentIndex(g + 1);
+            m_grids[g + 1]->startAt(-1);
+            m_grids[g + 1]->setFocus();
+        };
     m_grids[1]->editedElsewhere = [this] {
         m_prompter.message("You must edit the bowler's names in the name and address database, "
                            "the next tab over",

@@ -254,6 +254,26 @@ private slots:
         QVERIFY(prompter.allAnswered());
     }
 
+    void enterGoesOnToTheNextGrid() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{0, 29});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        goTo(w, 0, 1, 23); // the last team's last visible column (handicap games are shown)
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Return);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(grid(w, 2)->currentIndex().row(), 1);    // the first person, not the heading
+        QCOMPARE(grid(w, 2)->currentIndex().column(), 7); // the first game
+        QVERIFY(!w.model().changed());
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
     void cityIsCompletedFromTheOtherRows() {
         TempFolder folder;
         League league = makeLeague(folder);
