@@ -15,6 +15,7 @@
 #include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterGridModel.h"
 #include "rosters/windows/RosterGridView.h"
+#include "rosters/windows/RosterTeamPage.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/Dates.h"
@@ -84,12 +85,19 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
                            "the next tab over",
                            Caption);
     };
-    // The single-screen pages are not part of this version; the grids hold every figure.
-    auto* single = new QWidget;
+    // The single-screen pages: the team page; the bowler and sanction-card pages are not part
+    // of this version (the bowler and names grids hold every figure they would show).
+    auto* single = new QTabWidget;
     single->setObjectName("SSTab2");
+    m_teamPage = new RosterTeamPage(*m_model, prompter);
+    connect(m_teamPage, &RosterTeamPage::edited, this, &frmEditTeams::refreshGrids);
+    single->addTab(m_teamPage, "&Teams");
+    for (const char* page : {"&Bowlers", "&Sanction Cards"}) {
+        int at = single->addTab(new QWidget, page);
+        single->setTabEnabled(at, false);
+        single->setTabToolTip(at, NotAvailable);
+    }
     m_tabs->addTab(single, "&Single Screen Teams and Bowlers");
-    m_tabs->setTabEnabled(3, false);
-    m_tabs->setTabToolTip(3, NotAvailable);
     layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -235,6 +243,11 @@ void frmEditTeams::tabChanged(int tab) {
     m_openBlankRows->setEnabled(tab == 1 || tab == 2);
     m_printMenu->setEnabled(names);
     m_printButton->setEnabled(names);
+    if (tab == 3) {
+        m_teamPage->fill();
+        m_status->setText("Edit the teams scores as needed, click OK when satisfied, or Cancel "
+                          "to abort");
+    }
     if (tab >= 0 && tab <= 2) {
         QModelIndex at = m_grids[tab]->currentIndex();
         if (at.isValid()) showStatus(static_cast<RosterGrid>(tab), at.column());

@@ -1,10 +1,11 @@
 #pragma once
 // "Edit Teams Bowlers and Subs": the teams grid (MSFlexGrid1), the bowlers-and-subs grid
-// (MSFlexGrid2) and the names-and-addresses grid (MSFlexGrid3) on the tabs of SSTab1, over one
-// editing session. "&OK" (Command1) writes the edited cells back; "&Cancel" (Command2) asks and
-// discards; "Open up blank rows" (Check1) shows the empty roster places. Menus: Files (E&xit,
-// asking before it discards edits), Print, Options (stored with the rest on OK), Helpfull Tips;
-// a tool bar (Toolbar1) and a status line (StatusBar1) explaining the current column.
+// (MSFlexGrid2), the names-and-addresses grid (MSFlexGrid3) and the single-screen team page
+// (SSTab2) on the tabs of SSTab1, over one editing session. "&OK" (Command1) writes the edited
+// cells back; "&Cancel" (Command2) asks and discards; "Open up blank rows" (Check1) shows the empty
+// roster places. Menus: Files (E&xit, asking before it discards edits), Print, Options (stored with
+// the rest on OK), Helpfull Tips; a tool bar (Toolbar1) and a status line (StatusBar1) explaining
+// the current column.
 //
 // Entry point for the main window:
 //     editRoster(league, session, prompter, rosterStartFromCode(26), this);
@@ -30,6 +31,7 @@ namespace tolvane {
 
 class RosterGridModel;
 class RosterGridView;
+class RosterTeamPage;
 
 class frmEditTeams : public QDialog {
     Q_OBJECT
@@ -69,6 +71,7 @@ private:
     RosterGridModel* m_gridModels[3] = {};
     RosterGridView* m_grids[3] = {};
     QTabWidget* m_tabs = nullptr;
+    RosterTeamPage* m_teamPage = nullptr;
     QCheckBox* m_openBlankRows = nullptr;
     QLabel* m_status = nullptr;
     QAction* m_printMenu = nullptr;

@@ -219,7 +219,7 @@ private slots:
             // Sorting and printing belong to the names tab.
             QCOMPARE(w.findChild<QAction*>("tbAscending")->isEnabled(), c.tab == 2);
             QCOMPARE(child<QCheckBox>(w, "Check1")->isEnabled(), c.tab != 0);
-            QVERIFY(!tabs->isTabEnabled(3));
+            QVERIFY(tabs->isTabEnabled(3));
         }
     }
 
@@ -272,6 +272,45 @@ private slots:
         QVERIFY(!w.model().changed());
         prompter.answer(Answer::Yes);
         w.reject();
+    }
+
+    void teamPageEditsOneTeamAtATime() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.Teams[2][TL::PinsScr] = 5000;
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        tabs->setCurrentIndex(3);
+        auto* inner = child<QTabWidget>(w, "SSTab2");
+        QVERIFY(!inner->isTabEnabled(1));
+        QVERIFY(!inner->isTabEnabled(2));
+        QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled()); // Back at the first team
+        QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Label4")->text(), QString("2"));
+        QVERIFY(!child<QPushButton>(w, "Command4")->isEnabled()); // Next at the last team
+        QVERIFY(!child<QLineEdit>(w, "Text4_3")->isVisible());    // a fourth game is not bowled
+
+        auto* game1 = child<QLineEdit>(w, "Text4_0");
+        game1->setFocus();
+        game1->selectAll();
+        type("210");
+        press(Qt::Key_Return);
+        QVERIFY(child<QLineEdit>(w, "Text4_1")->hasFocus());
+        QCOMPARE(child<QLineEdit>(w, "Text4_6")->text(), QString("210"));  // series
+        QCOMPARE(child<QLineEdit>(w, "Text4_7")->text(), QString("5210")); // scratch total
+        type("x"); // a key the page does not take beeps and moves on
+        QCOMPARE(prompter.beeps(), 1);
+        QVERIFY(child<QLineEdit>(w, "Text4_2")->hasFocus());
+        // The teams grid shows what the page stored.
+        QCOMPARE(grid(w, 1)->model()->index(1, 3).data().toString(), QString("210"));
+        w.accept();
+        QCOMPARE(league.Teams[2][TL::Game1], 210.0f);
+        QCOMPARE(league.Teams[2][TL::PinsScr], 5210.0f);
+        QCOMPARE(league.Teams[1][TL::Game1], 0.0f);
     }
 
     void cityIsCompletedFromTheOtherRows() {
