@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "scoring/Averages.h"
+#include "scoring/Handicap.h"
 #include "store/Dates.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
@@ -850,6 +851,25 @@ bool RosterEditModel::toggle(RosterGrid grid, int row, int col) {
     }
     c.edited = true;
     return true;
+}
+
+bool RosterEditModel::setFlag(int row, int col, bool on) {
+    const RosterGrid g = RosterGrid::Bowlers;
+    if (!cellEditable(g, row, col) || columns(g)[col].rule != CharRule::Toggle) return false;
+    RosterCell& c = at(g, row, col);
+    std::string text = col == BSex ? (on ? "  M" : "  F") : boolText(on);
+    if (c.text != text) {
+        c.text = text;
+        c.edited = true;
+    }
+    return true;
+}
+
+void RosterEditModel::handicapFromAverage(int row) {
+    const auto& c = m_rows[1][row].cells;
+    int sex = (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
+    setNumber(RosterGrid::Bowlers, row, BCurHcp, bowlerHandicap(m_constants, c[BCurAvg].value, sex),
+              false);
 }
 
 std::optional<RosterFound> RosterEditModel::find(RosterGrid grid, int recNo) const {

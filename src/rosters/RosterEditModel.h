@@ -119,6 +119,13 @@ public:
     bool setCell(RosterGrid grid, int row, int col, std::string_view text);
     // Toggle columns: "True"/"False", "  M"/"  F", and the fees cycle.
     bool toggle(RosterGrid grid, int row, int col);
+    // A bowler-grid toggle column set to a value: "True" (or "  M" for the sex column) when on.
+    bool setFlag(int row, int col, bool on);
+    // The single-screen bowler page: the figures recomputed after a series, total or games box
+    // (the average and handicap as posting gives them), and the handicap after an average box
+    // (the league's handicap rule for the row's average and sex).
+    void recalcBowler(int row) { tempBowlerAverage(row); }
+    void handicapFromAverage(int row);
 
     // The first row of the grid showing the record number; teams are looked up in the teams
     // grid, people in the other two.

@@ -233,6 +233,34 @@ TEST(RosterEditModel, BowlerGameUpdatesSeriesPinsAverageAndHandicap) {
     }
 }
 
+TEST(RosterEditModel, HandicapOfAnEditedAverageFollowsTheLeagueRule) {
+    struct Case {
+        const char* name;
+        const char *average, *sex;
+        int minimum;
+        const char* handicap;
+    };
+    // Base 200 at 80 %, maxima 999.
+    const std::vector<Case> cases = {
+        {"male", "150", "  M", 0, "40"},
+        {"female, fraction dropped", "150.9", "  F", 0, "40"},
+        {"above the base, no negatives", "210", "  M", 0, "0"},
+        {"above the base, negatives allowed", "210", "  M", -99, "-10"},
+        {"raised to the minimum", "195", "  F", 10, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.league.constants.setMinBowlerHdcp(static_cast<std::int16_t>(c.minimum));
+        RosterEditModel m(f.league, Today);
+        int row = personRow(m, Bowlers, 2);
+        ASSERT_TRUE(m.setFlag(row, 36, std::string(c.sex) == "  M"));
+        ASSERT_TRUE(m.setCell(Bowlers, row, 18, c.average));
+        m.handicapFromAverage(row);
+        EXPECT_EQ(m.cell(Bowlers, row, 19).text, c.handicap);
+    }
+}
+
 TEST(RosterEditModel, KeptAverageIsCalculatedOnceEnoughGamesAreBowled) {
     Fixture f;
     f.league.Bowlers(1, 1)[BL::AvgMode] = 2;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/ShowReport.h"
+#include "rosters/windows/RosterBowlerPage.h"
 #include "rosters/windows/RosterGridModel.h"
 #include "rosters/windows/RosterGridView.h"
 #include "rosters/windows/RosterTeamPage.h"
@@ -85,18 +86,19 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
                            "the next tab over",
                            Caption);
     };
-    // The single-screen pages: the team page; the bowler and sanction-card pages are not part
-    // of this version (the bowler and names grids hold every figure they would show).
+    // The single-screen pages: teams and bowlers; the sanction-card page is not part of this
+    // version (the names grid holds every field it would show).
     auto* single = new QTabWidget;
     single->setObjectName("SSTab2");
     m_teamPage = new RosterTeamPage(*m_model, prompter);
     connect(m_teamPage, &RosterTeamPage::edited, this, &frmEditTeams::refreshGrids);
     single->addTab(m_teamPage, "&Teams");
-    for (const char* page : {"&Bowlers", "&Sanction Cards"}) {
-        int at = single->addTab(new QWidget, page);
-        single->setTabEnabled(at, false);
-        single->setTabToolTip(at, NotAvailable);
-    }
+    m_bowlerPage = new RosterBowlerPage(*m_model, prompter);
+    connect(m_bowlerPage, &RosterBowlerPage::edited, this, &frmEditTeams::refreshGrids);
+    single->addTab(m_bowlerPage, "&Bowlers");
+    int cards = single->addTab(new QWidget, "&Sanction Cards");
+    single->setTabEnabled(cards, false);
+    single->setTabToolTip(cards, NotAvailable);
     m_tabs->addTab(single, "&Single Screen Teams and Bowlers");
     layout->addWidget(m_tabs, 1);
 
@@ -245,6 +247,7 @@ void frmEditTeams::tabChanged(int tab) {
     m_printButton->setEnabled(names);
     if (tab == 3) {
         m_teamPage->fill();
+        m_bowlerPage->fill();
         m_status->setText("Edit the teams scores as needed, click OK when satisfied, or Cancel "
                           "to abort");
     }

@@ -32,6 +32,7 @@ namespace tolvane {
 class RosterGridModel;
 class RosterGridView;
 class RosterTeamPage;
+class RosterBowlerPage;
 
 class frmEditTeams : public QDialog {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     RosterGridView* m_grids[3] = {};
     QTabWidget* m_tabs = nullptr;
     RosterTeamPage* m_teamPage = nullptr;
+    RosterBowlerPage* m_bowlerPage = nullptr;
     QCheckBox* m_openBlankRows = nullptr;
     QLabel* m_status = nullptr;
     QAction* m_printMenu = nullptr;

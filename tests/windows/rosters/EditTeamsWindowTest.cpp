@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -286,7 +287,7 @@ private slots:
         auto* tabs = child<QTabWidget>(w, "SSTab1");
         tabs->setCurrentIndex(3);
         auto* inner = child<QTabWidget>(w, "SSTab2");
-        QVERIFY(!inner->isTabEnabled(1));
+        QVERIFY(inner->isTabEnabled(1));
         QVERIFY(!inner->isTabEnabled(2));
         QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled()); // Back at the first team
         QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
@@ -311,6 +312,58 @@ private slots:
         QCOMPARE(league.Teams[2][TL::Game1], 210.0f);
         QCOMPARE(league.Teams[2][TL::PinsScr], 5210.0f);
         QCOMPARE(league.Teams[1][TL::Game1], 0.0f);
+    }
+
+    void bowlerPageRecomputesAndSetsFlags() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+        child<QTabWidget>(w, "SSTab2")->setCurrentIndex(1);
+        QCOMPARE(child<QLabel>(w, "Label5")->text(), QString("0001"));
+        QVERIFY(child<QRadioButton>(w, "Option2_0")->isChecked()); // Bowler 1-1 is a man
+        QVERIFY(!child<QCheckBox>(w, "Check3")->isEnabled());
+
+        auto* game1 = child<QLineEdit>(w, "Text5_0");
+        game1->setFocus();
+        game1->selectAll();
+        type("2x00"); // "x" beeps and is dropped
+        press(Qt::Key_Return);
+        QCOMPARE(prompter.beeps(), 1);
+        QCOMPARE(child<QLineEdit>(w, "Text5_6")->text(), QString("200"));  // series
+        QCOMPARE(child<QLineEdit>(w, "Text5_7")->text(), QString("3070")); // total pins
+        QCOMPARE(child<QLineEdit>(w, "Text5_11")->text(), QString("102")); // average
+        QCOMPARE(child<QLineEdit>(w, "Text5_12")->text(), QString("78"));  // handicap
+
+        // An average typed gives the handicap of the league's rule.
+        auto* average = child<QLineEdit>(w, "Text5_11");
+        average->setFocus();
+        average->selectAll();
+        type("150");
+        press(Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w, "Text5_12")->text(), QString("40"));
+
+        child<QRadioButton>(w, "Option1_1")->setChecked(true); // keep the average
+        child<QRadioButton>(w, "Option2_1")->setChecked(true); // female
+        QVERIFY(child<QCheckBox>(w, "Check3")->isEnabled());
+        child<QCheckBox>(w, "Check6")->setChecked(true); // team captain
+        QCOMPARE(grid(w, 2)->model()->index(1, 36).data().toString(), QString("  F"));
+        w.accept();
+
+        const BowlerLine& b = league.Bowlers(1, 1);
+        QCOMPARE(b[BL::Game1], 200.0f);
+        QCOMPARE(b[BL::TotalPins], 3070.0f);
+        QCOMPARE(b[BL::CurAvg], 150.0f);
+        QCOMPARE(b[BL::CurHcp], 40.0f);
+        QCOMPARE(b[BL::AvgMode], 2.0f);
+        QCOMPARE(b[BL::SexCode], 2.0f);
+        BowlrRec person = GetBowlerRec(folder.path(), 1);
+        QCOMPARE(int(person.Captain()), 1);
+        QCOMPARE(int(person.SexCode()), 2);
     }
 
     void cityIsCompletedFromTheOtherRows() {
