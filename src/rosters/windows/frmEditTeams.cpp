@@ -14,6 +14,7 @@
 
 #include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterBowlerPage.h"
+#include "rosters/windows/RosterCardPage.h"
 #include "rosters/windows/RosterGridModel.h"
 #include "rosters/windows/RosterGridView.h"
 #include "rosters/windows/RosterTeamPage.h"
@@ -86,8 +87,7 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
                            "the next tab over",
                            Caption);
     };
-    // The single-screen pages: teams and bowlers; the sanction-card page is not part of this
-    // version (the names grid holds every field it would show).
+    // The single-screen pages: teams, bowlers and sanction cards.
     auto* single = new QTabWidget;
     single->setObjectName("SSTab2");
     m_teamPage = new RosterTeamPage(*m_model, prompter);
@@ -96,9 +96,9 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     m_bowlerPage = new RosterBowlerPage(*m_model, prompter);
     connect(m_bowlerPage, &RosterBowlerPage::edited, this, &frmEditTeams::refreshGrids);
     single->addTab(m_bowlerPage, "&Bowlers");
-    int cards = single->addTab(new QWidget, "&Sanction Cards");
-    single->setTabEnabled(cards, false);
-    single->setTabToolTip(cards, NotAvailable);
+    m_cardPage = new RosterCardPage(*m_model, prompter);
+    connect(m_cardPage, &RosterCardPage::edited, this, &frmEditTeams::refreshGrids);
+    single->addTab(m_cardPage, "&Sanction Cards");
     m_tabs->addTab(single, "&Single Screen Teams and Bowlers");
     layout->addWidget(m_tabs, 1);
 
@@ -248,6 +248,7 @@ void frmEditTeams::tabChanged(int tab) {
     if (tab == 3) {
         m_teamPage->fill();
         m_bowlerPage->fill();
+        m_cardPage->fill();
         m_status->setText("Edit the teams scores as needed, click OK when satisfied, or Cancel "
                           "to abort");
     }

@@ -33,6 +33,7 @@ class RosterGridModel;
 class RosterGridView;
 class RosterTeamPage;
 class RosterBowlerPage;
+class RosterCardPage;
 
 class frmEditTeams : public QDialog {
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     RosterTeamPage* m_teamPage = nullptr;
     RosterBowlerPage* m_bowlerPage = nullptr;
+    RosterCardPage* m_cardPage = nullptr;
     QCheckBox* m_openBlankRows = nullptr;
     QLabel* m_status = nullptr;
     QAction* m_printMenu = nullptr;

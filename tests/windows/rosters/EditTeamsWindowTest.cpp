@@ -288,7 +288,7 @@ private slots:
         tabs->setCurrentIndex(3);
         auto* inner = child<QTabWidget>(w, "SSTab2");
         QVERIFY(inner->isTabEnabled(1));
-        QVERIFY(!inner->isTabEnabled(2));
+        QVERIFY(inner->isTabEnabled(2));
         QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled()); // Back at the first team
         QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
         QCOMPARE(child<QLabel>(w, "Label4")->text(), QString("2"));
@@ -364,6 +364,41 @@ private slots:
         BowlrRec person = GetBowlerRec(folder.path(), 1);
         QCOMPARE(int(person.Captain()), 1);
         QCOMPARE(int(person.SexCode()), 2);
+    }
+
+    void sanctionCardPageWritesIntoTheNamesGrid() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+        child<QTabWidget>(w, "SSTab2")->setCurrentIndex(2);
+        auto* first = child<QLineEdit>(w, "Text6_1");
+        QCOMPARE(first->text(), QString("Bowler"));
+        first->setFocus();
+        first->selectAll();
+        type("dana");
+        auto* ss = child<QLineEdit>(w, "Text6_10");
+        ss->setFocus(); // leaving the first-name box stores it
+        ss->home(false);
+        type("123456789");
+        press(Qt::Key_PageDown); // stores the number and steps to the next person
+        QCOMPARE(child<QLineEdit>(w, "Text6_0")->text(), QString("1-2"));
+        child<QRadioButton>(w, "Option3_1")->setChecked(true); // fees paid in another league
+
+        QAbstractItemModel* names = grid(w, 3)->model();
+        QCOMPARE(names->index(0, 1).data().toString(), QString("Dana 1-1"));
+        QCOMPARE(names->index(0, 12).data().toString(), QString("***-**-6789"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 1).data().toString(), QString("Dana 1-1"));
+        QCOMPARE(names->index(1, 17).data().toString(), QString("In another league"));
+        w.accept();
+        BowlrRec one = GetBowlerRec(folder.path(), 1), two = GetBowlerRec(folder.path(), 2);
+        QCOMPARE(QString::fromStdString(one.FirstName()), QString("Dana"));
+        QCOMPARE(QString::fromStdString(one.SsNumber()), QString("123-45-6789"));
+        QCOMPARE(int(two.FeesPaidIn()), 2);
     }
 
     void cityIsCompletedFromTheOtherRows() {
