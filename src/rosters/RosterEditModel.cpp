@@ -890,6 +890,17 @@ int RosterEditModel::sexCode(int recNo) const {
     return (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
 }
 
+std::vector<RosterEditModel::FindEntry> RosterEditModel::findEntries() const {
+    std::vector<FindEntry> out;
+    for (const RosterRow& r : m_rows[0])
+        out.push_back(
+            {true, r.recNo, "Team " + std::to_string(r.team) + ": " + TrimName(r.cells[1].text)});
+    for (const RosterRow& r : m_rows[2])
+        if (!TrimName(r.cells[NName].text).empty())
+            out.push_back({false, r.recNo, TrimName(r.cells[NName].text)});
+    return out;
+}
+
 void RosterEditModel::sortNames(int col, bool ascending) {
     if (col < 0 || col >= NameColumns) return;
     auto& rows = m_rows[2];

@@ -132,6 +132,14 @@ public:
     std::optional<RosterFound> find(RosterGrid grid, int recNo) const;
     // A person's sex code as the bowler grid shows it (1 when the person has no row there).
     int sexCode(int recNo) const;
+    // What the person search offers: every team, then every person with a name (names-grid
+    // order), each with its record number.
+    struct FindEntry {
+        bool isTeam = false;
+        int recNo = 0;
+        std::string text;
+    };
+    std::vector<FindEntry> findEntries() const;
     // Sorts the names grid by a column, text compared without regard to case.
     void sortNames(int col, bool ascending);
 

@@ -405,6 +405,13 @@ TEST(RosterEditModel, FindSaysWhetherItFoundATeamOrAPerson) {
     EXPECT_FALSE(person->isTeam);
     EXPECT_EQ(person->row, 2); // not the heading row of team 2
     EXPECT_FALSE(m.find(Bowlers, 99));
+    auto entries = m.findEntries();
+    ASSERT_EQ(entries.size(), 7u); // two teams, four bowlers and the visible sub
+    EXPECT_TRUE(entries[1].isTeam);
+    EXPECT_EQ(entries[1].text, "Team 2: Team 2");
+    EXPECT_FALSE(entries[6].isTeam);
+    EXPECT_EQ(entries[6].recNo, 5);
+    EXPECT_EQ(entries[6].text, "Ann Sub");
     EXPECT_FALSE(m.find(Teams, 0));
 }
 

@@ -18,6 +18,7 @@
 #include "rosters/windows/RosterGridModel.h"
 #include "rosters/windows/RosterGridView.h"
 #include "rosters/windows/RosterTeamPage.h"
+#include "rosters/windows/frmFindTeamBowler.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/Dates.h"
@@ -216,7 +217,7 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     };
     connect(add("E&xit", "Exit and return to Tolvane's main menu", "tbExit"), &QAction::triggered,
             this, &frmEditTeams::accept);
-    // Loading another week, saving from inside the editor, the person search and
+    // Loading another week, saving from inside the editor and
     // the calculator are not part of this version: OK and the main window's save do the work.
     notAvailable(add("&Open", "", "tbOpen"));
     m_saveButton = notAvailable(add("&Save Tvl", "", "tbSave"));
@@ -227,7 +228,9 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
             m_printMenu->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
     m_printButton = printButton;
-    notAvailable(add("&Find", "", "tbFind"));
+    connect(
+        add("&Find", "Brings up a dialog box to allow you to search for a name or score", "tbFind"),
+        &QAction::triggered, this, &frmEditTeams::findRoutine);
     notAvailable(add("&Calculator", "", "tbCalculator"));
     m_ascending = add("&A_Sorts", "Sorts the Name and address database Ascending", "tbAscending");
     m_descending = add("&D_Sorts", "Sorts the Name and address database Decending", "tbDescending");
@@ -289,6 +292,31 @@ void frmEditTeams::printRoster(RosterPrintout item) {
         m_showReport();
     else
         ShowReport(m_league, m_session, m_prompter, ReportRequest{.plainText = true}, this);
+}
+
+// Teams are found in the teams grid; people in the grid of the current tab, or in the bowler
+// grid when the teams tab is shown.
+void frmEditTeams::findRoutine() {
+    for (RosterGridView* g : m_grids)
+        g->commitOpenEditor();
+    auto found = frmFindTeamBowler::choose(m_model->findEntries(), this);
+    if (!found) return;
+    int tab = m_tabs->currentIndex();
+    if (found->isTeam)
+        tab = 0;
+    else if (tab != 2)
+        tab = 1;
+    auto grid = static_cast<RosterGrid>(tab);
+    auto at = m_model->find(grid, found->recNo);
+    if (!at) return;
+    m_tabs->setCurrentIndex(tab);
+    RosterGridView* view = m_grids[tab];
+    QModelIndex current = view->currentIndex();
+    int col = current.isValid() ? current.column() : (tab == 0 ? 1 : 2);
+    QModelIndex target = m_gridModels[tab]->index(at->row, col);
+    view->setCurrentIndex(target);
+    view->scrollTo(target);
+    view->setFocus();
 }
 
 void frmEditTeams::accept() {

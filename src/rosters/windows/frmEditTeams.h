@@ -64,6 +64,7 @@ private:
     void sortNames(bool ascending);
     void filesExit();
     void printRoster(RosterPrintout item);
+    void findRoutine();
     void showStatus(RosterGrid grid, int column);
 
     League& m_league;

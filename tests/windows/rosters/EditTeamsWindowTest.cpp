@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "rosters/windows/frmEditTeams.h"
+#include "rosters/windows/frmFindTeamBowler.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
@@ -399,6 +401,49 @@ private slots:
         QCOMPARE(QString::fromStdString(one.FirstName()), QString("Dana"));
         QCOMPARE(QString::fromStdString(one.SsNumber()), QString("123-45-6789"));
         QCOMPARE(int(two.FeesPaidIn()), 2);
+    }
+
+    void findMovesToTheTeamOrPerson() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(26));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        auto pick = [](int row) {
+            return [row](frmFindTeamBowler& find) {
+                child<QListWidget>(find, "List1")->setCurrentRow(row);
+                find.accept();
+            };
+        };
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>(pick(6)); // the sub: found on the names tab
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(grid(w, 3)->currentIndex().row(), 4);
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>(pick(1)); // team 2: the teams tab
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(grid(w, 1)->currentIndex().row(), 1);
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>([](frmFindTeamBowler& find) { find.reject(); });
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(grid(w, 1)->currentIndex().row(), 1);
+        prompter.answer(Answer::Yes);
+        w.reject();
     }
 
     void cityIsCompletedFromTheOtherRows() {
