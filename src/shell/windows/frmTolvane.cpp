@@ -29,6 +29,7 @@
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
+#include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
 #include "setup/ScheduleReport.h"
@@ -239,6 +240,13 @@ void frmTolvane::registerHandlers() {
             prompter.message(error, "", Icon::Exclamation);
         else
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
+    });
+    setMenuHandler("mnuEdit_1", [this] {
+        editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(0), this);
+    });
+    setMenuHandler("mnuUtil_5", [this] {
+        editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(26),
+                   this);
     });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
@@ -482,9 +490,10 @@ void frmTolvane::shrinkOrExpand() {
 }
 
 void frmTolvane::repairRecords() {
-    RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
-    // A renumbered team or person asks for the roster editor (RepairResult::openRosterEditor),
-    // which arrives with its own window; until then the placeholder name shows in the reports.
+    RepairResult result = RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
+    // A renumbered team or person got a placeholder name: the roster editor lets it be typed.
+    if (result.openRosterEditor)
+        editRoster(m_shell.league, m_shell.session, m_shell.prompter, RosterStart{}, this);
     ShowSavedState();
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// A grid of the roster editor: keyboard editing as a spreadsheet. Typing an accepted character
+// on a cell opens its editor with that character; Ctrl opens it holding the whole text, all
+// selected; Enter or Tab stores and moves one cell right (past the last column to the next
+// row); a character the column does not take is dropped with a beep; the space bar and a double
+// click change a toggle column. The editor (RosterCellDelegate, in the same file as the view it
+// serves) takes exactly the column's characters and length, and dates and social security
+// numbers through a mask.
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+
+#include "rosters/windows/RosterGridModel.h"
+#include "shell/Prompter.h"
+
+namespace tolvane {
+
+class RosterCellDelegate : public QStyledItemDelegate {
+public:
+    RosterCellDelegate(RosterGridModel& model, Prompter& prompter, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model), m_prompter(prompter) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    RosterGridModel& m_model;
+    Prompter& m_prompter;
+};
+
+class RosterGridView : public QTableView {
+public:
+    RosterGridView(RosterGridModel& model, Prompter& prompter, QWidget* parent = nullptr);
+
+    RosterGridModel& gridModel() { return m_model; }
+    // Column widths (hidden columns from the session) and row heights (blank rows).
+    void applyLayout();
+    void applyRowVisibility();
+    // Moves the cursor to the first visible row at a column (or the first editable one).
+    void startAt(int column);
+    // One cell right, past the last visible column to the first of the next visible row.
+    void moveRight();
+    // Stores the text of an open editor and closes it (OK while a cell is being typed in).
+    void commitOpenEditor();
+
+    // Called with the column the cursor moved to (the status bar's help).
+    std::function<void(int column)> columnEntered;
+    // Called when Enter moves on from the last row (the next grid takes over).
+    std::function<void()> pastLastRow;
+    // Called when a key is typed on a cell that is edited elsewhere (the bowler grid's names).
+    std::function<void()> editedElsewhere;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    int firstEditableColumn() const;
+    bool isToggle(const QModelIndex& index) const;
+
+    RosterGridModel& m_model;
+    Prompter& m_prompter;
+};
+
+} // namespace tolvane

@@ -1,0 +1,524 @@
+// The roster editor window: typing into the grids with the keyboard, OK and Cancel, on the
+// offscreen platform. With TOLVANE_SCREENSHOTS naming a folder the window is saved as a picture.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "rosters/windows/frmEditTeams.h"
+#include "rosters/windows/frmFindTeamBowler.h"
+#include "store/LeagueRecords.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowScript.h"
+
+using namespace tolvane;
+using tolvane::test::child;
+using tolvane::test::LeagueBuilder;
+using tolvane::test::ScriptedPrompter;
+using tolvane::test::snap;
+using tolvane::test::TempFolder;
+using BL = BowlerLine;
+using TL = TeamLine;
+
+namespace {
+
+League makeLeague(const TempFolder& folder) {
+    League league = LeagueBuilder(folder.path()).teams(2, 2).sub({"Ann", "Sub", 2, 140}).build();
+    league.constants.setGamesPerSession(3);
+    league.constants.setAutoProperCase(1);
+    league.Bowlers(1, 1)[BL::CurAvg] = 95.66f;
+    league.Bowlers(1, 1)[BL::TotalPins] = 2870;
+    league.Bowlers(1, 1)[BL::Games] = 30;
+    if (!WriteConstants(folder.path(), league.constants).empty()) qFatal("constants not written");
+    return league;
+}
+
+std::string bytes(const TempFolder& folder, const char* name) {
+    return readWholeFile(folder.path() / name).value_or("?");
+}
+
+// Keys go where a user's would: to the widget with the focus.
+void type(const QString& text) {
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+void press(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+    QCoreApplication::processEvents(); // an editor stores its text on Enter through the queue
+}
+
+QTableView* grid(QWidget& w, int n) {
+    return child<QTableView>(w, QString("MSFlexGrid%1").arg(n));
+}
+
+void goTo(QWidget& w, int tab, int row, int col) {
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+    QTableView* g = grid(w, tab + 1);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(row, col));
+}
+
+} // namespace
+
+class EditTeamsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Types a team game, a bowler game and a person's first name and address.
+    void typeEdits(frmEditTeams& w) {
+        goTo(w, 0, 0, 3);
+        type("180");
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->currentIndex().column(), 4); // Enter moved one cell right
+        goTo(w, 1, 1, 7);                                 // team 1, position 1
+        type("200");
+        press(Qt::Key_Tab);
+        goTo(w, 2, 0, 2);
+        type("carol");
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 3)->currentIndex().column(), 3);
+        goTo(w, 2, 0, 7);
+        type("12 elm st");
+        press(Qt::Key_Return);
+    }
+
+private slots:
+    void typedValuesAreStoredOnOk() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.windowTitle(), QString("Edit Teams Bowlers and Subs"));
+        typeEdits(w);
+        snap(w, "frmEditTeams");
+        QCOMPARE(grid(w, 1)->model()->index(0, 9).data().toString(), QString("180"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 13).data().toString(), QString("200"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 1).data().toString(), QString("Carol 1-1"));
+
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.committed());
+        QVERIFY(session.DataChanged);
+        QCOMPARE(league.Teams[1][TL::Game1], 180.0f);
+        QCOMPARE(league.Teams[1][TL::ScrSeries], 180.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::Game1], 200.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::TotalPins], 3070.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BL::CurAvg], 102.0f); // 3070 pins in 30 games, whole pins
+        BowlrRec person = GetBowlerRec(folder.path(), 1);
+        QCOMPARE(QString::fromStdString(person.FirstName()), QString("Carol"));
+        QCOMPARE(QString::fromStdString(person.Address1()), QString("12 Elm St"));
+        // Reopened, the editor shows what was stored.
+        frmEditTeams again(league, session, prompter, RosterStart{2, 2});
+        QCOMPARE(grid(again, 3)->model()->index(0, 7).data().toString(), QString("12 Elm St"));
+        QVERIFY(prompter.shown().empty());
+    }
+
+    void cancelStoresNothing() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        const League before = league;
+        const std::string constants = bytes(folder, ConstantsFileName),
+                          teams = bytes(folder, TeamFileName),
+                          people = bytes(folder, BowlerFileName);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typeEdits(w);
+        goTo(w, 2, 1, 17);
+        press(Qt::Key_Space); // fees: a toggle column
+        QCOMPARE(grid(w, 3)->currentIndex().data().toString(), QString("Paid in this league"));
+        child<QCheckBox>(w, "Check1")->setChecked(true);
+        w.findChild<QAction*>("mnuOptions_0")->trigger();
+
+        // Escape on a grid writes nothing and keeps the window open.
+        grid(w, 3)->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+
+        prompter.answer(Answer::No);
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        prompter.answer(Answer::Yes);
+        QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(prompter.shown().size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(prompter.shown()[1].text),
+                 QString("Do you really want to exit without saving?"));
+        QCOMPARE(QString::fromStdString(prompter.shown()[1].title),
+                 QString("Edit Teams Bowlers and Subs"));
+
+        QVERIFY(!w.committed());
+        QVERIFY(!session.DataChanged);
+        QVERIFY(bytes(folder, ConstantsFileName) == constants);
+        QVERIFY(bytes(folder, TeamFileName) == teams);
+        QVERIFY(bytes(folder, BowlerFileName) == people);
+        QVERIFY(league.Teams == before.Teams);
+        QVERIFY(league.Bowlers(1, 1) == before.Bowlers(1, 1));
+    }
+
+    void keysTheColumnDoesNotTakeBeep() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(103));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(grid(w, 1)->currentIndex().column(), 3);
+        type("x");
+        QCOMPARE(prompter.beeps(), 1);
+        type("1x5");
+        QCOMPARE(prompter.beeps(), 2);
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->model()->index(0, 3).data().toString(), QString("15"));
+        // A team name takes thirty characters and no more.
+        goTo(w, 0, 0, 1);
+        type(QString(31, 'a'));
+        press(Qt::Key_Return);
+        QCOMPARE(grid(w, 1)->model()->index(0, 1).data().toString(), "A" + QString(29, 'a'));
+        // The bowler grid's names are edited on the names tab.
+        goTo(w, 1, 1, 1);
+        type("a");
+        QCOMPARE(QString::fromStdString(prompter.messages().back()),
+                 QString("You must edit the bowler's names in the name and address database, "
+                         "the next tab over"));
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
+    void opensWhereTheCallerAsks() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        struct Case {
+            int code, tab, column;
+        };
+        for (Case c : {Case{0, 0, 1}, Case{26, 2, 2}, Case{207, 1, 7}, Case{309, 2, 9}}) {
+            frmEditTeams w(league, session, prompter, rosterStartFromCode(c.code));
+            auto* tabs = child<QTabWidget>(w, "SSTab1");
+            QCOMPARE(tabs->currentIndex(), c.tab);
+            QCOMPARE(grid(w, c.tab + 1)->currentIndex().column(), c.column);
+            // Sorting and printing belong to the names tab.
+            QCOMPARE(w.findChild<QAction*>("tbAscending")->isEnabled(), c.tab == 2);
+            QCOMPARE(child<QCheckBox>(w, "Check1")->isEnabled(), c.tab != 0);
+            QVERIFY(tabs->isTabEnabled(3));
+        }
+    }
+
+    void printoutsGoToTheReportWindow() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        const std::string constants = bytes(folder, ConstantsFileName);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(26));
+        int shown = 0;
+        w.setShowReport([&] { ++shown; });
+        QVERIFY(w.findChild<QAction*>("tbPrint")->isEnabled());
+
+        // The listing with social security numbers asks first.
+        prompter.answer(Answer::No);
+        w.findChild<QAction*>("mnuPrintItem_5")->trigger();
+        QCOMPARE(shown, 0);
+        w.findChild<QAction*>("mnuPrintItem_6")->trigger();
+        QCOMPARE(shown, 1);
+        std::string text = bytes(folder, "Screen.Txt");
+        QVERIFY(text.find("  1 Bowler 1-1") != std::string::npos);
+        QVERIFY(text.find("SS Number") == std::string::npos);
+
+        // The top lines typed for a label are kept by the session and stored only on OK.
+        prompter.answerInput("4");
+        w.findChild<QAction*>("mnuPrintItem_2")->trigger();
+        QCOMPARE(shown, 2);
+        QVERIFY(bytes(folder, ConstantsFileName) == constants);
+        w.accept();
+        QCOMPARE(int(ReadConstants(folder.path()).constants.LabelTopLines5159()), 4);
+        QVERIFY(prompter.allAnswered());
+    }
+
+    void enterGoesOnToTheNextGrid() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{0, 29});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        goTo(w, 0, 1, 23); // the last team's last visible column (handicap games are shown)
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Return);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(grid(w, 2)->currentIndex().row(), 1);    // the first person, not the heading
+        QCOMPARE(grid(w, 2)->currentIndex().column(), 7); // the first game
+        QVERIFY(!w.model().changed());
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
+    void teamPageEditsOneTeamAtATime() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.Teams[2][TL::PinsScr] = 5000;
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        tabs->setCurrentIndex(3);
+        auto* inner = child<QTabWidget>(w, "SSTab2");
+        QVERIFY(inner->isTabEnabled(1));
+        QVERIFY(inner->isTabEnabled(2));
+        QVERIFY(!child<QPushButton>(w, "Command3")->isEnabled()); // Back at the first team
+        QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(w, "Label4")->text(), QString("2"));
+        QVERIFY(!child<QPushButton>(w, "Command4")->isEnabled()); // Next at the last team
+        QVERIFY(!child<QLineEdit>(w, "Text4_3")->isVisible());    // a fourth game is not bowled
+
+        auto* game1 = child<QLineEdit>(w, "Text4_0");
+        game1->setFocus();
+        game1->selectAll();
+        type("210");
+        press(Qt::Key_Return);
+        QVERIFY(child<QLineEdit>(w, "Text4_1")->hasFocus());
+        QCOMPARE(child<QLineEdit>(w, "Text4_6")->text(), QString("210"));  // series
+        QCOMPARE(child<QLineEdit>(w, "Text4_7")->text(), QString("5210")); // scratch total
+        type("x"); // a key the page does not take beeps and moves on
+        QCOMPARE(prompter.beeps(), 1);
+        QVERIFY(child<QLineEdit>(w, "Text4_2")->hasFocus());
+        // The teams grid shows what the page stored.
+        QCOMPARE(grid(w, 1)->model()->index(1, 3).data().toString(), QString("210"));
+        w.accept();
+        QCOMPARE(league.Teams[2][TL::Game1], 210.0f);
+        QCOMPARE(league.Teams[2][TL::PinsScr], 5210.0f);
+        QCOMPARE(league.Teams[1][TL::Game1], 0.0f);
+    }
+
+    void bowlerPageRecomputesAndSetsFlags() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+        child<QTabWidget>(w, "SSTab2")->setCurrentIndex(1);
+        QCOMPARE(child<QLabel>(w, "Label5")->text(), QString("0001"));
+        QVERIFY(child<QRadioButton>(w, "Option2_0")->isChecked()); // Bowler 1-1 is a man
+        QVERIFY(!child<QCheckBox>(w, "Check3")->isEnabled());
+
+        auto* game1 = child<QLineEdit>(w, "Text5_0");
+        game1->setFocus();
+        game1->selectAll();
+        type("2x00"); // "x" beeps and is dropped
+        press(Qt::Key_Return);
+        QCOMPARE(prompter.beeps(), 1);
+        QCOMPARE(child<QLineEdit>(w, "Text5_6")->text(), QString("200"));  // series
+        QCOMPARE(child<QLineEdit>(w, "Text5_7")->text(), QString("3070")); // total pins
+        QCOMPARE(child<QLineEdit>(w, "Text5_11")->text(), QString("102")); // average
+        QCOMPARE(child<QLineEdit>(w, "Text5_12")->text(), QString("78"));  // handicap
+
+        // An average typed gives the handicap of the league's rule.
+        auto* average = child<QLineEdit>(w, "Text5_11");
+        average->setFocus();
+        average->selectAll();
+        type("150");
+        press(Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(w, "Text5_12")->text(), QString("40"));
+
+        child<QRadioButton>(w, "Option1_1")->setChecked(true); // keep the average
+        child<QRadioButton>(w, "Option2_1")->setChecked(true); // female
+        QVERIFY(child<QCheckBox>(w, "Check3")->isEnabled());
+        child<QCheckBox>(w, "Check6")->setChecked(true); // team captain
+        QCOMPARE(grid(w, 2)->model()->index(1, 36).data().toString(), QString("  F"));
+        w.accept();
+
+        const BowlerLine& b = league.Bowlers(1, 1);
+        QCOMPARE(b[BL::Game1], 200.0f);
+        QCOMPARE(b[BL::TotalPins], 3070.0f);
+        QCOMPARE(b[BL::CurAvg], 150.0f);
+        QCOMPARE(b[BL::CurHcp], 40.0f);
+        QCOMPARE(b[BL::AvgMode], 2.0f);
+        QCOMPARE(b[BL::SexCode], 2.0f);
+        BowlrRec person = GetBowlerRec(folder.path(), 1);
+        QCOMPARE(int(person.Captain()), 1);
+        QCOMPARE(int(person.SexCode()), 2);
+    }
+
+    void sanctionCardPageWritesIntoTheNamesGrid() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+        child<QTabWidget>(w, "SSTab2")->setCurrentIndex(2);
+        auto* first = child<QLineEdit>(w, "Text6_1");
+        QCOMPARE(first->text(), QString("Bowler"));
+        first->setFocus();
+        first->selectAll();
+        type("dana");
+        auto* ss = child<QLineEdit>(w, "Text6_10");
+        ss->setFocus(); // leaving the first-name box stores it
+        ss->home(false);
+        type("123456789");
+        press(Qt::Key_PageDown); // stores the number and steps to the next person
+        QCOMPARE(child<QLineEdit>(w, "Text6_0")->text(), QString("1-2"));
+        child<QRadioButton>(w, "Option3_1")->setChecked(true); // fees paid in another league
+
+        QAbstractItemModel* names = grid(w, 3)->model();
+        QCOMPARE(names->index(0, 1).data().toString(), QString("Dana 1-1"));
+        QCOMPARE(names->index(0, 12).data().toString(), QString("***-**-6789"));
+        QCOMPARE(grid(w, 2)->model()->index(1, 1).data().toString(), QString("Dana 1-1"));
+        QCOMPARE(names->index(1, 17).data().toString(), QString("In another league"));
+        w.accept();
+        BowlrRec one = GetBowlerRec(folder.path(), 1), two = GetBowlerRec(folder.path(), 2);
+        QCOMPARE(QString::fromStdString(one.FirstName()), QString("Dana"));
+        QCOMPARE(QString::fromStdString(one.SsNumber()), QString("123-45-6789"));
+        QCOMPARE(int(two.FeesPaidIn()), 2);
+    }
+
+    void findMovesToTheTeamOrPerson() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, rosterStartFromCode(26));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = child<QTabWidget>(w, "SSTab1");
+        auto pick = [](int row) {
+            return [row](frmFindTeamBowler& find) {
+                child<QListWidget>(find, "List1")->setCurrentRow(row);
+                find.accept();
+            };
+        };
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>(pick(6)); // the sub: found on the names tab
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(grid(w, 3)->currentIndex().row(), 4);
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>(pick(1)); // team 2: the teams tab
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(grid(w, 1)->currentIndex().row(), 1);
+        {
+            tolvane::test::WindowScript script;
+            script.then<frmFindTeamBowler>([](frmFindTeamBowler& find) { find.reject(); });
+            w.findChild<QAction*>("tbFind")->trigger();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(grid(w, 1)->currentIndex().row(), 1);
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
+    void cityIsCompletedFromTheOtherRows() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        BowlrRec other = GetBowlerRec(folder.path(), 3);
+        other.setCity("Springfield");
+        other.setState("IL");
+        other.setZipCode("62701");
+        QVERIFY(PutBowlerRec(folder.path(), 3, other).empty());
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{2, 9});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        grid(w, 3)->setFocus();
+        type("spr");
+        press(Qt::Key_Return);
+        QAbstractItemModel* names = grid(w, 3)->model();
+        QCOMPARE(names->index(0, 9).data().toString(), QString("Springfield"));
+        QCOMPARE(names->index(0, 10).data().toString(), QString("IL"));
+        QCOMPARE(names->index(0, 11).data().toString(), QString("62701"));
+        prompter.answer(Answer::Yes);
+        w.reject();
+    }
+
+    // A full-size league: every team, person and sub has its row; the time it took is printed.
+    void opensOnAFullLeague() {
+        TempFolder folder;
+        LeagueBuilder builder(folder.path());
+        builder.teams(MaxTeams, MaxPositions);
+        for (int s = 0; s < MaxSubs; ++s)
+            builder.sub({"Sub", std::to_string(s), 1, 140});
+        League league = builder.build();
+        Session session;
+        ScriptedPrompter prompter;
+        QElapsedTimer timer;
+        timer.start();
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QCoreApplication::processEvents();
+        qInfo("the editor opened on a full league in %lld ms", timer.elapsed());
+        QCOMPARE(grid(w, 1)->model()->rowCount(), MaxTeams);
+        QCOMPARE(grid(w, 2)->model()->rowCount(), MaxTeams * (MaxPositions + 1) + 1 + MaxSubs);
+        QCOMPARE(grid(w, 3)->model()->rowCount(), MaxTeams * MaxPositions + MaxSubs);
+    }
+
+    void filesExitAsksOnlyWhenSomethingChanged() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        {
+            frmEditTeams w(league, session, prompter, RosterStart{});
+            w.show();
+            w.findChild<QAction*>("mnuExit")->trigger();
+            QVERIFY(!w.isVisible());
+            QVERIFY(prompter.shown().empty());
+        }
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        goTo(w, 0, 1, 3);
+        type("99");
+        press(Qt::Key_Return);
+        prompter.answer(Answer::No);
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(w.isVisible());
+        QCOMPARE(prompter.shown().size(), std::size_t(1));
+        prompter.answer(Answer::Yes);
+        w.findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(league.Teams[2][TL::Game1], 0.0f);
+    }
+};
+
+QTEST_MAIN(EditTeamsWindowTest)
+#include "EditTeamsWindowTest.moc"
