@@ -14,6 +14,14 @@ bool isLeagueNameKey(int code) {
            (code >= 64 && code <= 90) || code == 95 || (code >= 97 && code <= 126);
 }
 
+void applyLeagueType(LeagueConstants& c, LeagueType type) {
+    bool all = type == LeagueType::AdultJunior;
+    c.setHasAdultMales(type != LeagueType::AllFemale ? 1 : 0);
+    c.setHasAdultFemales(type != LeagueType::AllMale ? 1 : 0);
+    c.setHasJuniorMales(all ? 1 : 0);
+    c.setHasJuniorFemales(all ? 1 : 0);
+}
+
 std::string unableToCreateMessage(const std::string& name) {
     return "Unable To Create League " + toUpper(name) +
            "\nLeague may already exist\n\nTry using a different name";
@@ -260,6 +268,11 @@ bool NewLeagueStartup::finish() {
     m_session.NewLeague = false;
     m_prompter.message(startupCompleteMessage());
     return true;
+}
+
+void NewLeagueStartup::abort() {
+    if (existsInFolder(m_league.folder, SuspendedStartFile)) discard();
+    m_session.DataChanged = false;
 }
 
 void NewLeagueStartup::discard() {

@@ -28,6 +28,12 @@ enum class AverageEntryMode {
     ZeroBoth = 100,     // nothing typed: both stay as they are
 };
 
+// The choices of the Type of league window.
+enum class LeagueType { Mixed, AllMale, AllFemale, AdultJunior };
+// Sets the four bowler categories for the type: mixed = adult men and women, all male or all
+// female = that one, adult junior = all four; the others are cleared.
+void applyLeagueType(LeagueConstants& c, LeagueType type);
+
 // The characters a league name may be typed with: backspace, space, '-', digits, '@', capitals,
 // '_' and 'a'..'~'.
 bool isLeagueNameKey(int code);
@@ -109,6 +115,9 @@ public:
     bool finish();
     // Abandons the start-up: the files the creation wrote are deleted.
     void discard();
+    // Abort: a suspended start-up ("00Start.$$$" present) is discarded; a fresh one keeps the
+    // configuration and records, so that the folder's next opening offers New League Options.
+    void abort();
 
 private:
     League& m_league;

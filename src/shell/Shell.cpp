@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "league/NewLeague.h"
 #include "league/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
@@ -63,12 +64,22 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
         league.constants = oldConstants;
         return false;
     }
-    // The load also asks for the League Type window (no bowler category set) and for the
-    // schedule configuration (no lane schedule yet): those windows arrive with their own
-    // changes, and until then result.showLeagueType and result.openScheduleConfig are not acted on.
+    // The load also asks for the schedule configuration (no lane schedule yet): that step
+    // arrives with its own change, and until then result.openScheduleConfig is not acted on.
+    if (result.showLeagueType) askLeagueType();
     session.VersionStr = programVersionStr();
     EnableMenus();
     return true;
+}
+
+void Shell::askLeagueType() {
+    std::optional<LeagueType> type = windows.leagueType();
+    if (!type) return;
+    applyLeagueType(league.constants, *type);
+    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
+        prompter.message("The league type could not be written to " +
+                             std::string(ConstantsFileName) + " (" + error + ").",
+                         "", Icon::Stop);
 }
 
 bool Shell::saveWeek() {

@@ -17,9 +17,13 @@
 #include <QVBoxLayout>
 
 #include "league/RepairRecords.h"
+#include "league/windows/frmAverageInfo.h"
+#include "league/windows/frmCreateLeague.h"
+#include "league/windows/frmLeagueType.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmNewStart.h"
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
@@ -174,6 +178,7 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuFiles_3",
                    [this] { fileCommand([this] { saveDataWindow(SaveDataPurpose::SaveAs); }); });
     setMenuHandler("mnuFiles_6", [this] { fileCommand([this] { ChangeLeague(m_shell); }); });
+    setMenuHandler("mnuFiles_7", [this] { fileCommand([this] { CreateLeagueCommand(m_shell); }); });
     // The converter is a program of its own; the item works once it is installed beside Tolvane.
     if (QFileInfo(converterProgram()).isExecutable())
         setMenuHandler("mnuFiles_13", [this] { fileCommand([this] { fileConvert(); }); });
@@ -441,12 +446,32 @@ std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {
 }
 
 bool frmTolvane::optionAvailable(NewLeagueOption option) const {
-    // The configuration window and the restore arrive with their own windows.
+    // The restore arrives with its own window.
+    if (option == NewLeagueOption::StartNewLeague) return true;
     return option == NewLeagueOption::ConvertFiles && QFileInfo(converterProgram()).isExecutable();
 }
 
-void frmTolvane::configureNewLeague() {
-    m_shell.prompter.message(NotAvailableTip);
+bool frmTolvane::configureNewLeague() {
+    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter,
+                                    ConfigStart::Configure);
+    ShowStatus();
+    return result && result->startNewLeague;
+}
+
+std::optional<CreateLeagueResult> frmTolvane::createLeague() {
+    return frmCreateLeague::create(m_shell.session, m_shell.prompter, this);
+}
+
+std::optional<AverageEntryMode> frmTolvane::averageInformation() {
+    return frmAverageInfo::choose(m_shell.prompter, this);
+}
+
+TeamEntryEnd frmTolvane::enterTeams(NewLeagueStartup& startup) {
+    return frmNewStart::enter(startup, m_shell.league, m_shell.prompter, this);
+}
+
+std::optional<LeagueType> frmTolvane::leagueType() {
+    return frmLeagueType::choose(this);
 }
 
 void frmTolvane::restoreBackup() {
@@ -460,12 +485,6 @@ void frmTolvane::startConverter() {
         m_shell.prompter.message("The converter program " + converterProgram().toStdString() +
                                      " could not be started.",
                                  "", Icon::Stop);
-}
-
-void frmTolvane::resumeNewLeagueStartup() {
-    m_shell.prompter.message(
-        "The configuration saved in 00Start.$$$ has been loaded. Entering the teams and "
-        "bowlers of a new league is not available in this version.");
 }
 
 } // namespace tolvane
