@@ -223,7 +223,9 @@ bool RunNewLeagueStartup(Shell& s) {
     switch (s.windows.enterTeams(startup)) {
     case TeamEntryEnd::Finished:
         if (startup.finish()) {
-            s.EnableMenus();
+            // Opened as any saved week is, so that the after-load steps (team order, sex codes,
+            // team sums, the checks for a league type and a schedule) run on the new league.
+            if (!s.openWeek(StartWeekFile, "")) s.EnableMenus();
             return true;
         }
         s.session.DataChanged = true;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "league/NewLeague.h"
+#include "league/WeekCycle.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLeagueType.h"
@@ -324,6 +325,20 @@ private slots:
         BowlrRec ann = GetBowlerRec(folder, 1);
         QCOMPARE(ann.Suffix(), std::string("III"));
         QCOMPARE(ann.SexCode(), std::int16_t(2));
+
+        QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QString("Friday Duo: 00Start.Tvl"));
+        QVERIFY(window.menuItem("mnuFiles_2")->isEnabled());
+
+        // The saved league opens as any league does.
+        League reopened;
+        reopened.folder = folder;
+        reopened.constants = ReadConstants(folder).constants;
+        Session again;
+        again.LeagueFile = "00Start.Tvl";
+        LoadWeekResult load = LoadWeek(reopened, again, prompter);
+        QVERIFY(load.loaded);
+        QVERIFY(!load.showLeagueType);
+        QCOMPARE(reopened.NumTeams, 2);
 
         auto dump = nlohmann::json::parse(cliDump(folder));
         QCOMPARE(dump["file"].get<std::string>(), std::string("00Start.Tvl"));
