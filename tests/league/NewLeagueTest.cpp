@@ -232,6 +232,7 @@ TEST(NewLeague, CleanUpInTheProgramFolderLeavesTheTemplates) {
     Session session;
     session.ProgramDir = program.path();
     NewLeagueStartup startup(league, session, prompter);
+    startup.abort(); // a suspended start-up seems to be there: abort would discard it
     startup.discard();
     EXPECT_EQ(deleteNewLeagueFiles(program.path(), program.path()), 0);
     EXPECT_EQ(deleteNewLeagueFiles(program.path(), {}), 0);
