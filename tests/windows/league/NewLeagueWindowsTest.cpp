@@ -137,6 +137,25 @@ private slots:
         QVERIFY(child<QCheckBox>(w, "Check1")->isHidden());
     }
 
+    void missingTemplatesHideTheDummyBoxWithTheirNames() {
+        TempFolder program, programFiles;
+        writeFileAtomic(programFiles.path() / "CONSTANT.Tvx", "x");
+        Session session;
+        session.ProgramDir = program.path();
+        session.ProgramFilesDir = programFiles.path();
+        ScriptedPrompter prompter;
+        frmCreateLeague w(session, prompter);
+        showActive(w);
+        child<QCheckBox>(w, "Check1")->click();
+        QVERIFY(child<QCheckBox>(w, "Check1")->isHidden());
+        QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString());
+        QCOMPARE(prompter.messages(),
+                 std::vector<std::string>{"TeamRec.Tvx\nBowlrRec.Tvx\nLanes.Tvx\n06JUN24.Tvx\n"
+                                          "00Start.Tvx\nAre missing and we cannot create\nthe "
+                                          "dummy league without them."});
+        QVERIFY(fs::is_empty(program.path()));
+    }
+
     void leagueTypeOkWaitsForAChoice() {
         frmLeagueType w;
         showActive(w);
