@@ -205,7 +205,7 @@ std::string practiceLeagueMessage() {
 }
 
 bool RunNewLeagueStartup(Shell& s) {
-    s.windows.buildNewLeagueSchedule();
+    if (!existsInFolder(s.league.folder, LanesFileName)) s.windows.buildNewLeagueSchedule();
     NewLeagueStartup startup(s.league, s.session, s.prompter);
     if (!startup.begin()) {
         closeNewLeague(s);

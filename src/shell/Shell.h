@@ -70,13 +70,12 @@ public:
     virtual DeleteFilesResult deleteFiles() { return DeleteFilesResult::NotAvailable; }
 
     // The new league's start-up: the Average information window (nothing when cancelled) and
-    // the Teams and Bowlers window over the start-up's pages. Not available: the start-up is
-    // not offered.
-    virtual bool newLeagueStartupAvailable() const { return false; }
+    // the Teams and Bowlers window over the start-up's pages.
     virtual std::optional<AverageEntryMode> averageInformation() { return std::nullopt; }
     virtual TeamEntryEnd enterTeams(NewLeagueStartup&) { return TeamEntryEnd::Abandoned; }
-    // Builds the schedule of a new league just configured. Until the schedule builder is
-    // connected the league starts without one, and its first load says so.
+    // Builds the schedule of a new league just configured (called only while the folder has no
+    // lane file). Until the schedule builder is connected the league starts without one, and
+    // its first load says so.
     virtual void buildNewLeagueSchedule() {}
     // Type of league, for a league whose constants name no bowler category: the choice, or
     // nothing when the window is not available or closed without one.

@@ -395,6 +395,7 @@ TEST_F(NewLeagueFlow, CreateConfigureAndEnterTeamsOpensTheSavedLeague) {
     EXPECT_EQ(prompter.messages().back(), startupCompleteMessage());
     EXPECT_EQ(listWeekFiles(folder), (std::vector<std::string>{"00Start.Tvl"}));
     EXPECT_EQ(league.Bowlers(1, 2)[BowlerLine::BookAvg], 150);
+    EXPECT_EQ(windows.schedulesBuilt, 1); // the folder had no lane file
 }
 
 TEST_F(NewLeagueFlow, EveryOtherEndLeavesNoLeagueOpenAndTheProgramRunning) {

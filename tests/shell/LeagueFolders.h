@@ -57,6 +57,7 @@ public:
     std::optional<AverageEntryMode> averageMode;
     std::function<TeamEntryEnd(NewLeagueStartup&)> onEnterTeams;
     std::optional<LeagueType> typeChoice;
+    int schedulesBuilt = 0;
 
     std::vector<std::string> opened; // "chooseLeague", "loadData", ...
     std::vector<std::string> offeredFolders;
@@ -96,7 +97,6 @@ public:
         deleteResults.pop_front();
         return r;
     }
-    bool newLeagueStartupAvailable() const override { return true; }
     std::optional<AverageEntryMode> averageInformation() override {
         opened.push_back("averageInformation");
         return averageMode;
@@ -105,6 +105,7 @@ public:
         opened.push_back("enterTeams");
         return onEnterTeams ? onEnterTeams(startup) : TeamEntryEnd::Abandoned;
     }
+    void buildNewLeagueSchedule() override { ++schedulesBuilt; }
     std::optional<LeagueType> leagueType() override {
         opened.push_back("leagueType");
         return typeChoice;

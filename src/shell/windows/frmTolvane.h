@@ -80,7 +80,6 @@ private:
     bool configureNewLeague() override;
     bool createLeagueAvailable() const override { return true; }
     std::optional<CreateLeagueResult> createLeague() override;
-    bool newLeagueStartupAvailable() const override { return true; }
     std::optional<AverageEntryMode> averageInformation() override;
     TeamEntryEnd enterTeams(NewLeagueStartup& startup) override;
     std::optional<LeagueType> leagueType() override;
