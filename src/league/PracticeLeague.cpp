@@ -1,6 +1,8 @@
 #include "league/PracticeLeague.h"
 
 #include "store/Text.h"
+#include <string>
+#include <vector>
 
 namespace tolvane {
 
@@ -33,15 +35,29 @@ bool CopyPracticeLeague(const fs::path& programFilesDir, const fs::path& leagueF
         prompter.message(practiceFolderInUse(leagueFolder), "", Icon::Stop);
         return false;
     }
+    // Every template is read before anything is written, so that a missing one leaves the
+    // folder untouched; a copy that fails part-way takes back the files it wrote.
+    std::vector<std::string> contents;
     for (const PracticeTemplate& t : practiceTemplates()) {
         auto bytes = readWholeFile(findInFolder(programFilesDir, t.source));
-        if (!bytes || !writeFileAtomic(findInFolder(leagueFolder, t.target), *bytes).empty()) {
-            prompter.message("Couldn't make the dummy league, One or more tvx files missing in the "
-                             "Tolvane directory");
-            return false;
-        }
+        if (!bytes) break;
+        contents.push_back(std::move(*bytes));
     }
-    return true;
+    bool copied = contents.size() == practiceTemplates().size();
+    std::size_t written = 0;
+    for (; copied && written < contents.size(); ++written) {
+        const PracticeTemplate& t = practiceTemplates()[written];
+        if (!writeFileAtomic(findInFolder(leagueFolder, t.target), contents[written]).empty())
+            copied = false;
+    }
+    if (!copied) {
+        std::error_code ec;
+        for (std::size_t i = 0; i + 1 < written; ++i)
+            fs::remove(findInFolder(leagueFolder, practiceTemplates()[i].target), ec);
+        prompter.message("Couldn't make the dummy league, One or more tvx files missing in the "
+                         "Tolvane directory");
+    }
+    return copied;
 }
 
 } // namespace tolvane

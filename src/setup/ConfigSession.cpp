@@ -1,6 +1,7 @@
 #include "setup/ConfigSession.h"
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,12 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
         // memory before (another league's officers, dates or report options) is carried over.
         LeagueConstants record;
         InitConstants(record);
+        // The season starts today unless the secretary types another date.
+        std::time_t now = std::time(nullptr);
+        char today[16] = {};
+        if (std::tm* local = std::localtime(&now))
+            std::strftime(today, sizeof today, "%m-%d-%Y", local);
+        record.setStartDate(today);
         m_form.load(record, ConfigCounts{}, true);
     } else {
         m_form.load(league.constants, ConfigCounts::from(league), false);

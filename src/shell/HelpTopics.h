@@ -16,6 +16,7 @@ namespace tolvane {
     TOPIC(MainWindow, 2)                                                                           \
     TOPIC(StartUp, 3)                                                                              \
     TOPIC(NewLeagueOptions, 4)                                                                     \
+    TOPIC(CreateLeague, 10980)                                                                     \
     TOPIC(Tutorial, 10930)                                                                         \
     TOPIC(ChooseLeague, 10970)                                                                     \
     TOPIC(LoadData, 4810)                                                                          \

@@ -1,5 +1,6 @@
 #include "shell/LeagueChoice.h"
 
+#include "league/NewLeague.h"
 #include "league/PracticeLeague.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
@@ -8,34 +9,42 @@ namespace tolvane {
 
 namespace {
 
-// The week files "*.Tv?" of a folder (any case): what an abandoned configuration leaves.
-void deleteLeagueFiles(const fs::path& folder) {
-    std::error_code ec;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        if (it->is_regular_file(ec) && ext.size() == 4 && startsWithIgnoreCase(ext, ".tv"))
-            doomed.push_back(it->path());
+// After Create League: the folder made becomes the open one. The practice league is loaded and
+// explained; a new empty folder is filled as New League Options says.
+void afterCreateLeague(Shell& s, const CreateLeagueResult& result) {
+    if (!result.folder.empty()) s.enterLeagueFolder(result.folder);
+    if (result.practice) {
+        if (s.openWeek(PracticeWeekFile, StartWeekFile))
+            s.prompter.message(practiceLeagueMessage());
+        return;
     }
-    for (const fs::path& p : doomed)
-        fs::remove(p, ec);
+    if (!result.newEmptyFolder) return;
+    s.session.NewLeague = true;
+    s.league.constants.setLeagueName("");
+    s.session.LeagueFile.clear();
+    if (auto option = s.windows.newLeagueOptions()) ApplyNewLeagueOption(s, *option);
+    if (s.session.NewLeague) {
+        s.prompter.message("Click load to load in the last week");
+        LoadDataCommand(s);
+    }
 }
 
-// Create League for a program folder without leagues; a new empty folder is then filled as
-// New League Options says.
+// Create League for a program folder without leagues.
 void createLeague(Shell& s) {
     std::optional<CreateLeagueResult> result = s.windows.createLeague();
     if (!result) {
         s.ResetToProgramDir();
         return;
     }
-    if (!result->newEmptyFolder) return;
-    s.session.NewLeague = true;
-    if (auto option = s.windows.newLeagueOptions()) ApplyNewLeagueOption(s, *option);
-    if (s.session.NewLeague) {
-        s.prompter.message("Click load to load in the last week");
-        LoadDataCommand(s);
-    }
+    afterCreateLeague(s, *result);
+}
+
+// No league is open any more: the program folder, empty arrays, the league menus disabled.
+void closeNewLeague(Shell& s) {
+    s.ResetToProgramDir();
+    s.InitArrays();
+    s.session.DataChanged = false;
+    s.DisableMenus();
 }
 
 void noLeagueYet(Shell& s) {
@@ -94,13 +103,11 @@ void openNewestWeek(Shell& s, bool checkDuplicates) {
         Answer resume = s.prompter.askYesNo("[Resume Configuration]",
                                             "Would you like resume entering the configuration?");
         if (resume == Answer::Yes) {
-            if (s.openWeek(ResumeConfigFile, "")) s.windows.resumeNewLeagueStartup();
+            if (s.openWeek(ResumeConfigFile, "")) RunNewLeagueStartup(s);
         } else if (resume == Answer::No) {
             // Only a plain No throws the half-made league away; a question closed without an
             // answer (Esc, the close box) leaves it to be offered again.
-            std::error_code ec;
-            fs::remove(findInFolder(s.league.folder, ResumeConfigFile), ec);
-            deleteLeagueFiles(s.league.folder);
+            deleteNewLeagueFiles(s.session.ProgramDir, s.league.folder);
         }
         return;
     }
@@ -168,24 +175,14 @@ void CreateLeagueCommand(Shell& s) {
             "A league folder must be created before you can enter your league information");
         return;
     }
-    // A finished practice league without a lane schedule gets one built by the schedule
-    // configuration, which the Create League window arranges.
-    if (!result->newEmptyFolder) return;
-    s.session.NewLeague = true;
-    s.league.constants.setLeagueName("");
-    s.session.LeagueFile.clear();
-    if (auto option = s.windows.newLeagueOptions()) ApplyNewLeagueOption(s, *option);
-    if (s.session.NewLeague) {
-        s.prompter.message("Click load to load in the last week");
-        LoadDataCommand(s);
-    }
+    afterCreateLeague(s, *result);
 }
 
 void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
     switch (option) {
     case NewLeagueOption::StartNewLeague:
         s.session.NewLeague = false;
-        s.windows.configureNewLeague();
+        if (s.windows.configureNewLeague()) RunNewLeagueStartup(s);
         break;
     case NewLeagueOption::RestoreBackup:
         s.windows.restoreBackup();
@@ -194,6 +191,54 @@ void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
         s.windows.startConverter();
         break;
     }
+}
+
+std::string practiceLeagueMessage() {
+    return "                                            A practice league has been created.\n"
+           "Playing with this practice league to help learn all of the functions of Tolvane\n"
+           "Go to print and print a standing sheet, play with the alternnate standing sheet.\n"
+           "Select Input and then Weekly Scores, input scores, ask for subs while entering "
+           "scores.\n"
+           "Press the letter 'B' to enter a blind score in place of their score, 'V' for vacant "
+           "scores\n"
+           "That is about all, just play. When ready, select Files and then Create a New League\n"
+           "Enter your league name and follow the prompts and you will have your league ready to "
+           "go.";
+}
+
+bool RunNewLeagueStartup(Shell& s) {
+    if (!existsInFolder(s.league.folder, LanesFileName)) s.windows.buildNewLeagueSchedule();
+    NewLeagueStartup startup(s.league, s.session, s.prompter);
+    if (!startup.begin()) {
+        closeNewLeague(s);
+        return false;
+    }
+    s.league.WeekNo = 0;
+    std::optional<AverageEntryMode> mode = s.windows.averageInformation();
+    if (!mode) {
+        // The folder keeps its configuration and records; its next opening offers New League
+        // Options (or the resume question) again.
+        closeNewLeague(s);
+        return false;
+    }
+    startup.setAverageMode(*mode);
+    switch (s.windows.enterTeams(startup)) {
+    case TeamEntryEnd::Finished:
+        if (startup.finish()) {
+            // Opened as any saved week is, so that the after-load steps (team order, sex codes,
+            // team sums, the checks for a league type and a schedule) run on the new league.
+            if (!s.openWeek(StartWeekFile, "")) s.EnableMenus();
+            return true;
+        }
+        s.session.DataChanged = true;
+        return false;
+    case TeamEntryEnd::Suspended:
+    case TeamEntryEnd::Abandoned:
+        break;
+    }
+    // The window has done the clean-up its ending asks for (NewLeagueStartup::discard or abort).
+    closeNewLeague(s);
+    return false;
 }
 
 bool LoadDataCommand(Shell& s) {

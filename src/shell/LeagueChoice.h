@@ -25,6 +25,16 @@ void CreateLeagueCommand(Shell& shell);
 // Carries out a choice of New League Options.
 void ApplyNewLeagueOption(Shell& shell, NewLeagueOption option);
 
+// A new league's start-up after its configuration (or on resuming "00Start.$$$", loaded): the
+// records, the Average information window and the Teams and Bowlers window, then "00Start.Tvl"
+// saved and the league open. Cancelled, abandoned or suspended, no league is left open. True when
+// the league was saved.
+bool RunNewLeagueStartup(Shell& shell);
+
+// The message shown when the practice league has been made.
+std::string practiceLeagueMessage();
+inline constexpr const char* PracticeWeekFile = "06Jun24.Tvl";
+
 // Load Data on the open league and the chosen week loaded; false when cancelled or not loaded.
 bool LoadDataCommand(Shell& shell);
 

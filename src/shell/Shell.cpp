@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "league/NewLeague.h"
 #include "league/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
@@ -68,17 +69,19 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
     EnableMenus();
     // What the load asks for: the league's type when no bowler category is set, and the lane
     // schedule when the league has none.
-    if (result.showLeagueType) {
-        if (std::optional<LeagueType> type = windows.leagueType()) {
-            applyLeagueType(league.constants, *type);
-            std::string error = WriteConstants(league.folder, league.constants);
-            if (!error.empty())
-                prompter.message("The league settings could not be written (" + error + ").", "",
-                                 Icon::Stop);
-        }
-    }
+    if (result.showLeagueType) askLeagueType();
     if (result.openScheduleConfig) windows.configureSchedule();
     return true;
+}
+
+void Shell::askLeagueType() {
+    std::optional<LeagueType> type = windows.leagueType();
+    if (!type) return;
+    applyLeagueType(league.constants, *type);
+    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
+        prompter.message("The league type could not be written to " +
+                             std::string(ConstantsFileName) + " (" + error + ").",
+                         "", Icon::Stop);
 }
 
 bool Shell::saveWeek() {

@@ -22,7 +22,21 @@ enum class NewLeagueOption { StartNewLeague = 0, RestoreBackup = 1, ConvertFiles
 struct CreateLeagueResult {
     bool newEmptyFolder = false; // a folder was made for a league that still has to be filled
     bool finished = false;       // the window ended with its "finished" code
+    std::string folder;          // the folder made, by its name under the program folder
+    bool practice = false;       // the folder holds the practice league, copied from templates
 };
+
+// How the averages typed with a new league's teams are used (the Average information window).
+enum class AverageEntryMode;
+class NewLeagueStartup;
+
+// How the Teams and Bowlers window ended.
+enum class TeamEntryEnd {
+    Finished,  // the last page's OK: the entries are to be applied and saved
+    Suspended, // saved as "00Start.$$$" for a later resume
+    Abandoned, // Abort, Suspend then No, or any other end: the start-up is cancelled
+};
+enum class LeagueType; // the choices of the Type of league window
 
 // The windows and programs the league flows open. The main window implements them with real
 // windows; the tests with scripts. A window that does not exist in this version reports itself
@@ -40,8 +54,10 @@ public:
     virtual std::optional<NewLeagueOption> newLeagueOptions() = 0;
     // Whether the window or program a New League Options choice leads to exists.
     virtual bool optionAvailable(NewLeagueOption option) const = 0;
-    // The configuration window in new-league mode, the restore, the converter.
-    virtual void configureNewLeague() = 0;
+    // The configuration window in new-league mode, the restore, the converter. True when the
+    // configuration ended with its final OK and the folder still has no week file: the new
+    // league's start-up follows.
+    virtual bool configureNewLeague() = 0;
     virtual void restoreBackup() = 0;
     virtual void startConverter() = 0;
 
@@ -54,9 +70,14 @@ public:
     enum class DeleteFilesResult { NotAvailable, Cancelled, Done };
     virtual DeleteFilesResult deleteFiles() { return DeleteFilesResult::NotAvailable; }
 
-    // Entering the teams and bowlers of a new league, resumed from "00Start.$$$".
-    virtual void resumeNewLeagueStartup() = 0;
-
+    // The new league's start-up: the Average information window (nothing when cancelled) and
+    // the Teams and Bowlers window over the start-up's pages.
+    virtual std::optional<AverageEntryMode> averageInformation() { return std::nullopt; }
+    virtual TeamEntryEnd enterTeams(NewLeagueStartup&) { return TeamEntryEnd::Abandoned; }
+    // Builds the schedule of a new league just configured (called only while the folder has no
+    // lane file). Until the schedule builder is connected the league starts without one, and
+    // its first load says so.
+    virtual void buildNewLeagueSchedule() {}
     // After a week is loaded: the League Type window when the constants set no bowler category
     // (the choice, or nothing when closed), and the configuration window on its Schedule tab when
     // the league has no lane schedule.
@@ -110,6 +131,9 @@ public:
     // is reported first (what it still holds is used). A week file that cannot be loaded is
     // reported and leaves LeagueFile, PriorFile, the constants and the week as they were.
     bool openWeek(const std::string& file, const std::string& prior);
+    // Type of league for a league whose constants name no bowler category; the choice is
+    // written to the constants record.
+    void askLeagueType();
     // Writes the constants and the week file LeagueFile; on success the menus are enabled.
     bool saveWeek();
 

@@ -50,4 +50,6 @@ TEST(PracticeLeague, MissingTemplateStopsWithTheMessage) {
     EXPECT_EQ(prompter.messages(),
               (std::vector<std::string>{"Couldn't make the dummy league, One or more tvx files "
                                         "missing in the Tolvane directory"}));
+    // The template that exists was not copied on its own: nothing half-made is left.
+    EXPECT_TRUE(fs::is_empty(league.path()));
 }

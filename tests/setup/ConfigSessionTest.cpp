@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 
@@ -293,6 +294,11 @@ TEST(ConfigSession, NewLeagueStoresTheInitialValues) {
     EXPECT_EQ(c.TurboKey(), 1);
     EXPECT_EQ(c.PetersonPins(), 50);
     EXPECT_EQ(c.MarginBonusPins(), 25);
+    // The season starts today unless another date is typed.
+    std::time_t now = std::time(nullptr);
+    char today[16] = {};
+    std::strftime(today, sizeof today, "%m-%d-%Y", std::localtime(&now));
+    EXPECT_EQ(c.StartDate(), today);
     EXPECT_EQ(league.NumTeams, 6);
     EXPECT_EQ(league.BowlersBowling, 3);
     EXPECT_EQ(league.BowlersPerTeam, 3);

@@ -148,8 +148,12 @@ TEST_F(LeagueChoice, AFolderWithoutWeeksOffersToResumeASuspendedConfiguration) {
     ASSERT_EQ(prompter.shown().size(), 1u);
     EXPECT_EQ(prompter.shown()[0].title, "[Resume Configuration]");
     EXPECT_EQ(prompter.shown()[0].text, "Would you like resume entering the configuration?");
-    EXPECT_EQ(session.LeagueFile, "00Start.$$$");
-    EXPECT_EQ(windows.opened, (std::vector<std::string>{"resumeNewLeagueStartup"}));
+    // The start-up resumes; cancelled in Average information, no league is left open and the
+    // suspended entries stay for the next opening.
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"averageInformation"}));
+    EXPECT_TRUE(fs::exists(folder / "00Start.$$$"));
+    EXPECT_FALSE(shell.menus.leagueLoaded());
+    EXPECT_EQ(session.LeagueFolder, "");
 }
 
 TEST_F(LeagueChoice, DecliningToResumeDeletesTheConfigurationFilesOnly) {
@@ -176,9 +180,11 @@ TEST_F(LeagueChoice, ClosingTheResumeQuestionWithoutAnAnswerDeletesNothing) {
     EXPECT_FALSE(shell.menus.leagueLoaded());
     EXPECT_TRUE(windows.opened.empty());
 
+    // Offered again, Yes resumes the start-up on the suspended entries.
     prompter.answer(Answer::Yes);
     ChooseLeague(shell);
-    EXPECT_EQ(session.LeagueFile, "00Start.$$$");
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"averageInformation"}));
+    EXPECT_TRUE(fs::exists(folder / "00Start.$$$"));
     EXPECT_TRUE(prompter.allAnswered());
 }
 
@@ -274,7 +280,8 @@ TEST_F(LeagueChoice, CreateLeagueCommandFillsANewEmptyFolder) {
                   "A league folder must be created before you can enter your league information"}));
 
     // A new empty folder restored from a backup: then Load Data.
-    windows.createResult = std::optional<CreateLeagueResult>{CreateLeagueResult{true, false}};
+    windows.createResult =
+        std::optional<CreateLeagueResult>{CreateLeagueResult{true, false, "", false}};
     windows.optionChoices = {NewLeagueOption::RestoreBackup, NewLeagueOption::StartNewLeague};
     CreateLeagueCommand(shell);
     EXPECT_EQ(prompter.messages().back(), "Click load to load in the last week");
@@ -356,4 +363,140 @@ TEST_F(LeagueChoice, ReloadLatestWeekLeavesMemoryAsItWasWhenTheNewestCannotBeLoa
     EXPECT_EQ(session.PriorFile, "00Start.Tvl");
     EXPECT_TRUE(session.DataChanged);
     EXPECT_TRUE(shell.menus.leagueLoaded());
+}
+
+namespace {
+
+// The flows of a new league from Create League on: the configuration stands in for the window
+// (constants written, the counts in memory) and Teams and Bowlers for its pages.
+struct NewLeagueFlow : ShellFixture {
+    fs::path folder;
+
+    NewLeagueFlow() {
+        folder = programDir.path() / "Tuesday";
+        fs::create_directory(folder);
+        windows.createResult =
+            std::optional<CreateLeagueResult>{CreateLeagueResult{true, false, "Tuesday", false}};
+        windows.optionChoices = {NewLeagueOption::StartNewLeague};
+        windows.configured = true;
+        windows.onConfigure = [this] {
+            InitConstants(league.constants);
+            league.constants.setHasAdultMales(1);
+            league.NumTeams = 2;
+            league.BowlersPerTeam = 2;
+            league.BowlersBowling = 2;
+            EXPECT_EQ(WriteConstants(league.folder, league.constants), "");
+        };
+        windows.averageMode = AverageEntryMode::CopyToEntering;
+    }
+};
+
+} // namespace
+
+TEST_F(NewLeagueFlow, CreateConfigureAndEnterTeamsOpensTheSavedLeague) {
+    windows.onEnterTeams = [](NewLeagueStartup& startup) {
+        for (int t = 1; t <= 2; ++t) {
+            TeamPage page = startup.page(t);
+            page.name = "Pins " + std::to_string(t);
+            page.rows[0].first = "Ann";
+            page.rows[0].average = 150;
+            EXPECT_TRUE(startup.storePage(t, page));
+        }
+        return TeamEntryEnd::Finished;
+    };
+    CreateLeagueCommand(shell);
+    EXPECT_EQ(windows.opened,
+              (std::vector<std::string>{"createLeague", "newLeagueOptions", "configureNewLeague",
+                                        "averageInformation", "enterTeams"}));
+    EXPECT_EQ(session.LeagueFolder, "Tuesday");
+    EXPECT_EQ(session.LeagueFile, "00Start.Tvl");
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_FALSE(session.DataChanged);
+    EXPECT_EQ(prompter.messages().back(), startupCompleteMessage());
+    EXPECT_EQ(listWeekFiles(folder), (std::vector<std::string>{"00Start.Tvl"}));
+    EXPECT_EQ(league.Bowlers(1, 2)[BowlerLine::BookAvg], 150);
+    EXPECT_EQ(windows.schedulesBuilt, 1); // the folder had no lane file
+}
+
+TEST_F(NewLeagueFlow, EveryOtherEndLeavesNoLeagueOpenAndTheProgramRunning) {
+    struct Case {
+        const char* what;
+        std::optional<AverageEntryMode> mode;
+        std::function<TeamEntryEnd(NewLeagueStartup&)> end;
+        std::vector<std::string> filesLeft;
+    };
+    const std::vector<std::string> configured = {"BowlrRec.Tvk", "Constant.Tvk", "TeamRec.Tvk"};
+    const Case cases[] = {
+        {"average information cancelled", std::nullopt, nullptr, configured},
+        {"aborted", AverageEntryMode::ZeroBoth,
+         [](NewLeagueStartup& s) {
+             s.abort();
+             return TeamEntryEnd::Abandoned;
+         },
+         configured},
+        {"suspended",
+         AverageEntryMode::ZeroBoth,
+         [](NewLeagueStartup& s) {
+             EXPECT_TRUE(s.suspend());
+             return TeamEntryEnd::Suspended;
+         },
+         {"00Start.$$$", "BowlrRec.Tvk", "Constant.Tvk", "TeamRec.Tvk"}},
+        {"suspend then no",
+         AverageEntryMode::ZeroBoth,
+         [](NewLeagueStartup& s) {
+             s.discard();
+             return TeamEntryEnd::Abandoned;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder))
+            fs::remove(e.path());
+        windows.optionChoices = {NewLeagueOption::StartNewLeague};
+        windows.averageMode = c.mode;
+        windows.onEnterTeams = c.end;
+        CreateLeagueCommand(shell);
+        EXPECT_FALSE(shell.menus.leagueLoaded());
+        EXPECT_EQ(session.LeagueFolder, "");
+        EXPECT_EQ(session.LeagueFile, "");
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(folder))
+            left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.filesLeft);
+    }
+}
+
+TEST_F(LeagueChoice, ALeagueWithoutBowlerCategoriesAsksForItsType) {
+    fs::path folder = makeLeague(programDir.path(), "League", {{"00Start.Tvl", 0}});
+    LeagueConstants c = ReadConstants(folder).constants;
+    c.setHasAdultMales(0);
+    c.setHasAdultFemales(0);
+    c.setHasJuniorMales(0);
+    c.setHasJuniorFemales(0);
+    ASSERT_EQ(WriteConstants(folder, c), "");
+    windows.typeChoice = LeagueType::AdultJunior;
+    startUp();
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"leagueType"}));
+    LeagueConstants written = ReadConstants(folder).constants;
+    EXPECT_EQ(written.HasAdultMales() + written.HasAdultFemales() + written.HasJuniorMales() +
+                  written.HasJuniorFemales(),
+              4);
+    EXPECT_EQ(league.constants.HasJuniorFemales(), 1);
+
+    // The league type's four choices.
+    const std::pair<LeagueType, std::array<int, 4>> types[] = {
+        {LeagueType::Mixed, {1, 1, 0, 0}},
+        {LeagueType::AllMale, {1, 0, 0, 0}},
+        {LeagueType::AllFemale, {0, 1, 0, 0}},
+        {LeagueType::AdultJunior, {1, 1, 1, 1}},
+    };
+    for (const auto& [type, flags] : types) {
+        LeagueConstants k = written; // all four set before
+        applyLeagueType(k, type);
+        EXPECT_EQ((std::array<int, 4>{k.HasAdultMales(), k.HasAdultFemales(), k.HasJuniorMales(),
+                                      k.HasJuniorFemales()}),
+                  flags);
+    }
 }

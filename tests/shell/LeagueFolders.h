@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/NewLeague.h"
 #include "shell/Shell.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
@@ -58,6 +59,12 @@ public:
     std::deque<DeleteFilesResult> deleteResults;
     std::optional<std::optional<CreateLeagueResult>> createResult; // set: Create League exists
     std::function<void()> onDeleteFiles;
+    bool configured = false; // the configuration's final OK
+    std::function<void()> onConfigure;
+    std::optional<AverageEntryMode> averageMode;
+    std::function<TeamEntryEnd(NewLeagueStartup&)> onEnterTeams;
+    std::optional<LeagueType> typeChoice;
+    int schedulesBuilt = 0;
 
     std::vector<std::string> opened; // "chooseLeague", "loadData", ...
     std::vector<std::string> offeredFolders;
@@ -77,7 +84,11 @@ public:
         return next(optionChoices);
     }
     bool optionAvailable(NewLeagueOption) const override { return true; }
-    void configureNewLeague() override { opened.push_back("configureNewLeague"); }
+    bool configureNewLeague() override {
+        opened.push_back("configureNewLeague");
+        if (onConfigure) onConfigure();
+        return configured;
+    }
     void restoreBackup() override { opened.push_back("restoreBackup"); }
     void startConverter() override { opened.push_back("startConverter"); }
     bool createLeagueAvailable() const override { return createResult.has_value(); }
@@ -93,7 +104,19 @@ public:
         deleteResults.pop_front();
         return r;
     }
-    void resumeNewLeagueStartup() override { opened.push_back("resumeNewLeagueStartup"); }
+    std::optional<AverageEntryMode> averageInformation() override {
+        opened.push_back("averageInformation");
+        return averageMode;
+    }
+    TeamEntryEnd enterTeams(NewLeagueStartup& startup) override {
+        opened.push_back("enterTeams");
+        return onEnterTeams ? onEnterTeams(startup) : TeamEntryEnd::Abandoned;
+    }
+    void buildNewLeagueSchedule() override { ++schedulesBuilt; }
+    std::optional<LeagueType> leagueType() override {
+        opened.push_back("leagueType");
+        return typeChoice;
+    }
     void stepProgress() override { ++progressSteps; }
 
 private:

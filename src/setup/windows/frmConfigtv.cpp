@@ -29,6 +29,7 @@
 #include "setup/windows/ScheduleTab.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
+#include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
 namespace tolvane {
@@ -607,6 +608,7 @@ void frmConfigtv::okClicked() {
             return;
         }
     }
+    if (m_session.newLeague() && tab == TabSchedule && !askedHolidays()) return;
     if (!m_scheduleTab->saveForOk()) return;
     ConfigSession::Outcome out = m_session.commit(m_prompter);
     sync();
@@ -617,6 +619,25 @@ void frmConfigtv::okClicked() {
     m_result = out.result;
     m_closing = true;
     QDialog::accept();
+}
+
+bool frmConfigtv::askedHolidays() {
+    // Only a schedule shown in the grid can take holidays; until the league has one there is
+    // nothing to set.
+    if (existsInFolder(m_session.league().folder, LanesFileName) || !m_laneModel ||
+        m_laneModel->rowCount() == 0)
+        return true;
+    if (m_prompter.askYesNo("[ Configure Lane Assigment ]",
+                            "You have not set any holidays or position rounds yet\n"
+                            "       Would you like to set them now?") != Answer::Yes)
+        return true;
+    m_prompter.message("Continue until all of the weeks you want to change have been set to "
+                       "holidays, position rounds etc.\n"
+                       "Select your choice from the pop up menu. Use the up and down arrow to "
+                       "change to another week.\n"
+                       "Click on a week you want to make changes to by using the left mouse click "
+                       "or hit the space bar.");
+    return false;
 }
 
 void frmConfigtv::askCancel() {

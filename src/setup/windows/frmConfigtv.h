@@ -79,6 +79,8 @@ private:
     void selectTab(int tab);
     int nextVisibleTab(int from) const;
     void moveFocus(bool forward);
+    // A new league's last OK: the offer to set holidays first; false when the window stays.
+    bool askedHolidays();
     std::string nameOf(QObject* widget) const;
     std::string boxText(QLineEdit* edit) const;
 

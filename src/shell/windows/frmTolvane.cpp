@@ -23,9 +23,13 @@
 
 #include "files/windows/FileUtilityWindows.h"
 #include "league/RepairRecords.h"
+#include "league/windows/frmAverageInfo.h"
+#include "league/windows/frmCreateLeague.h"
+#include "league/windows/frmLeagueType.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
+#include "league/windows/frmNewStart.h"
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
@@ -44,7 +48,6 @@
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
-#include "shell/windows/frmLeagueType.h"
 
 namespace tolvane {
 
@@ -194,6 +197,7 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuFiles_12",
                    [this] { fileCommand([this] { restoreWindow(m_shell, this, true); }); });
     setMenuHandler("mnuUtil_8", [this] { writeDelimitedWindow(m_shell, this); });
+    setMenuHandler("mnuFiles_7", [this] { fileCommand([this] { CreateLeagueCommand(m_shell); }); });
     // The converter is a program of its own; the item works once it is installed beside Tolvane.
     if (QFileInfo(converterProgram()).isExecutable())
         setMenuHandler("mnuFiles_13", [this] { fileCommand([this] { fileConvert(); }); });
@@ -275,10 +279,6 @@ void frmTolvane::registerHandlers() {
 void frmTolvane::configure(ConfigStart start) {
     auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
     if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
-}
-
-std::optional<LeagueType> frmTolvane::leagueType() {
-    return askLeagueType(this);
 }
 
 // A league without a lane schedule is taken to the Schedule tab to build one.
@@ -513,13 +513,32 @@ std::optional<NewLeagueOption> frmTolvane::newLeagueOptions() {
 }
 
 bool frmTolvane::optionAvailable(NewLeagueOption option) const {
-    // The configuration window arrives with its own window.
-    if (option == NewLeagueOption::RestoreBackup) return true;
+    if (option == NewLeagueOption::RestoreBackup || option == NewLeagueOption::StartNewLeague)
+        return true;
     return option == NewLeagueOption::ConvertFiles && QFileInfo(converterProgram()).isExecutable();
 }
 
-void frmTolvane::configureNewLeague() {
-    m_shell.prompter.message(NotAvailableTip);
+bool frmTolvane::configureNewLeague() {
+    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter,
+                                    ConfigStart::Configure);
+    ShowStatus();
+    return result && result->startNewLeague;
+}
+
+std::optional<CreateLeagueResult> frmTolvane::createLeague() {
+    return frmCreateLeague::create(m_shell.session, m_shell.prompter, this);
+}
+
+std::optional<AverageEntryMode> frmTolvane::averageInformation() {
+    return frmAverageInfo::choose(m_shell.prompter, this);
+}
+
+TeamEntryEnd frmTolvane::enterTeams(NewLeagueStartup& startup) {
+    return frmNewStart::enter(startup, m_shell.league, m_shell.prompter, this);
+}
+
+std::optional<LeagueType> frmTolvane::leagueType() {
+    return frmLeagueType::choose(this);
 }
 
 void frmTolvane::restoreBackup() {
@@ -570,12 +589,6 @@ void frmTolvane::startConverter() {
         fileCommand([this, leagueFolder] { converterFinished(leagueFolder); });
     });
     watch->start();
-}
-
-void frmTolvane::resumeNewLeagueStartup() {
-    m_shell.prompter.message(
-        "The configuration saved in 00Start.$$$ has been loaded. Entering the teams and "
-        "bowlers of a new league is not available in this version.");
 }
 
 } // namespace tolvane

@@ -79,12 +79,15 @@ private:
     std::optional<std::string> loadData() override;
     std::optional<NewLeagueOption> newLeagueOptions() override;
     bool optionAvailable(NewLeagueOption option) const override;
-    void configureNewLeague() override;
+    bool configureNewLeague() override;
+    bool createLeagueAvailable() const override { return true; }
+    std::optional<CreateLeagueResult> createLeague() override;
+    std::optional<AverageEntryMode> averageInformation() override;
+    TeamEntryEnd enterTeams(NewLeagueStartup& startup) override;
+    std::optional<LeagueType> leagueType() override;
     void restoreBackup() override;
     DeleteFilesResult deleteFiles() override;
     void startConverter() override;
-    void resumeNewLeagueStartup() override;
-    std::optional<LeagueType> leagueType() override;
     void configureSchedule() override;
     void stepProgress() override { StepProgress(); }
     void hideProgress() override { HideProgress(); }

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "shell/windows/frmLeagueType.h"
+#include "league/windows/frmLeagueType.h"
 #include "support/WindowScript.h"
 
 using namespace tolvane;
@@ -22,11 +22,11 @@ private slots:
         script.then<frmLeagueType>([&](frmLeagueType& w) {
             QCOMPARE(w.windowTitle(), QString("Type of league"));
             QCOMPARE(child<QRadioButton>(w, "Option1_3")->text(), QString("Adult Junior League"));
-            okAtFirst = child<QPushButton>(w, "cmdOK")->isEnabled();
+            okAtFirst = child<QPushButton>(w, "Command1")->isEnabled();
             child<QRadioButton>(w, "Option1_1")->click();
-            child<QPushButton>(w, "cmdOK")->click();
+            child<QPushButton>(w, "Command1")->click();
         });
-        std::optional<LeagueType> type = askLeagueType(nullptr);
+        std::optional<LeagueType> type = frmLeagueType::choose(nullptr);
         QVERIFY(script.done());
         QVERIFY(!okAtFirst);
         QVERIFY(type == LeagueType::AllMale);
@@ -38,7 +38,7 @@ private slots:
             child<QRadioButton>(w, "Option1_0")->click();
             w.reject();
         });
-        QVERIFY(!askLeagueType(nullptr).has_value());
+        QVERIFY(!frmLeagueType::choose(nullptr).has_value());
         QVERIFY(script.done());
     }
 };

@@ -15,11 +15,13 @@
 #include <QtTest>
 
 #include "league/WeekCycle.h"
+#include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmSaveDadFiles.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
+#include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
@@ -185,13 +187,19 @@ private slots:
         QVERIFY(app.savedBox());
     }
 
-    void aProgramFolderWithoutLeaguesOpensThePracticeLeague() {
+    void aProgramFolderWithoutLeaguesOffersCreateLeagueWithThePracticeLeague() {
         App app;
         WindowScript script;
+        script.then<frmCreateLeague>([](frmCreateLeague& w) {
+            QVERIFY(!child<QPushButton>(w, "Command1")->isEnabled());
+            QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
+            QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Test League"));
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
         QVERIFY(app.start(script));
-        QCOMPARE(app.status(), QString("Practice League: 06Jun24.Tvl"));
-        QCOMPARE(app.prompter.messages().size(), std::size_t(1));
-        QVERIFY(fs::exists(app.programDir.path() / "Practice League" / "06Jun24.Tvl"));
+        QCOMPARE(app.status(), QString("Test League: 06Jun24.Tvl"));
+        QCOMPARE(app.prompter.messages(), std::vector<std::string>{practiceLeagueMessage()});
+        QVERIFY(fs::exists(app.programDir.path() / "Test League" / "06Jun24.Tvl"));
 
         // Now the only league: File, Change League says so.
         WindowScript none;

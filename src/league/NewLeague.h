@@ -1,0 +1,128 @@
+#pragma once
+// Making a new league: its folder, the practice-league copy, the blank team and bowler records,
+// the team-by-team entry of names and averages (which may be suspended and resumed) and the first
+// week file "00Start.Tvl". No windows: the entry windows read and store pages through
+// NewLeagueStartup, and everything can be driven from a test.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/LeagueType.h"
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/BowlrRec.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+inline constexpr const char* StartWeekFile = "00Start.Tvl";
+inline constexpr const char* SuspendedStartFile = "00Start.$$$";
+inline constexpr const char* TestLeagueName = "Test League";
+inline constexpr int LeagueNameMax = 50;
+
+// How the averages typed with the teams are used.
+enum class AverageEntryMode {
+    CopyToEntering = 6, // the average, copied to the entering (book) average
+    EnteringOnly = 96,  // the entering average; the current average stays 0
+    CurrentOnly = 99,   // the current average; the entering average stays 0
+    ZeroBoth = 100,     // nothing typed: both stay as they are
+};
+
+// The characters a league name may be typed with: backspace, space, '-', digits, '@', capitals,
+// '_' and 'a'..'~'.
+bool isLeagueNameKey(int code);
+
+// Why `name` cannot name a new league folder of `programDir` (blank, blanks around it, too long,
+// a character that cannot be typed, or a folder of that name in any letter case exists); empty
+// when it can.
+std::string leagueNameProblem(const fs::path& programDir, const std::string& name);
+
+// The message for a league folder that cannot be made.
+std::string unableToCreateMessage(const std::string& name);
+
+// Makes the folder `name` in `programDir`. Refused (with the reason in `message`, nothing made)
+// for a name leagueNameProblem refuses or when the folder cannot be made.
+struct MadeFolder {
+    bool made = false;
+    fs::path folder;
+    std::string message;
+};
+MadeFolder MakeLeagueFolder(const fs::path& programDir, const std::string& name);
+
+// The practice templates missing from `programFilesDir`, by their file names.
+std::vector<std::string> missingPracticeTemplates(const fs::path& programFilesDir);
+
+// The files a new league's creation writes into its folder; clean-up deletes these and no other.
+std::vector<std::string> newLeagueFileNames();
+// Deletes those files of `leagueFolder`. A folder that is not a league folder of `programDir`
+// (the program folder itself, or a folder outside it) is left alone. Returns how many went.
+int deleteNewLeagueFiles(const fs::path& programDir, const fs::path& leagueFolder);
+
+// The entries of one bowler row of a team page.
+struct BowlerEntry {
+    std::string first, middle, last, suffix, nickname;
+    float average = 0; // the average box, stored as the entering average
+    int sexCode = 1;   // 1 M, 2 F, 3 JM, 4 JF
+    bool operator==(const BowlerEntry&) const = default;
+};
+struct TeamPage {
+    std::string name;
+    std::vector<BowlerEntry> rows; // BowlersPerTeam of them
+    bool operator==(const TeamPage&) const = default;
+};
+
+// One bowler's line made from what was typed for it: the lineup place, the sex code (from the
+// record when the league has both adult men and women, else the league's one sex, written back to
+// the record), the averages by `mode` and the handicap. Depends on nothing else.
+void ApplyStartupEntries(const LeagueConstants& c, AverageEntryMode mode, int team, int position,
+                         BowlrRec& record, BowlerLine& line);
+
+// Bowlers(p, t).RecNo = 1, 2, 3... in team order, position order.
+void RenumberBowlers(League& league);
+
+// The start-up of one new league: from the configured constants to "00Start.Tvl".
+class NewLeagueStartup {
+public:
+    NewLeagueStartup(League& league, Session& session, Prompter& prompter);
+
+    // True when a suspended start-up ("00Start.$$$", already loaded) is being resumed.
+    bool resuming() const { return m_resuming; }
+
+    // Creates the blank records (unless resuming). False when a record could not be written
+    // (reported).
+    bool begin();
+    // The average choice: recorded, and LastBowlerRecNo = NumTeams x BowlersPerTeam.
+    void setAverageMode(AverageEntryMode mode);
+    AverageEntryMode averageMode() const { return m_mode; }
+
+    // The team page as the records hold it, and the page written back to them. A suffix keeps
+    // its three characters; an empty average is 0. storePage returns false when a record could
+    // not be written (reported).
+    TeamPage page(int team) const;
+    bool storePage(int team, const TeamPage& page);
+
+    // Saves the week as "00Start.$$$" so that the next opening of the folder resumes. False when
+    // the save failed (reported).
+    bool suspend();
+    // Applies the entries, renumbers, saves "00Start.Tvl", removes "00Start.$$$" and shows the
+    // closing message. False when the save failed (reported; the data stay unsaved).
+    bool finish();
+    // Abandons the start-up: the files the creation wrote are deleted.
+    void discard();
+    // Abort: a suspended start-up ("00Start.$$$" present) is discarded; a fresh one keeps the
+    // configuration and records, so that the folder's next opening offers New League Options.
+    void abort();
+
+private:
+    League& m_league;
+    Session& m_session;
+    Prompter& m_prompter;
+    bool m_resuming = false;
+    AverageEntryMode m_mode = AverageEntryMode::CopyToEntering;
+};
+
+// The closing message of a finished start-up, in reading order.
+std::string startupCompleteMessage();
+
+} // namespace tolvane
