@@ -1,6 +1,7 @@
 #include "scoring/windows/InputWeek.h"
 
 #include "scoring/LineupSession.h"
+#include "scoring/Posting.h"
 #include "scoring/WeekEntry.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
@@ -49,7 +50,17 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         frmHotKeys keys(league, prompter, &window);
         keys.exec();
     };
-    // Posting is connected here when it exists; until then OK on the last pair stays disabled.
+    window.postWeek = [&] {
+        PromptedPostingQuestions questions(prompter);
+        std::vector<const PairSheet*> sheets;
+        for (int i = 0; i < entry.pairCount(); ++i)
+            sheets.push_back(&entry.sheet(i));
+        PostWeek(league, sheets, questions);
+        session.DataChanged = true;
+        if (steps.savedStateChanged) steps.savedStateChanged();
+        if (steps.savePostedWeek) steps.savePostedWeek();
+        if (steps.savedStateChanged) steps.savedStateChanged();
+    };
     if (league.constants.ShowLineupFirst() != 0) {
         const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp);
         entry.lineupClosed(changed[0], changed[1]);

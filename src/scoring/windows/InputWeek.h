@@ -1,6 +1,7 @@
 #pragma once
 // "&Input Weekly Scores": the week is raised, its pairing confirmed, reset and entered pair by
-// pair. Cancelling the entry reloads the last saved week, which also undoes the raised week.
+// pair. OK on the last pair posts the week and opens Save Data. Cancelling the entry reloads the
+// last saved week, which also undoes the raised week.
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +19,8 @@ struct InputWeekSteps {
     std::function<bool()> confirmPairing;
     // Reloads the last saved week file (after a cancelled entry).
     std::function<void()> reloadLatestWeek;
+    // The Save Data window for the week just posted.
+    std::function<void()> savePostedWeek;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
     std::function<void(int)> showHelp;

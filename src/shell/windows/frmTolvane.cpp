@@ -228,6 +228,7 @@ void frmTolvane::registerHandlers() {
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
+        steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
