@@ -599,6 +599,13 @@ bool isPlaceholderPerson(std::string_view displayName) {
     return head == "VACANCY";
 }
 
+std::string postingShortfall(const LeagueConstants& c) {
+    if (c.PetersonPoints() == 1)
+        return "Peterson points are not available in this version; this week is posted "
+               "without them.";
+    return {};
+}
+
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
               PostingQuestions& questions) {
     Context x{league, league.constants, questions, gamesPerSession(league.constants)};

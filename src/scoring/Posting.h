@@ -55,6 +55,9 @@ std::string highSeriesQuestion(int games);
 // beginning with BLIND, VACANT or VACANCY in any case.
 bool isPlaceholderPerson(std::string_view displayName);
 
+// What posting leaves out for this league, to be told before it runs; empty when nothing.
+std::string postingShortfall(const LeagueConstants& c);
+
 // Posts the week's pairs, in order. The week must have been reset when its entry began.
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
               PostingQuestions& questions);

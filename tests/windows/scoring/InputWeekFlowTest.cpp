@@ -1,5 +1,6 @@
 // "&Input Weekly Scores" from start to posting or cancel: the week is raised and reset, the hot
-// lineup come first when the league asks for them, and Cancel reloads the saved week.
+// keys and the lineup come first when the league asks for them, OK on the last pair posts the week
+// and opens Save Data, and Cancel reloads the saved week.
 
 #include <QPushButton>
 #include <QTableView>
