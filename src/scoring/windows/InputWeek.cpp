@@ -2,6 +2,7 @@
 
 #include "scoring/LineupSession.h"
 #include "scoring/Posting.h"
+#include "scoring/ScoreFile.h"
 #include "scoring/WeekEntry.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
@@ -41,6 +42,24 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
     }
     WeekEntry entry(league, prompter);
     entry.show(0);
+    if (steps.scoreFileText) {
+        const std::optional<std::string> text = steps.scoreFileText();
+        if (!text) {
+            cancelled();
+            return;
+        }
+        const ScoreFileRead read = readScoreFile(league, *text);
+        if (!read.problems.empty()) {
+            std::string list = "The score file cannot be used until these lines are put right:";
+            for (const std::string& p : read.problems)
+                list += "\n" + p;
+            prompter.message(list, "Import Weekly Scores", Icon::Exclamation);
+            cancelled();
+            return;
+        }
+        enterScores(entry, read.lines);
+        entry.show(0);
+    }
     frmInputScores window(entry, prompter, parent);
     window.showHelp = steps.showHelp;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {

@@ -4,6 +4,8 @@
 // last saved week, which also undoes the raised week.
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/Prompter.h"
 #include "shell/Session.h"
@@ -19,6 +21,9 @@ struct InputWeekSteps {
     std::function<bool()> confirmPairing;
     // Reloads the last saved week file (after a cancelled entry).
     std::function<void()> reloadLatestWeek;
+    // "Import Weekly Scores from a File...": the text of the score file the secretary chose, or
+    // nothing when cancelled. When set, the entry windows open filled from the file.
+    std::function<std::optional<std::string>()> scoreFileText;
     // The Save Data window for the week just posted.
     std::function<void()> savePostedWeek;
     // The saved state changed (the main window's "File Saved" box).
