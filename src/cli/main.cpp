@@ -7,6 +7,7 @@
 //   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice
 //   League")
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -153,6 +154,13 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
             std::cerr << scores.string() << ", " << p << "\n";
         std::cerr << "Nothing was posted.\n";
         return 1;
+    }
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        const bool listed = std::any_of(read.lines.begin(), read.lines.end(),
+                                        [t](const ScoreLine& l) { return l.team == t; });
+        if (!listed && t != league.constants.VacantTeamNo())
+            std::cerr << "Team " << t
+                      << " has no scores in the file; it is posted without games.\n";
     }
     WeekEntry entry(league, prompter);
     enterScores(entry, read.lines);

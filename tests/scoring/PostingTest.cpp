@@ -502,6 +502,29 @@ TEST(Posting, AScratchLeagueHasNoTeamHandicap) {
     EXPECT_EQ(w.team(1)[TeamLine::HiSerHcp], 1350);
 }
 
+TEST(Posting, PromptedQuestionsAskEachNumberAndKeepWhatIsCancelled) {
+    test::TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(2, 3).build();
+    test::ScriptedPrompter prompter;
+    PromptedPostingQuestions questions(prompter);
+    prompter.answerInput("3");
+    prompter.answerInput("");
+    prompter.answerInput(std::nullopt); // Cancel keeps the computed number
+    prompter.answerInput("1.5");
+    PairPoints p{2, 2, 2, 2};
+    questions.manualWins(league, 1, 2, p);
+    EXPECT_EQ(p, (PairPoints{3, 0, 2, 1.5f}));
+    ASSERT_EQ(prompter.shown().size(), 4u);
+    EXPECT_EQ(prompter.shown()[0].title, "Wins and Losses");
+    EXPECT_EQ(prompter.shown()[0].text, "Team 1: Number of wins");
+    EXPECT_EQ(prompter.shown()[3].text, "Team 2: Number of Losses");
+
+    prompter.answer(Answer::Yes);
+    EXPECT_TRUE(questions.trackHighSeriesNow(9));
+    EXPECT_EQ(prompter.shown().back().text, "The Bowler's High Series will not be tracked until "
+                                            "9 Games. Do you want to track them now?");
+}
+
 TEST(Posting, ABlindPlaceholderKeepsItsGamesThroughTheReset) {
     test::TempFolder folder;
     League league =
