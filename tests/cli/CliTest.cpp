@@ -62,6 +62,13 @@ TEST(Cli, DumpPrintsTheLatestWeekAsJson) {
     EXPECT_EQ(week["bowlers"][2]["line"]["BookAvg"], 191);
     EXPECT_EQ(week["bowlers"][2]["line"].size(), 46u);
     EXPECT_EQ(week["highTable"].size(), 20u);
+    // Six weeks posted: three games a week for every bowler, 96 points shared out.
+    EXPECT_EQ(week["header"]["WeekNo"], 6);
+    EXPECT_EQ(week["bowlers"][2]["line"]["Games"], 18);
+    float won = 0;
+    for (const auto& team : week["teams"])
+        won += team["line"]["WonYear"].get<float>();
+    EXPECT_EQ(won, 96);
 
     CliResult start = cli("dump " + quoted(league) + " --week 00START.TVL");
     ASSERT_EQ(start.status, 0);
