@@ -171,6 +171,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     for (int i = 0; i < entry.pairCount(); ++i)
         sheets.push_back(&entry.sheet(i));
     PostWeek(league, sheets, questions);
+    if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
     const SaveDataProposal proposal =
         proposeSaveData(league, session, SaveDataPurpose::Posting, false);
     const auto name = saveDataFileName(proposal.week, proposal.name);

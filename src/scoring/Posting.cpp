@@ -599,6 +599,14 @@ bool isPlaceholderPerson(std::string_view displayName) {
     return head == "VACANCY";
 }
 
+bool removeTemporaryWeekFile(const League& league) {
+    if (league.folder.empty()) return false;
+    const fs::path file = league.file(TemporaryWeekFile);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    return fs::remove(file, ec) && !ec;
+}
+
 std::string postingShortfall(const LeagueConstants& c) {
     if (c.PetersonPoints() == 1)
         return "Peterson points are not available in this version; this week is posted "

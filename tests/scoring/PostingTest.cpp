@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -523,6 +524,14 @@ TEST(Posting, PromptedQuestionsAskEachNumberAndKeepWhatIsCancelled) {
     EXPECT_TRUE(questions.trackHighSeriesNow(9));
     EXPECT_EQ(prompter.shown().back().text, "The Bowler's High Series will not be tracked until "
                                             "9 Games. Do you want to track them now?");
+}
+
+TEST(Posting, TheTemporaryWeekFileGoesOnceAWeekIsPosted) {
+    Week w;
+    std::ofstream(w.folder.path() / "99XXXXX.TVL") << "kept while teams were removed";
+    EXPECT_TRUE(removeTemporaryWeekFile(w.league));
+    EXPECT_FALSE(fs::exists(w.folder.path() / "99XXXXX.TVL"));
+    EXPECT_FALSE(removeTemporaryWeekFile(w.league));
 }
 
 TEST(Posting, ABlindPlaceholderKeepsItsGamesThroughTheReset) {

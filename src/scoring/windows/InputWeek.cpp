@@ -77,6 +77,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         for (int i = 0; i < entry.pairCount(); ++i)
             sheets.push_back(&entry.sheet(i));
         PostWeek(league, sheets, questions);
+        if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
         session.DataChanged = true;
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (steps.savePostedWeek) steps.savePostedWeek();
