@@ -359,6 +359,22 @@ TEST(Posting, FieldSystemRanksAllTeamsAndSharesTies) {
     EXPECT_EQ(w.team(4)[TeamLine::WonCur], 12);
     EXPECT_EQ(w.team(4)[TeamLine::WonToday], 2);
     EXPECT_EQ(w.team(1)[TeamLine::WonYear], 8);
+
+    // Frozen season totals: only the current ones take the ranking.
+    Week frozen(4, [](LeagueConstants& k) {
+        k.setFieldSystem(1);
+        k.setFieldTopPoints(8);
+        k.setFieldPointStep(2);
+        k.setGamesPerSession(1);
+        k.setFreezeSeasonWonLost(1);
+    });
+    frozen.type({{300}, {200}, {200}, {250}, {200}, {200}});
+    ASSERT_TRUE(frozen.entry->next());
+    frozen.type({{250}, {200}, {200}, {200}, {200}, {200}});
+    frozen.post();
+    EXPECT_EQ(frozen.team(1)[TeamLine::WonCur], 8);
+    EXPECT_EQ(frozen.team(1)[TeamLine::WonYear], 0);
+    EXPECT_EQ(frozen.team(4)[TeamLine::WonToday], 0);
 }
 
 TEST(Posting, TheVacantTeamLineIsClearedAndLeftOutOfTheField) {
