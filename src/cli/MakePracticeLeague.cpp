@@ -1,14 +1,19 @@
 // tolvane-mkpractice SOURCE.json OUTPUT_FOLDER
 // Writes the practice league's template files from its readable source, with the store's own
 // record and week-file writers: TeamRec.Tvx, BowlrRec.Tvx, CONSTANT.Tvx, Lanes.Tvx, 00Start.Tvx
-// and 06JUN24.Tvx. Until weekly posting exists, the week-6 template holds the season start.
+// and 06JUN24.Tvx. The week-6 template is made by posting the source's six weeks of games, each
+// typed into the week's pairs and posted as score entry does.
 
 #include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/TerminalPrompter.h"
 #include "scoring/Handicap.h"
+#include "scoring/LineupSession.h"
+#include "scoring/Posting.h"
+#include "scoring/ScoreFile.h"
 #include "shell/Session.h"
 #include "store/BowlrRec.h"
 #include "store/Dates.h"
@@ -109,6 +114,45 @@ std::vector<LaneRec> schedule(int teams, int weeks, const std::string& startDate
     return rows;
 }
 
+class NoQuestions : public PostingQuestions {
+public:
+    void manualWins(const League&, int, int, PairPoints&) override {}
+    void manualPoints(const League&, int, int, int, PairPoints&) override {}
+    bool trackHighSeriesNow(int) override { return false; }
+};
+
+// Posts each week of games in turn: the week is raised, paired by its schedule row, reset,
+// typed pair by pair and posted.
+void postWeeks(League& league, const json& weeks, const std::vector<LaneRec>& rows) {
+    TerminalPrompter prompter;
+    NoQuestions questions;
+    for (std::size_t w = 0; w < weeks.size() && w < rows.size(); ++w) {
+        league.WeekNo = static_cast<int>(w) + 1;
+        league.resetTeamOrder();
+        for (int k = 1; k <= league.NumTeams; ++k)
+            league.TeamOrder[k] = static_cast<std::int16_t>(rows[w].slot(1 + k));
+        if (league.constants.ZeroCurrentWonLost() == 1)
+            for (TeamLine& team : league.Teams) {
+                team[TeamLine::WonCur] = 0;
+                team[TeamLine::LostCur] = 0;
+            }
+        ResetWeek(league, false);
+        std::string text;
+        for (const json& line : weeks[w])
+            text += line.get<std::string>() + "\n";
+        const ScoreFileRead read = readScoreFile(league, text);
+        if (!read.problems.empty())
+            throw std::runtime_error("week " + std::to_string(w + 1) + ", " + read.problems[0]);
+        WeekEntry entry(league, prompter);
+        enterScores(entry, read.lines);
+        std::vector<const PairSheet*> sheets;
+        for (int i = 0; i < entry.pairCount(); ++i)
+            sheets.push_back(&entry.sheet(i));
+        PostWeek(league, sheets, questions);
+        league.DateBowled = rows[w].LaneDate();
+    }
+}
+
 void write(const fs::path& path, const std::string& bytes) {
     std::string error = writeFileAtomic(path, bytes);
     if (!error.empty()) throw std::runtime_error(path.string() + ": " + error);
@@ -173,12 +217,12 @@ int main(int argc, char** argv) {
         write(out / "BowlrRec.Tvx", RecordFile<BowlrRec>::toBytes(people));
         write(out / "CONSTANT.Tvx",
               std::string(reinterpret_cast<const char*>(c.bytes().data()), c.bytes().size()));
-        write(out / "Lanes.Tvx", RecordFile<LaneRec>::toBytes(
-                                     schedule(league.NumTeams, c.WeeksInSeason(), c.StartDate(),
-                                              c.DaysBetween(), league.StartLane)));
-        std::string week = writeWeekFile(league, programVersionStr());
-        write(out / "00Start.Tvx", week);
-        write(out / "06JUN24.Tvx", week);
+        const std::vector<LaneRec> rows = schedule(
+            league.NumTeams, c.WeeksInSeason(), c.StartDate(), c.DaysBetween(), league.StartLane);
+        write(out / "Lanes.Tvx", RecordFile<LaneRec>::toBytes(rows));
+        write(out / "00Start.Tvx", writeWeekFile(league, programVersionStr()));
+        postWeeks(league, source.value("weeks", json::array()), rows);
+        write(out / "06JUN24.Tvx", writeWeekFile(league, programVersionStr()));
     } catch (const std::exception& e) {
         std::cerr << "tolvane-mkpractice: " << e.what() << "\n";
         return 1;

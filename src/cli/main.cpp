@@ -2,18 +2,28 @@
 //   dump LEAGUE_FOLDER [--week FILE]   the week as JSON (the latest week unless named)
 //   check LEAGUE_FOLDER                every league file read; problems listed, status 1 if any
 //   show LEAGUE_FOLDER [--week FILE]   a short summary of the week: teams, bowlers, averages
+//   post LEAGUE_FOLDER --scores FILE  enter and post the next week from a score file, save it
+//                                     under the name Save Data proposes and print that name
 //   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice
 //   League")
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "cli/LeagueCheck.h"
 #include "cli/TerminalPrompter.h"
 #include "cli/WeekJson.h"
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
+#include "scoring/LineupSession.h"
+#include "scoring/Posting.h"
+#include "scoring/ScoreFile.h"
+#include "setup/Schedule.h"
 #include "shell/Session.h"
+#include "shell/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -25,6 +35,7 @@ int usage() {
     std::cerr << "usage: tolvane-cli dump LEAGUE_FOLDER [--week FILE]\n"
                  "       tolvane-cli show LEAGUE_FOLDER [--week FILE]\n"
                  "       tolvane-cli check LEAGUE_FOLDER\n"
+                 "       tolvane-cli post LEAGUE_FOLDER --scores FILE\n"
                  "       tolvane-cli practice PROGRAM_DIR [NAME]\n";
     return 2;
 }
@@ -88,6 +99,93 @@ void printSummary(const League& league, const Session& session) {
     }
 }
 
+// Posting from a file asks nobody: computed points stay and the high-series setting is kept.
+class FilePostingQuestions : public PostingQuestions {
+public:
+    void manualWins(const League&, int, int, PairPoints&) override {}
+    void manualPoints(const League&, int, int, int, PairPoints&) override {}
+    bool trackHighSeriesNow(int) override { return false; }
+};
+
+// Reads a text file of at most a few megabytes; nothing when it cannot be read.
+std::optional<std::string> readText(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size > 4u * 1024 * 1024) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in) return std::nullopt;
+    return text;
+}
+
+int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompter) {
+    const auto text = readText(scores);
+    if (!text) {
+        std::cerr << scores.string() << ": the score file cannot be read\n";
+        return 1;
+    }
+    League league;
+    Session session;
+    if (!openLeague(folder, nullptr, league, session, prompter)) return 1;
+    if (league.constants.treasurerOnly()) {
+        std::cerr << folder.string() << ": the league keeps no scores (treasurer only)\n";
+        return 1;
+    }
+    if (league.constants.ManualWonLost() == 1) {
+        std::cerr << folder.string()
+                  << ": the league sets wins and losses by hand; enter its weeks in the program\n";
+        return 1;
+    }
+    league.WeekNo += 1;
+    const WeekPairing pairing = LoadWeekPairing(league, 0);
+    if (!pairing.message.empty()) std::cerr << pairing.message << "\n";
+    if (pairing.found && !pairing.date.empty()) league.DateBowled = pairing.date;
+    if (league.constants.ZeroCurrentWonLost() == 1)
+        for (TeamLine& team : league.Teams) {
+            team[TeamLine::WonCur] = 0;
+            team[TeamLine::LostCur] = 0;
+        }
+    ResetWeek(league, false);
+    const ScoreFileRead read = readScoreFile(league, *text);
+    if (!read.problems.empty()) {
+        for (const std::string& p : read.problems)
+            std::cerr << scores.string() << ", " << p << "\n";
+        std::cerr << "Nothing was posted.\n";
+        return 1;
+    }
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        const bool listed = std::any_of(read.lines.begin(), read.lines.end(),
+                                        [t](const ScoreLine& l) { return l.team == t; });
+        if (!listed && t != league.constants.VacantTeamNo())
+            std::cerr << "Team " << t
+                      << " has no scores in the file; it is posted without games.\n";
+    }
+    WeekEntry entry(league, prompter);
+    enterScores(entry, read.lines);
+    if (const std::string note = postingShortfall(league.constants); !note.empty())
+        std::cerr << note << "\n";
+    FilePostingQuestions questions;
+    std::vector<const PairSheet*> sheets;
+    for (int i = 0; i < entry.pairCount(); ++i)
+        sheets.push_back(&entry.sheet(i));
+    PostWeek(league, sheets, questions);
+    if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
+    const SaveDataProposal proposal =
+        proposeSaveData(league, session, SaveDataPurpose::Posting, false);
+    const auto name = saveDataFileName(proposal.week, proposal.name);
+    if (!name) {
+        std::cerr << "No week file name could be proposed (the week has no date); nothing was "
+                     "saved.\n";
+        return 1;
+    }
+    session.LeagueFile = *name;
+    if (!SaveWeek(league, session, prompter)) return 1;
+    std::cout << *name << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +206,13 @@ int main(int argc, char** argv) {
         else
             printSummary(league, session);
         return 0;
+    }
+    if (command == "post") {
+        const char* scores = nullptr;
+        for (int i = 3; i + 1 < argc; ++i)
+            if (std::strcmp(argv[i], "--scores") == 0) scores = argv[i + 1];
+        if (!scores) return usage();
+        return postScores(target, scores, prompter);
     }
     if (command == "check") {
         auto problems = checkLeagueFolder(target);

@@ -36,7 +36,8 @@ const std::vector<MenuDef>& topMenus() {
          "mnuInput",
          {{1, "&Input Weekly Scores", ""},
           {2, "&Re Input Weekly Scores", ""},
-          {3, "&Makeup Games", ""}}},
+          {3, "&Makeup Games", ""},
+          {4, "Import Weekly Scores from a File...", ""}}},
         {"mnuEditMain",
          "&Edit",
          "mnuEdit",
@@ -217,6 +218,7 @@ MenuState::MenuState() : m_inputCaption("&Input Weekly Scores") {
     for (const MenuDef& m : allSubMenus())
         add(m);
     setEnabled(input(1), false);
+    setEnabled(input(4), false);
     for (int i : {4, 5, 6})
         setEnabled(util(i), false);
     setVisible("mnuEdit_4", false);
@@ -244,9 +246,11 @@ void MenuState::DisableMenus(const MenuConditions& c) {
         setEnabled(file(i), false);
     setEnabled(file(9), c.deleteLeagueEnabled);
     setEnabled(input(1), false);
+    setEnabled(input(4), false);
     if (c.treasurerOnly) {
         setVisible(input(2), false);
         setVisible(input(3), false);
+        setVisible(input(4), false);
     }
     for (const char* menu :
          {"mnuConfigMain", "mnuEditMain", "mnuPrintMain", "mnuSortsMain", "mnuGif"})
@@ -264,7 +268,7 @@ void MenuState::EnableMenus(const MenuConditions& c) {
     setEnabled(input(1), true);
     // Re Input and Makeup are shown again for a league that is not treasurer-only, so that they
     // come back after a treasurer-only league was open.
-    for (int i : {2, 3}) {
+    for (int i : {2, 3, 4}) {
         setVisible(input(i), !c.treasurerOnly);
         if (!c.treasurerOnly) setEnabled(input(i), true);
     }

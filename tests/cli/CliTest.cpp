@@ -6,9 +6,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
+#include "../reports/GoldenFile.h"
+#include "league/WeekCycle.h"
+#include "setup/Schedule.h"
+#include "shell/Session.h"
 #include "store/LeagueFolder.h"
+#include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
 
@@ -56,6 +64,13 @@ TEST(Cli, DumpPrintsTheLatestWeekAsJson) {
     EXPECT_EQ(week["bowlers"][2]["line"]["BookAvg"], 191);
     EXPECT_EQ(week["bowlers"][2]["line"].size(), 46u);
     EXPECT_EQ(week["highTable"].size(), 20u);
+    // Six weeks posted: three games a week for every bowler, 96 points shared out.
+    EXPECT_EQ(week["header"]["WeekNo"], 6);
+    EXPECT_EQ(week["bowlers"][2]["line"]["Games"], 18);
+    float won = 0;
+    for (const auto& team : week["teams"])
+        won += team["line"]["WonYear"].get<float>();
+    EXPECT_EQ(won, 96);
 
     CliResult start = cli("dump " + quoted(league) + " --week 00START.TVL");
     ASSERT_EQ(start.status, 0);
@@ -116,4 +131,126 @@ TEST(Cli, PracticeRefusesAFolderThatHoldsALeague) {
     test::mustWrite(writeFileAtomic(weekOnly / "01Sep05.Tvl", "TV , 7.1.01 , 09-05-2024\r\n"));
     EXPECT_EQ(cli("practice " + quoted(programDir.path()) + " Weeks").status, 1);
     EXPECT_FALSE(fs::exists(weekOnly / "TeamRec.Tvk"));
+}
+
+namespace {
+
+// A league of four teams of three bowlers with a six-week schedule and its start week saved.
+// With `twins` team 3 has two bowlers named "Bowler 3-1".
+fs::path postingLeague(const fs::path& programDir, bool twins = false) {
+    const fs::path folder = programDir / "Posting League";
+    fs::create_directories(folder);
+    test::LeagueBuilder builder(folder);
+    builder.teams(4, 3);
+    if (twins) builder.person(3, 2, {"Bowler", "3-1", 1, 150});
+    League league = builder.build();
+    league.constants.setTeamHdcpMethod(2);
+    Schedule schedule = Schedule::build(makeRoundRobin(4), 4, 6, "09-04-2025", 7, false, 1);
+    EXPECT_EQ(schedule.write(folder / LanesFileName), "");
+    Session session;
+    session.ProgramDir = programDir;
+    session.LeagueFolder = folder.filename().string();
+    session.LeagueFile = "00START.Tvl";
+    test::ScriptedPrompter prompter;
+    EXPECT_TRUE(SaveWeek(league, session, prompter));
+    return folder;
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The week files posted from score files, compared with the golden files kept for them.
+void expectGoldenWeek(const fs::path& folder, const std::string& name) {
+    const std::string golden = std::string(TOLVANE_TEST_DATA) + "/golden/posting/" + name;
+    const std::string actual = test::readBytes((folder / name).string());
+    const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(golden, std::ios::binary) << actual;
+        return;
+    }
+    const std::string expected = test::readBytes(golden);
+    ASSERT_FALSE(expected.empty()) << "missing golden file " << name;
+    EXPECT_EQ(expected, actual) << "differs from golden file " << name;
+}
+
+} // namespace
+
+TEST(Cli, PostsThreeWeeksFromScoreFiles) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path());
+    const std::vector<std::string> weeks = {
+        // Rows by number, names in any case and spacing, a blind, a vacancy and a missed game.
+        "team,who,game1,game2,game3\n"
+        "1,1,150,160,170\n1,bowler 1-2,180,175,190\n1,3,B,B,B\n"
+        "2,1,140,150,160\n2,BOWLER2-2,200,210,220\n2,3,130,,140\n"
+        "3,1,155,165,175\n3,2,185,195,205\n3,3,145,150,-140\n"
+        "4,1,160,170,180\n4,2,V,V,V\n4,3,120,130,135\n",
+        "# week two\n"
+        "1,1,201,155,160\n1,2,150,150,151\n1,3,160,170,171\n"
+        "2,1,140,141,142\n2,2,180,181,182\n2,3,150,152,154\n"
+        "3,1,170,171,172\n3,2,160,161,162\n3,3,150,151,153\n"
+        "4,1,190,191,192\n4,2,140,142,144\n4,3,130,131,132\n",
+        "1,1,210,220,230\n1,2,150,160,170\n1,3,140,150,160\n"
+        "2,1,145,155,165\n2,2,175,185,195\n2,3,135,145,155\n"
+        "3,1,165,175,185\n3,2,155,165,175\n3,3,125,135,145\n"
+        "4,1,185,195,205\n4,2,150,151,152\n4,3,160,161,162\n",
+    };
+    const std::vector<std::string> names = {"01Sep04.Tvl", "02Sep11.Tvl", "03Sep18.Tvl"};
+    for (std::size_t w = 0; w < weeks.size(); ++w) {
+        const fs::path scores = programDir.path() / ("week" + std::to_string(w + 1) + ".csv");
+        writeText(scores, weeks[w]);
+        CliResult run = cli("post " + quoted(league) + " --scores " + quoted(scores));
+        ASSERT_EQ(run.status, 0) << "week " << w + 1;
+        EXPECT_EQ(run.out, names[w] + "\n");
+        expectGoldenWeek(league, names[w]);
+    }
+    auto week = nlohmann::json::parse(cli("dump " + quoted(league)).out);
+    EXPECT_EQ(week["file"], names.back());
+    EXPECT_EQ(week["header"]["WeekNo"], 3);
+    // Bowler 1-1 has bowled nine games: 480 + 516 + 660.
+    EXPECT_EQ(week["bowlers"][0]["line"]["TotalPins"], 1656);
+    EXPECT_EQ(week["bowlers"][0]["line"]["Games"], 9);
+    // The blind bowler 1-3 has only the six games of weeks two and three.
+    EXPECT_EQ(week["bowlers"][2]["line"]["Games"], 6);
+    float won = 0, lost = 0;
+    for (const auto& team : week["teams"]) {
+        won += team["line"]["WonYear"].get<float>();
+        lost += team["line"]["LostYear"].get<float>();
+    }
+    // Four points a pair, two pairs a week, three weeks.
+    EXPECT_EQ(won, 24);
+    EXPECT_EQ(lost, 24);
+}
+
+TEST(Cli, PostingListsEveryUnmatchedLineAndPostsNothing) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path(), true);
+    const fs::path scores = programDir.path() / "bad.csv";
+    writeText(scores, "team,who,g1,g2,g3\n"
+                      "1,Nobody Here,150,150,150\n"
+                      "9,1,150,150,150\n"
+                      "2,1,150,abc,150\n"
+                      "2,1,150,150,150\n"
+                      "2,bowler 2-1,150,150,150\n"
+                      "3,7,150,150,150\n"
+                      "3,1,150,150,150,150\n"
+                      "3, BOWLER 3-1 ,150,150,150\n");
+    const std::string command = std::string(TOLVANE_CLI) + " post " + quoted(league) +
+                                " --scores " + quoted(scores) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    for (const char* expected :
+         {"line 2: nobody named \"Nobody Here\" bowls for team 1",
+          "line 3: the league has no team 9", "line 4: \"abc\" is not a score",
+          "line 6: row 1 of team 2 already has its games on line 5", "line 7: team 3 has no row 7",
+          "line 8: 4 games; the league bowls 3",
+          "line 9: \"BOWLER 3-1\" matches 2 bowlers of team 3", "Nothing was posted."})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+    EXPECT_EQ(listWeekFiles(league).size(), 1u);
 }

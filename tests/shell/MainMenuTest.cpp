@@ -78,6 +78,7 @@ TEST(MainMenu, DisableMenusLeavesOnlyWhatWorksWithoutALeague) {
     for (const std::string& n : names("mnuUtil", {4, 5, 6, 8, 10, 11}))
         EXPECT_FALSE(m.enabled(n)) << n;
     EXPECT_FALSE(m.enabled("mnuInput_1"));
+    EXPECT_FALSE(m.enabled("mnuInput_4"));
     EXPECT_FALSE(m.leagueLoaded());
 
     m.DisableMenus({false, false, false});
@@ -90,7 +91,7 @@ TEST(MainMenu, EnableMenusFollowsTheLeague) {
     EXPECT_TRUE(m.leagueLoaded());
     for (const std::string& n : names("mnuFiles", {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13}))
         EXPECT_TRUE(m.enabled(n)) << n;
-    for (const std::string& n : names("mnuInput", {1, 2, 3})) {
+    for (const std::string& n : names("mnuInput", {1, 2, 3, 4})) {
         EXPECT_TRUE(m.enabled(n)) << n;
         EXPECT_TRUE(m.visible(n)) << n;
     }
@@ -117,6 +118,7 @@ TEST(MainMenu, TreasurerOnlyLeagueHasOneInputItemBeforeAndAfterLoading) {
     m.EnableMenus({true, true, true});
     EXPECT_FALSE(m.visible("mnuInput_2"));
     EXPECT_FALSE(m.visible("mnuInput_3"));
+    EXPECT_FALSE(m.visible("mnuInput_4"));
     EXPECT_TRUE(m.enabled("mnuInput_1"));
     EXPECT_EQ(m.inputCaption(), "&Weekly Bowler Payments");
 

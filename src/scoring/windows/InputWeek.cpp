@@ -1,6 +1,8 @@
 #include "scoring/windows/InputWeek.h"
 
 #include "scoring/LineupSession.h"
+#include "scoring/Posting.h"
+#include "scoring/ScoreFile.h"
 #include "scoring/WeekEntry.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
@@ -40,6 +42,24 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
     }
     WeekEntry entry(league, prompter);
     entry.show(0);
+    if (steps.scoreFileText) {
+        const std::optional<std::string> text = steps.scoreFileText();
+        if (!text) {
+            cancelled();
+            return;
+        }
+        const ScoreFileRead read = readScoreFile(league, *text);
+        if (!read.problems.empty()) {
+            std::string list = "The score file cannot be used until these lines are put right:";
+            for (const std::string& p : read.problems)
+                list += "\n" + p;
+            prompter.message(list, "Import Weekly Scores", Icon::Exclamation);
+            cancelled();
+            return;
+        }
+        enterScores(entry, read.lines);
+        entry.show(0);
+    }
     frmInputScores window(entry, prompter, parent);
     window.showHelp = steps.showHelp;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
@@ -49,7 +69,20 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         frmHotKeys keys(league, prompter, &window);
         keys.exec();
     };
-    // Posting is connected here when it exists; until then OK on the last pair stays disabled.
+    window.postWeek = [&] {
+        if (const std::string note = postingShortfall(league.constants); !note.empty())
+            prompter.message(note, "Input Weekly Scores");
+        PromptedPostingQuestions questions(prompter);
+        std::vector<const PairSheet*> sheets;
+        for (int i = 0; i < entry.pairCount(); ++i)
+            sheets.push_back(&entry.sheet(i));
+        PostWeek(league, sheets, questions);
+        if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
+        session.DataChanged = true;
+        if (steps.savedStateChanged) steps.savedStateChanged();
+        if (steps.savePostedWeek) steps.savePostedWeek();
+        if (steps.savedStateChanged) steps.savedStateChanged();
+    };
     if (league.constants.ShowLineupFirst() != 0) {
         const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp);
         entry.lineupClosed(changed[0], changed[1]);

@@ -1,8 +1,11 @@
 #pragma once
 // "&Input Weekly Scores": the week is raised, its pairing confirmed, reset and entered pair by
-// pair. Cancelling the entry reloads the last saved week, which also undoes the raised week.
+// pair. OK on the last pair posts the week and opens Save Data. Cancelling the entry reloads the
+// last saved week, which also undoes the raised week.
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/Prompter.h"
 #include "shell/Session.h"
@@ -18,6 +21,11 @@ struct InputWeekSteps {
     std::function<bool()> confirmPairing;
     // Reloads the last saved week file (after a cancelled entry).
     std::function<void()> reloadLatestWeek;
+    // "Import Weekly Scores from a File...": the text of the score file the secretary chose, or
+    // nothing when cancelled. When set, the entry windows open filled from the file.
+    std::function<std::optional<std::string>()> scoreFileText;
+    // The Save Data window for the week just posted.
+    std::function<void()> savePostedWeek;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
     std::function<void(int)> showHelp;

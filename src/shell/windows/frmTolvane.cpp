@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,7 +217,7 @@ void frmTolvane::registerHandlers() {
     });
     setMenuHandler("mnuEdit_3", [this] { configure(ConfigStart::Schedule); });
     // The week's entry, after the week's pairing has been confirmed.
-    setMenuHandler("mnuInput_1", [this, &session, &prompter] {
+    auto inputWeek = [this, &session, &prompter](bool fromFile) {
         InputWeekSteps steps;
         steps.confirmPairing = [this, &session, &prompter] {
             switch (showPairTeam(this, m_shell.league, session, prompter)) {
@@ -234,10 +235,28 @@ void frmTolvane::registerHandlers() {
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
+        steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        if (fromFile)
+            steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
+                const QString file = QFileDialog::getOpenFileName(
+                    this, "Import Weekly Scores from a File",
+                    QString::fromStdString(m_shell.league.folder.string()),
+                    "Score files (*.csv *.txt);;All files (*)");
+                if (file.isEmpty()) return std::nullopt;
+                QFile in(file);
+                if (in.size() > 4 * 1024 * 1024 || !in.open(QIODevice::ReadOnly)) {
+                    prompter.message(file.toStdString() + ": the score file cannot be read.", "",
+                                     Icon::Exclamation);
+                    return std::nullopt;
+                }
+                return in.readAll().toStdString();
+            };
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
-    });
+    };
+    setMenuHandler("mnuInput_1", [inputWeek] { inputWeek(false); });
+    setMenuHandler("mnuInput_4", [inputWeek] { inputWeek(true); });
     setMenuHandler("mnuPrint_14", [this, &session, &prompter] {
         std::string error = WriteLeagueScheduleReport(m_shell.league);
         if (!error.empty())

@@ -1,5 +1,6 @@
-// "&Input Weekly Scores" from start to cancel: the week is raised and reset, the hot keys and the
-// lineup come first when the league asks for them, and Cancel reloads the saved week.
+// "&Input Weekly Scores" from start to posting or cancel: the week is raised and reset, the hot
+// keys and the lineup come first when the league asks for them, OK on the last pair posts the week
+// and opens Save Data, and Cancel reloads the saved week.
 
 #include <QPushButton>
 #include <QTableView>
@@ -89,6 +90,97 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(order, (std::vector<std::string>{"hot keys", "lineup", "scores"}));
         QVERIFY(stopped);
+    }
+
+    void okOnTheLastPairPostsTheWeekAndOpensSaveData() {
+        TempFolder folder;
+        League league = LeagueBuilder(folder.path()).teams(2, 3).build();
+        league.constants.setHideHotKeys(1);
+        league.constants.setShowLineupFirst(0);
+        league.constants.setTurboKey(0);
+        league.constants.setTeamHdcpMethod(1);
+        league.WeekNo = 3;
+        league.Bowlers(1, 1)[BowlerLine::TotalPins] = 900;
+        league.Bowlers(1, 1)[BowlerLine::Games] = 6;
+        Session session;
+        ScriptedPrompter prompter;
+        InputWeekSteps steps;
+        steps.askSaveData = [] { return Answer::No; };
+        int reloads = 0, saves = 0;
+        float seriesAtSave = 0;
+        steps.reloadLatestWeek = [&] { ++reloads; };
+        steps.savePostedWeek = [&] {
+            ++saves;
+            seriesAtSave = league.Teams[1][TeamLine::ScrSeries];
+        };
+        WindowScript script;
+        script.then<frmInputScores>([&](frmInputScores& w) {
+            auto type = [&](const char* grid, const char* keys) {
+                auto* view = child<QTableView>(w, grid);
+                for (const char* k = keys; *k; ++k)
+                    if (*k == '\r')
+                        QTest::keyClick(view, Qt::Key_Return);
+                    else
+                        QTest::keyClick(view, *k);
+            };
+            type("MSFlexGrid1_0", "200\r190\r180\r150\r150\r150\r150\r150\r150\r");
+            type("MSFlexGrid1_1", "140\r141\r142\r140\r141\r142\r140\r141\r142\r");
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        inputWeeklyScores(league, session, prompter, nullptr, steps);
+        QVERIFY(script.done());
+        QCOMPARE(saves, 1);
+        QCOMPARE(reloads, 0);
+        QCOMPARE(league.WeekNo, 4);
+        QCOMPARE(seriesAtSave, 1470.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BowlerLine::TotalPins], 1470.0f);
+        QCOMPARE(league.Bowlers(1, 1)[BowlerLine::CurAvg], 163.0f);
+        QCOMPARE(league.Teams[1][TeamLine::WonCur], 4.0f);
+        QCOMPARE(league.Teams[2][TeamLine::LostCur], 4.0f);
+        QVERIFY(session.DataChanged);
+    }
+
+    void importedScoresFillTheEntryForReview() {
+        TempFolder folder;
+        League league = LeagueBuilder(folder.path()).teams(2, 3).build();
+        league.constants.setHideHotKeys(1);
+        league.constants.setShowLineupFirst(0);
+        league.constants.setTurboKey(0);
+        league.constants.setTeamHdcpMethod(1);
+        Session session;
+        ScriptedPrompter prompter;
+        InputWeekSteps steps;
+        steps.askSaveData = [] { return Answer::No; };
+        int reloads = 0, saves = 0;
+        steps.reloadLatestWeek = [&] { ++reloads; };
+        steps.savePostedWeek = [&] { ++saves; };
+        steps.scoreFileText = [] {
+            return std::optional<std::string>("1,1,200,190,180\n1,bowler 1-2,150,151,152\n"
+                                              "1,3,150,152,154\n2,1,140,141,142\n"
+                                              "2,2,140,141,143\n2,3,140,142,144\n");
+        };
+        QString shownGame;
+        WindowScript script;
+        script.then<frmInputScores>([&](frmInputScores& w) {
+            shownGame =
+                child<QTableView>(w, "MSFlexGrid1_0")->model()->index(1, 3).data().toString();
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        inputWeeklyScores(league, session, prompter, nullptr, steps);
+        QVERIFY(script.done());
+        QCOMPARE(shownGame, QString("200"));
+        QCOMPARE(saves, 1);
+        QCOMPARE(reloads, 0);
+        QCOMPARE(league.Bowlers(2, 1)[BowlerLine::ScrSeries], 453.0f);
+        QCOMPARE(league.Teams[1][TeamLine::WonCur], 4.0f);
+
+        // A file with a line that matches nobody opens no window and posts nothing.
+        steps.scoreFileText = [] { return std::optional<std::string>("1,Nobody,150,150,150\n"); };
+        inputWeeklyScores(league, session, prompter, nullptr, steps);
+        QCOMPARE(reloads, 1);
+        QCOMPARE(saves, 1);
+        QVERIFY(prompter.messages().back().find("line 1: nobody named \"Nobody\"") !=
+                std::string::npos);
     }
 
     void cancelOfTheSaveQuestionOrThePairingStops() {

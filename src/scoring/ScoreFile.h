@@ -1,0 +1,41 @@
+#pragma once
+// Scores from a file: one line per bowler, as lanes that print or export the games give them.
+//
+//   team,who,game1,game2,...
+//
+// `team` is the team number; `who` the lineup row (1, 2, ...) or the bowler's name, matched
+// without regard to case and blanks; the games as a secretary types them: a number, B (the
+// blind score), V (the vacancy score), a negative number for a blind or vacancy typed by hand,
+// or nothing to leave the game empty. Blank lines and lines starting with '#' are skipped, and
+// so is a first line whose team field is not a number (a heading).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scoring/WeekEntry.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+struct ScoreLine {
+    int lineNo = 0;
+    int team = 0;
+    int row = 0; // the lineup row
+    std::vector<std::string> games;
+};
+
+struct ScoreFileRead {
+    std::vector<ScoreLine> lines;
+    // "line N: why", one for every line that cannot be used; nothing may be posted while any.
+    std::vector<std::string> problems;
+};
+
+// Reads the file's lines against the week's lineup (after the week's reset): each line must
+// name a team of the league and one row of its lineup, at most once.
+ScoreFileRead readScoreFile(const League& league, std::string_view text);
+
+// Types every line's games into the week's pairs, cell by cell as the secretary would, and has
+// each pair's totals and won marks computed.
+void enterScores(WeekEntry& entry, const std::vector<ScoreLine>& lines);
+
+} // namespace tolvane

@@ -1,0 +1,565 @@
+// Posting a week: bowlers' games and pins, team points by the point systems, the field system,
+// the vacant team, milestones and season highs, from pairs typed as the secretary types them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "scoring/LineupSession.h"
+#include "scoring/Posting.h"
+#include "scoring/WeekEntry.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+
+namespace tolvane {
+namespace {
+
+class ScriptedQuestions : public PostingQuestions {
+public:
+    std::optional<PairPoints> wins;
+    std::optional<PairPoints> points;
+    bool trackNow = false;
+    int winsAsked = 0, pointsAsked = 0, seriesAsked = 0;
+    PairPoints winsPreset;
+
+    void manualWins(const League&, int, int, PairPoints& p) override {
+        ++winsAsked;
+        winsPreset = p;
+        if (wins) p = *wins;
+    }
+    void manualPoints(const League&, int, int, int, PairPoints& p) override {
+        ++pointsAsked;
+        if (points) p = *points;
+    }
+    bool trackHighSeriesNow(int) override {
+        ++seriesAsked;
+        return trackNow;
+    }
+};
+
+// A small league of `teams` teams of three bowlers bowling three games, scratch unless the test
+// changes the constants before typing.
+struct Week {
+    test::TempFolder folder;
+    League league;
+    test::ScriptedPrompter prompter;
+    ScriptedQuestions questions;
+    std::unique_ptr<WeekEntry> entry;
+
+    explicit Week(int teams = 2, const std::function<void(LeagueConstants&)>& setup = {}) {
+        league = test::LeagueBuilder(folder.path()).teams(teams, 3).build();
+        league.constants.setTurboKey(0);
+        league.constants.setTeamHdcpMethod(1);
+        if (setup) setup(league.constants);
+        league.WeekNo = 1;
+        ResetWeek(league, false);
+        entry = std::make_unique<WeekEntry>(league, prompter);
+        entry->show(0);
+    }
+    PairSheet& sheet() { return entry->sheet(); }
+    // Types one pair: each row's games, top team first.
+    void type(const std::vector<std::vector<int>>& rows) {
+        for (const auto& row : rows)
+            for (int g : row) {
+                for (char ch : std::to_string(g))
+                    sheet().key(ch);
+                sheet().key('\r');
+            }
+    }
+    // Sets the won marks of result k (0..5 games, 6 the series).
+    void mark(int k, bool top, bool bottom) {
+        if ((sheet().side(0).won[k] == 1) != top) sheet().clickWon(0, k);
+        if ((sheet().side(1).won[k] == 1) != bottom) sheet().clickWon(1, k);
+    }
+    void post() {
+        std::vector<const PairSheet*> sheets;
+        for (int i = 0; i < entry->pairCount(); ++i)
+            sheets.push_back(&entry->sheet(i));
+        PostWeek(league, sheets, questions);
+    }
+    TeamLine& team(int t) { return league.Teams[t]; }
+};
+
+const std::vector<std::vector<int>> evenPair = {{150, 150, 150}, {150, 150, 150}, {150, 150, 150},
+                                                {150, 150, 150}, {150, 150, 150}, {150, 150, 150}};
+
+TEST(Posting, GameAndSeriesPointsFollowTheWonMarks) {
+    struct Case {
+        const char* name;
+        int perGame, perSeries;
+        std::array<std::pair<bool, bool>, 4> marks; // games 1..3, then the series
+        PairPoints expected;                        // top won/lost, bottom won/lost
+    } cases[] = {
+        {"split",
+         1,
+         1,
+         {{{true, false}, {true, false}, {false, true}, {false, true}}},
+         {2, 2, 2, 2}},
+        {"tie at two points",
+         2,
+         0,
+         {{{true, true}, {false, false}, {false, false}, {false, false}}},
+         {1, 1, 1, 1}},
+        {"nothing marked gives nothing",
+         1,
+         1,
+         {{{false, false}, {false, false}, {false, false}, {false, false}}},
+         {0, 0, 0, 0}},
+        {"sweep",
+         2,
+         3,
+         {{{true, false}, {true, false}, {true, false}, {true, false}}},
+         {9, 0, 0, 9}},
+    };
+    for (const Case& c : cases) {
+        Week w(2, [&](LeagueConstants& k) {
+            k.setPointsPerGame(static_cast<std::int16_t>(c.perGame));
+            k.setPointsPerSeries(static_cast<std::int16_t>(c.perSeries));
+        });
+        w.type(evenPair);
+        for (int k = 0; k < 3; ++k)
+            w.mark(k, c.marks[static_cast<std::size_t>(k)].first,
+                   c.marks[static_cast<std::size_t>(k)].second);
+        w.mark(6, c.marks[3].first, c.marks[3].second);
+        w.post();
+        const PairPoints got{w.team(1)[TeamLine::WonCur], w.team(1)[TeamLine::LostCur],
+                             w.team(2)[TeamLine::WonCur], w.team(2)[TeamLine::LostCur]};
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(w.team(1)[TeamLine::WonYear], c.expected.leftWon) << c.name;
+        // Every bowler shares the team's result.
+        EXPECT_EQ(w.league.Bowlers(2, 2)[BowlerLine::GamesWon], c.expected.rightWon) << c.name;
+    }
+}
+
+TEST(Posting, BonusPointsAndFreeze) {
+    struct Case {
+        const char* name;
+        std::function<void(LeagueConstants&)> setup;
+        std::vector<std::vector<int>> games;
+        float topWon, topLost, bottomWon, bottomLost, topYear;
+    } cases[] = {
+        {"high game bonus tie", [](LeagueConstants& k) { k.setTeamHiGameBonus(2); }, evenPair, 1, 1,
+         1, 1, 1},
+        {"margin 80 pins at 25 gives 3",
+         [](LeagueConstants& k) {
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(25);
+         },
+         {{150, 150, 150},
+          {150, 150, 150},
+          {230, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150}},
+         3,
+         0,
+         0,
+         0,
+         3},
+        {"margin 110 pins still 3",
+         [](LeagueConstants& k) {
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(25);
+         },
+         {{150, 150, 150},
+          {150, 150, 150},
+          {260, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150}},
+         3,
+         0,
+         0,
+         0,
+         3},
+        {"margin pins 20 is off",
+         [](LeagueConstants& k) {
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(20);
+         },
+         {{150, 150, 150},
+          {150, 150, 150},
+          {230, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150}},
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"frozen margin stays out of the season",
+         [](LeagueConstants& k) {
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(25);
+             k.setFreezeSeasonWonLost(1);
+         },
+         {{150, 150, 150},
+          {150, 150, 150},
+          {230, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150},
+          {150, 150, 150}},
+         3,
+         0,
+         0,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        Week w(2, [&](LeagueConstants& k) {
+            k.setPointsPerGame(0);
+            k.setPointsPerSeries(0);
+            c.setup(k);
+        });
+        w.type(c.games);
+        w.post();
+        EXPECT_EQ(w.team(1)[TeamLine::WonCur], c.topWon) << c.name;
+        EXPECT_EQ(w.team(1)[TeamLine::LostCur], c.topLost) << c.name;
+        EXPECT_EQ(w.team(2)[TeamLine::WonCur], c.bottomWon) << c.name;
+        EXPECT_EQ(w.team(2)[TeamLine::LostCur], c.bottomLost) << c.name;
+        EXPECT_EQ(w.team(1)[TeamLine::WonYear], c.topYear) << c.name;
+    }
+}
+
+TEST(Posting, FreezeKeepsTheSeasonAndTheOverAverageBonusIsNeverRewritten) {
+    Week w(2, [](LeagueConstants& k) {
+        k.setFreezeSeasonWonLost(1);
+        k.setOverAvgTeamBonus(4);
+    });
+    w.team(1)[TeamLine::WonYear] = 10;
+    w.team(1)[TeamLine::WonToday] = 7;
+    w.type(evenPair);
+    w.mark(0, true, false);
+    w.mark(1, true, false);
+    w.mark(2, true, false);
+    w.mark(6, true, false);
+    w.post();
+    EXPECT_EQ(w.team(1)[TeamLine::WonYear], 10);
+    EXPECT_EQ(w.team(1)[TeamLine::WonToday], 7);
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
+    EXPECT_EQ(w.team(2)[TeamLine::LostCur], 4);
+    EXPECT_EQ(w.league.constants.OverAvgTeamBonus(), 4);
+}
+
+TEST(Posting, ManualWinsReplaceThePairsPointsAfterTheMarginBonus) {
+    Week w(2, [](LeagueConstants& k) {
+        k.setManualWonLost(1);
+        k.setMarginBonusPoints(1);
+        k.setMarginBonusPins(25);
+        k.setPointsPerSeries(0);
+    });
+    w.questions.wins = PairPoints{0, 0, 5, 1};
+    w.type({{150, 150, 150},
+            {150, 150, 150},
+            {230, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150}});
+    w.mark(0, true, false);
+    w.mark(1, true, true);
+    w.mark(2, true, true);
+    w.mark(6, false, false);
+    w.post();
+    EXPECT_EQ(w.questions.winsAsked, 1);
+    // The preset holds the game points and the margin bonus.
+    EXPECT_EQ(w.questions.winsPreset, (PairPoints{5, 1, 1, 2}));
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 0);
+    EXPECT_EQ(w.team(2)[TeamLine::WonCur], 5);
+    EXPECT_EQ(w.team(2)[TeamLine::LostCur], 1);
+}
+
+TEST(Posting, BowlersGamesPinsAndAverages) {
+    Week w;
+    // Row 2 of the top team bowls a blind; row 3 skips a game.
+    w.league.Bowlers(1, 1)[BowlerLine::TotalPins] = 900;
+    w.league.Bowlers(1, 1)[BowlerLine::Games] = 6;
+    w.sheet().key('1');
+    w.sheet().key('8');
+    w.sheet().key('0');
+    w.sheet().key('\r');
+    w.type({{190, 200},
+            {150, 150, 150},
+            {0, 170, 180},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150}});
+    w.post();
+    const BowlerLine& one = w.league.Bowlers(1, 1);
+    EXPECT_EQ(one[BowlerLine::ScrSeries], 570);
+    EXPECT_EQ(one[BowlerLine::TotalPins], 1470);
+    EXPECT_EQ(one[BowlerLine::Games], 9);
+    EXPECT_EQ(one[BowlerLine::CurAvg], 163);
+    const BowlerLine& three = w.league.Bowlers(3, 1);
+    EXPECT_EQ(three[BowlerLine::Game1], 0);
+    EXPECT_EQ(three[BowlerLine::Games], 2);
+    EXPECT_EQ(three[BowlerLine::ScrSeries], 350);
+    EXPECT_EQ(w.team(1)[TeamLine::Game1], 180 + 150);
+    EXPECT_EQ(w.team(1)[TeamLine::GamesBowled], 3);
+}
+
+TEST(Posting, BlindAndVacancyGamesCountForTheTeamOnly) {
+    Week w;
+    w.type({{150, 150, 150}});
+    // A blind game typed negative.
+    for (char ch : std::string("-140\r-140\r-140\r"))
+        w.sheet().key(ch);
+    w.type({{150, 150, 150}, {150, 150, 150}, {150, 150, 150}, {150, 150, 150}});
+    w.post();
+    const BowlerLine& blind = w.league.Bowlers(2, 1);
+    EXPECT_EQ(blind[BowlerLine::Game1], -140);
+    EXPECT_EQ(blind[BowlerLine::Games], 0);
+    EXPECT_EQ(blind[BowlerLine::TotalPins], 0);
+    EXPECT_EQ(blind[BowlerLine::ScrSeries], 0);
+    EXPECT_EQ(w.team(1)[TeamLine::ScrSeries], 3 * (150 + 140 + 150));
+}
+
+TEST(Posting, ASubsUnbowledGameKeepsItsValue) {
+    test::TempFolder folder;
+    League league =
+        test::LeagueBuilder(folder.path()).teams(2, 3).sub({"Sam", "Sub", 1, 160}).build();
+    league.constants.setTurboKey(0);
+    league.constants.setTeamHdcpMethod(1);
+    ResetWeek(league, false);
+    league.Subs[1][BowlerLine::Game1] = 123; // what a stored game of the sub held
+    league.LineupFlags[2][1] = 1001;         // the sub bowls for row 2 of team 1
+    test::ScriptedPrompter prompter;
+    WeekEntry entry(league, prompter);
+    entry.show(0);
+    for (char ch : std::string("150\r150\r150\r0\r170\r180\r150\r150\r150\r"))
+        entry.sheet().key(ch);
+    ScriptedQuestions q;
+    PostWeek(league, {&entry.sheet(0)}, q);
+    EXPECT_EQ(league.Subs[1][BowlerLine::Game1], 123);
+    EXPECT_EQ(league.Subs[1][BowlerLine::Game2], 170);
+    EXPECT_EQ(league.Subs[1][BowlerLine::Games], 2);
+    EXPECT_EQ(league.Subs[1][BowlerLine::TotalPins], 350);
+    EXPECT_EQ(league.Bowlers(2, 1)[BowlerLine::Games], 0);
+}
+
+TEST(Posting, FieldSystemRanksAllTeamsAndSharesTies) {
+    Week w(4, [](LeagueConstants& k) {
+        k.setFieldSystem(1);
+        k.setFieldTopPoints(8);
+        k.setFieldPointStep(2);
+        k.setGamesPerSession(1);
+    });
+    // Team scores 700, 650 (pair one) and 650, 600 (pair two).
+    for (int t = 1; t <= 4; ++t)
+        w.team(t)[TeamLine::WonCur] = 10; // earlier weeks' points stay
+    w.type({{300}, {200}, {200}, {250}, {200}, {200}});
+    ASSERT_TRUE(w.entry->next());
+    w.type({{250}, {200}, {200}, {200}, {200}, {200}});
+    w.post();
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 18);
+    EXPECT_EQ(w.team(2)[TeamLine::WonCur], 15);
+    EXPECT_EQ(w.team(3)[TeamLine::WonCur], 15);
+    EXPECT_EQ(w.team(4)[TeamLine::WonCur], 12);
+    EXPECT_EQ(w.team(4)[TeamLine::WonToday], 2);
+    EXPECT_EQ(w.team(1)[TeamLine::WonYear], 8);
+
+    // Frozen season totals: only the current ones take the ranking.
+    Week frozen(4, [](LeagueConstants& k) {
+        k.setFieldSystem(1);
+        k.setFieldTopPoints(8);
+        k.setFieldPointStep(2);
+        k.setGamesPerSession(1);
+        k.setFreezeSeasonWonLost(1);
+    });
+    frozen.type({{300}, {200}, {200}, {250}, {200}, {200}});
+    ASSERT_TRUE(frozen.entry->next());
+    frozen.type({{250}, {200}, {200}, {200}, {200}, {200}});
+    frozen.post();
+    EXPECT_EQ(frozen.team(1)[TeamLine::WonCur], 8);
+    EXPECT_EQ(frozen.team(1)[TeamLine::WonYear], 0);
+    EXPECT_EQ(frozen.team(4)[TeamLine::WonToday], 0);
+}
+
+TEST(Posting, TheVacantTeamLineIsClearedAndLeftOutOfTheField) {
+    Week w(4, [](LeagueConstants& k) {
+        k.setVacantTeamNo(4);
+        k.setVacantTeamAddsWonLost(0);
+        k.setFieldSystem(1);
+        k.setFieldTopPoints(8);
+        k.setFieldPointStep(2);
+        k.setGamesPerSession(1);
+    });
+    // The vacant team's games (typed or filled from its opponents' averages) would rank first.
+    w.type({{100}, {100}, {100}, {95}, {95}, {95}});
+    ASSERT_TRUE(w.entry->next());
+    w.type({{80}, {80}, {80}, {250}, {250}, {250}});
+    w.post();
+    EXPECT_EQ(w.team(4)[TeamLine::Game1], 0);
+    EXPECT_EQ(w.team(4)[TeamLine::PinsScr], 0);
+    EXPECT_EQ(w.team(4)[TeamLine::WonCur], 0);
+    EXPECT_EQ(w.league.Bowlers(1, 4)[BowlerLine::TotalPins], 0);
+    // Three real teams share 8, 6 and 4.
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 8);
+    EXPECT_EQ(w.team(2)[TeamLine::WonCur], 6);
+    EXPECT_EQ(w.team(3)[TeamLine::WonCur], 4);
+}
+
+TEST(Posting, AVacantTeamsTieGoesToTheRealTeam) {
+    Week w(2, [](LeagueConstants& k) {
+        k.setVacantTeamNo(2);
+        k.setPointsPerGame(1);
+        k.setPointsPerSeries(1);
+    });
+    w.type(evenPair);
+    for (int k : {0, 1, 2, 6})
+        w.mark(k, true, true);
+    w.post();
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
+    EXPECT_EQ(w.team(1)[TeamLine::LostCur], 0);
+}
+
+TEST(Posting, MatchPointsBookEachBowlerAndTheTeam) {
+    Week w(2, [](LeagueConstants& k) {
+        k.setMatchPointSystem(1);
+        k.setIndPointsPerGame(1);
+        k.setIndPointsPerSeries(0);
+        k.setPointsPerGame(0);
+        k.setPointsPerSeries(0);
+    });
+    w.type({{200, 200, 200},
+            {150, 150, 150},
+            {150, 150, 150},
+            {100, 100, 100},
+            {150, 150, 150},
+            {160, 160, 160}});
+    w.post();
+    EXPECT_EQ(w.league.Bowlers(1, 1)[BowlerLine::GamesWon], 3);
+    EXPECT_EQ(w.league.Bowlers(1, 2)[BowlerLine::GamesLost], 3);
+    EXPECT_EQ(w.league.Bowlers(2, 1)[BowlerLine::GamesWon], 1.5f);
+    EXPECT_EQ(w.league.Bowlers(3, 2)[BowlerLine::GamesWon], 3);
+    EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4.5f);
+    EXPECT_EQ(w.team(2)[TeamLine::WonCur], 4.5f);
+}
+
+TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
+    Week w(2, [](LeagueConstants& k) { k.setAltHighGameColumn(1); });
+    w.type({{175, 174, 151},
+            {200, 150, 150},
+            {199, 201, 200},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150}});
+    w.post();
+    const BowlerLine& a = w.league.Bowlers(1, 1); // 500 series
+    EXPECT_EQ(a[BowlerLine::Count1], 1);
+    EXPECT_EQ(a[BowlerLine::Count3], 0);
+    EXPECT_EQ(a[BowlerLine::Count4], 1);
+    const BowlerLine& b = w.league.Bowlers(2, 1);
+    EXPECT_EQ(b[BowlerLine::Count2], 1);
+    EXPECT_EQ(b[BowlerLine::Count4], 1);
+    const BowlerLine& c = w.league.Bowlers(3, 1); // 600
+    EXPECT_EQ(c[BowlerLine::Count1], 1);
+    EXPECT_EQ(c[BowlerLine::Count2], 2);
+    EXPECT_EQ(c[BowlerLine::Count5], 1);
+    EXPECT_EQ(w.league.Bowlers(1, 2)[BowlerLine::Count3], 1); // 450
+}
+
+TEST(Posting, APlaceholdersGamesCountNoMilestone) {
+    test::TempFolder folder;
+    League league =
+        test::LeagueBuilder(folder.path()).teams(2, 3).person(1, 3, {"BLIND", "", 1, 150}).build();
+    league.constants.setTurboKey(0);
+    league.constants.setTeamHdcpMethod(1);
+    ResetWeek(league, false);
+    test::ScriptedPrompter prompter;
+    WeekEntry entry(league, prompter);
+    entry.show(0);
+    for (char ch : std::string("150\r150\r150\r210\r150\r150\r210\r210\r210\r"))
+        entry.sheet().key(ch);
+    ScriptedQuestions q;
+    PostWeek(league, {&entry.sheet(0)}, q);
+    EXPECT_EQ(league.Bowlers(2, 1)[BowlerLine::Count2], 1);
+    EXPECT_EQ(league.Bowlers(3, 1)[BowlerLine::Games], 3);
+    EXPECT_EQ(league.Bowlers(3, 1)[BowlerLine::Count2], 0);
+    EXPECT_EQ(league.Bowlers(3, 1)[BowlerLine::Count5], 0);
+}
+
+TEST(Posting, SeasonHighsOverGamesBowledAndTheTrackingQuestion) {
+    Week w(2, [](LeagueConstants& k) { k.setHighSeriesGames(3); });
+    w.league.BowlerHcpHighAfter = 9;
+    w.questions.trackNow = true;
+    // A blind first game: the series counts the two games really bowled.
+    for (char ch : std::string("-140\r"))
+        w.sheet().key(ch);
+    w.type({{220, 210},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150},
+            {150, 150, 150}});
+    w.post();
+    const BowlerLine& a = w.league.Bowlers(1, 1);
+    EXPECT_EQ(a[BowlerLine::HiGameScr], 220);
+    EXPECT_EQ(a[BowlerLine::HiSerScr], 430);
+    EXPECT_EQ(w.questions.seriesAsked, 1);
+    EXPECT_EQ(w.league.BowlerHcpHighAfter, 0);
+    EXPECT_EQ(w.team(1)[TeamLine::HiGameScr], 520);
+    EXPECT_EQ(w.team(1)[TeamLine::HiSerScr], 1470);
+}
+
+TEST(Posting, AScratchLeagueHasNoTeamHandicap) {
+    Week w(2, [](LeagueConstants& k) { k.setSkipTeamHdcpHighIfZero(0); });
+    w.type(evenPair);
+    // A team handicap typed by hand in the team rows.
+    w.sheet().moveTo(0, PairSheet::HandicapRow, PairSheet::FirstGameCol);
+    for (char ch : std::string("40\r"))
+        w.sheet().key(ch);
+    w.post();
+    EXPECT_EQ(w.team(1)[TeamLine::Hcp1], 0);
+    EXPECT_EQ(w.team(1)[TeamLine::HcpSeries], 0);
+    EXPECT_EQ(w.team(1)[TeamLine::PinsHcp], 1350);
+    EXPECT_EQ(w.team(1)[TeamLine::HiGameHcp], 450);
+    EXPECT_EQ(w.team(1)[TeamLine::HiSerHcp], 1350);
+}
+
+TEST(Posting, PromptedQuestionsAskEachNumberAndKeepWhatIsCancelled) {
+    test::TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(2, 3).build();
+    test::ScriptedPrompter prompter;
+    PromptedPostingQuestions questions(prompter);
+    prompter.answerInput("3");
+    prompter.answerInput("");
+    prompter.answerInput(std::nullopt); // Cancel keeps the computed number
+    prompter.answerInput("1.5");
+    PairPoints p{2, 2, 2, 2};
+    questions.manualWins(league, 1, 2, p);
+    EXPECT_EQ(p, (PairPoints{3, 0, 2, 1.5f}));
+    ASSERT_EQ(prompter.shown().size(), 4u);
+    EXPECT_EQ(prompter.shown()[0].title, "Wins and Losses");
+    EXPECT_EQ(prompter.shown()[0].text, "Team 1: Number of wins");
+    EXPECT_EQ(prompter.shown()[3].text, "Team 2: Number of Losses");
+
+    prompter.answer(Answer::Yes);
+    EXPECT_TRUE(questions.trackHighSeriesNow(9));
+    EXPECT_EQ(prompter.shown().back().text, "The Bowler's High Series will not be tracked until "
+                                            "9 Games. Do you want to track them now?");
+}
+
+TEST(Posting, TheTemporaryWeekFileGoesOnceAWeekIsPosted) {
+    Week w;
+    std::ofstream(w.folder.path() / "99XXXXX.TVL") << "kept while teams were removed";
+    EXPECT_TRUE(removeTemporaryWeekFile(w.league));
+    EXPECT_FALSE(fs::exists(w.folder.path() / "99XXXXX.TVL"));
+    EXPECT_FALSE(removeTemporaryWeekFile(w.league));
+}
+
+TEST(Posting, ABlindPlaceholderKeepsItsGamesThroughTheReset) {
+    test::TempFolder folder;
+    League league =
+        test::LeagueBuilder(folder.path()).teams(2, 3).person(1, 3, {"BLIND", "", 1, 150}).build();
+    league.Bowlers(3, 1)[BowlerLine::Game1] = -135;
+    league.Bowlers(2, 1)[BowlerLine::Game1] = 180;
+    ResetWeek(league, false);
+    EXPECT_EQ(league.Bowlers(3, 1)[BowlerLine::Game1], -135);
+    EXPECT_EQ(league.Bowlers(2, 1)[BowlerLine::Game1], 0);
+}
+
+} // namespace
+} // namespace tolvane
