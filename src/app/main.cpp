@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "shell/StartUp.h"
+#include "shell/windows/Codec.h"
 #include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmTolvane.h"
 
@@ -19,11 +20,10 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args;
     for (const QString& a : QApplication::arguments().mid(1))
-        args.push_back(QFile::encodeName(a).toStdString());
+        args.push_back(fileNameFromQString(a));
     Session session;
-    session.ProgramDir =
-        programDirFromCommandLine(args, QFile::encodeName(QDir::currentPath()).toStdString(),
-                                  QFile::encodeName(QDir::homePath()).toStdString());
+    session.ProgramDir = programDirFromCommandLine(args, fileNameFromQString(QDir::currentPath()),
+                                                   fileNameFromQString(QDir::homePath()));
     std::error_code ec;
     fs::create_directories(session.ProgramDir, ec);
     session.ProgramFilesDir = defaultProgramFilesDir();

@@ -14,8 +14,6 @@
 
 namespace tolvane {
 
-inline constexpr int PairTeamHelpTopic = 650;
-
 class PairTeamPresenter {
 public:
     // The pairing of the league's week WeekNo (the week about to be entered).

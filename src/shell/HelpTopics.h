@@ -25,7 +25,16 @@ namespace tolvane {
     TOPIC(Configuration, 10800)                                                                    \
     TOPIC(Editors, 780)                                                                            \
     TOPIC(HighGames, 520)                                                                          \
-    TOPIC(EditHighGames, 530)
+    TOPIC(EditHighGames, 530)                                                                      \
+    TOPIC(EnteringScores, 11070)                                                                   \
+    TOPIC(BowlerLineup, 8270)                                                                      \
+    TOPIC(ChooseSub, 6380)                                                                         \
+    TOPIC(Schedule, 650)                                                                           \
+    TOPIC(DeleteFiles, 500)                                                                        \
+    TOPIC(RemoveLeague, 11000)                                                                     \
+    TOPIC(Backup, 460)                                                                             \
+    TOPIC(Restore, 11280)                                                                          \
+    TOPIC(ChooseDrive, 480)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

@@ -6,6 +6,7 @@
 #include "GoldenFile.h"
 #include "reports/LeagueHeading.h"
 #include "reports/ReportOutput.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -138,31 +139,7 @@ TEST(ReportOutput, ExistingFilesAreFoundWithoutRegardToCase) {
     EXPECT_FALSE(fs::exists(folder.path() / "Screen.Txt"));
 }
 
-namespace {
-
-// Files written while this lives may be at most `bytes` long; a longer write fails (EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
+using tolvane::test::FileSizeLimit;
 
 // The rich file copies what the report has just written. When "Screen.Txt" cannot be written, the
 // copy of an earlier report that is still there never slips into the rich file: the report stops

@@ -12,13 +12,11 @@
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
+#include "shell/windows/Codec.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr int HelpTopicBackup = 460;
-constexpr int HelpTopicRestore = 11280;
 
 class QtFileWindows : public FileWindows {
 public:
@@ -33,12 +31,12 @@ public:
     }
     std::optional<std::vector<std::string>>
     chooseFiles(const std::string& caption, const std::vector<std::string>& files) override {
-        int topic = caption == RestoreCaption ? HelpTopicRestore : HelpTopicBackup;
-        return frmBackup::choose(QString::fromStdString(caption), files, topic, m_parent);
+        HelpTopicNo topic = caption == RestoreCaption ? HelpTopicNo::Restore : HelpTopicNo::Backup;
+        return frmBackup::choose(toQString(caption), files, topic, m_parent);
     }
     CopyErrorChoice copyError(const std::string& file, const std::string& reason) override {
-        QMessageBox box(QMessageBox::Warning, QString::fromStdString(m_caption),
-                        QFile::decodeName(QByteArray::fromStdString(reason + "\n\n" + file)),
+        QMessageBox box(QMessageBox::Warning, toQString(m_caption),
+                        toQString(reason) + "\n\n" + fileNameToQString(file),
                         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, m_parent);
         box.setDefaultButton(QMessageBox::Retry);
         switch (box.exec()) {

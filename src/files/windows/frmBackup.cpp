@@ -8,12 +8,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
-frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& files, int helpTopic,
-                     QWidget* parent)
+frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& files,
+                     HelpTopicNo helpTopic, QWidget* parent)
     : QDialog(parent), m_files(files) {
     setObjectName("frmBackup");
     setWindowTitle(caption);
@@ -32,7 +34,7 @@ frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& fil
     m_list->setObjectName("File1");
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
 
     auto* ok = new QPushButton("&OK");
     ok->setObjectName("Command1");
@@ -67,7 +69,7 @@ frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& fil
     connect(selective, &QRadioButton::clicked, this, [this] { selectAll(false); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [helpTopic] { ShowHelpTopic(helpTopic); });
+    connect(help, &QPushButton::clicked, this, [helpTopic] { ShowHelp(helpTopic); });
 
     m_total->setChecked(true);
     selectAll(true);
@@ -87,7 +89,7 @@ std::vector<std::string> frmBackup::selected() const {
 
 std::optional<std::vector<std::string>> frmBackup::choose(const QString& caption,
                                                           const std::vector<std::string>& files,
-                                                          int helpTopic, QWidget* parent) {
+                                                          HelpTopicNo helpTopic, QWidget* parent) {
     frmBackup window(caption, files, helpTopic, parent);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.selected();

@@ -4,6 +4,7 @@
 // Option2 "Selective", File1 (the files, several may be selected), Command1 "&OK", Command2
 // "&Cancel", Command3 "&Help".
 
+#include "shell/HelpTopics.h"
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ namespace tolvane {
 class frmBackup : public QDialog {
     Q_OBJECT
 public:
-    frmBackup(const QString& caption, const std::vector<std::string>& files, int helpTopic,
+    frmBackup(const QString& caption, const std::vector<std::string>& files, HelpTopicNo helpTopic,
               QWidget* parent = nullptr);
 
     // The selected files, in list order.
@@ -26,7 +27,7 @@ public:
     // Shows the window: the chosen files, or nothing when cancelled.
     static std::optional<std::vector<std::string>> choose(const QString& caption,
                                                           const std::vector<std::string>& files,
-                                                          int helpTopic, QWidget* parent);
+                                                          HelpTopicNo helpTopic, QWidget* parent);
 
 private:
     void selectAll(bool on);

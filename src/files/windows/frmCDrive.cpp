@@ -14,13 +14,13 @@
 #include <QVBoxLayout>
 
 #include "files/ZipBackup.h"
+#include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr int HelpTopicDrive = 480;
 
 const char* BackupHint =
     "Click on the Drive or Drive and and click OK or if backing up to another directory, double "
@@ -30,7 +30,7 @@ const char* RestoreHint =
     "click on the Directory you wish to back up your league from and click OK";
 
 std::string pathOf(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return fileNameFromQString(path);
 }
 
 } // namespace
@@ -72,8 +72,7 @@ frmCDrive::frmCDrive(CopyDirection direction, const std::string& zipName, QWidge
     auto* hint = new QLabel(restore ? RestoreHint : BackupHint);
     hint->setObjectName("Label1");
     hint->setWordWrap(true);
-    m_zip = new QCheckBox(QString("Into one .zip file (%1)")
-                              .arg(QFile::decodeName(QByteArray::fromStdString(m_zipName))));
+    m_zip = new QCheckBox(QString("Into one .zip file (%1)").arg(fileNameToQString(m_zipName)));
     m_zip->setObjectName("Check1");
     m_zip->setVisible(!restore);
 
@@ -106,7 +105,7 @@ frmCDrive::frmCDrive(CopyDirection direction, const std::string& zipName, QWidge
             [this](const QModelIndex& current) { m_ok->setEnabled(current.isValid()); });
     connect(m_ok, &QPushButton::clicked, this, &frmCDrive::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicDrive); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::ChooseDrive); });
     volumeChosen(0);
 }
 

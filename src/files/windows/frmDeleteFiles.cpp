@@ -10,13 +10,13 @@
 #include "files/FileCommands.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmWeekPreview.h"
+#include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
-namespace {
-constexpr int HelpTopicDeleteFiles = 500;
-}
+namespace {}
 
 frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
     setObjectName("frmDeleteFiles");
@@ -54,7 +54,7 @@ frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent),
     connect(del, &QPushButton::clicked, this, &frmDeleteFiles::deleteSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmDeleteFiles::deleteSelected);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicDeleteFiles); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::DeleteFiles); });
     connect(rename, &QPushButton::clicked, this, &frmDeleteFiles::renameSelected);
     // Preview is offered once a file is clicked; it reads the week on its own.
     connect(m_list, &QListWidget::itemClicked, this, [this] { m_preview->setEnabled(true); });
@@ -69,7 +69,7 @@ void frmDeleteFiles::refresh() {
     m_files = listWeekFiles(m_shell.league.folder);
     m_list->clear();
     for (const std::string& f : m_files)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(f)));
+        m_list->addItem(fileNameToQString(f));
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);
 }
 

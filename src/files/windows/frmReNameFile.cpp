@@ -10,16 +10,17 @@
 #include <QTimer>
 
 #include "files/WeekFileRename.h"
+#include "shell/windows/Codec.h"
 
 namespace tolvane {
 
 namespace {
 
 QString text(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
+    return fileNameToQString(bytes);
 }
 std::string bytes(const QString& text) {
-    return QFile::encodeName(text).toStdString();
+    return fileNameFromQString(text);
 }
 
 } // namespace

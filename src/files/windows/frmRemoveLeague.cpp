@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
-namespace {
-constexpr int HelpTopicRemoveLeague = 11000;
-}
+namespace {}
 
 frmRemoveLeague::frmRemoveLeague(const std::vector<std::string>& names, QWidget* parent)
     : QDialog(parent), m_names(names) {
@@ -22,7 +22,7 @@ frmRemoveLeague::frmRemoveLeague(const std::vector<std::string>& names, QWidget*
     m_list = new QListWidget;
     m_list->setObjectName("List1");
     for (const std::string& n : m_names)
-        m_list->addItem(QFile::decodeName(QByteArray::fromStdString(n)));
+        m_list->addItem(fileNameToQString(n));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
     auto* ok = new QPushButton("&OK");
@@ -46,7 +46,7 @@ frmRemoveLeague::frmRemoveLeague(const std::vector<std::string>& names, QWidget*
     connect(ok, &QPushButton::clicked, this, &frmRemoveLeague::ok);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmRemoveLeague::ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicRemoveLeague); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::RemoveLeague); });
 }
 
 void frmRemoveLeague::ok() {

@@ -15,7 +15,7 @@ frmWeekPreview::frmWeekPreview(const std::string& fileName, const std::string& t
                                QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmWeekPreview");
-    setWindowTitle("Preview " + QFile::decodeName(QByteArray::fromStdString(fileName)));
+    setWindowTitle("Preview " + fileNameToQString(fileName));
     auto* view = new QPlainTextEdit(toQString(text));
     view->setObjectName("Text1");
     view->setReadOnly(true);

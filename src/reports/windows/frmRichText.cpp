@@ -437,7 +437,7 @@ void frmRichText::fileSave() {
 
 bool frmRichText::saveFile(const QString& path) {
     QTextDocument& doc = *m_text->document();
-    SaveRule rule = saveRuleForName(path.toStdString());
+    SaveRule rule = saveRuleForName(fileNameFromQString(path));
     std::string bytes;
     switch (rule.format) {
     case SaveFormat::Rich:
@@ -475,7 +475,7 @@ void frmRichText::fileSaveAs() {
 }
 
 bool frmRichText::saveFileAs(QString path, SaveType type) {
-    path = QString::fromStdString(saveAsName(path.toStdString(), type));
+    path = fileNameToQString(saveAsName(fileNameFromQString(path), type));
     m_fileName = path;
     return saveFile(path);
 }

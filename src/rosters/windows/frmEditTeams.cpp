@@ -37,7 +37,7 @@ const char* const TeamNameTip = "To edit a team name. First select the team name
                                 "over it, or press CTRL to edit the existing name";
 
 std::int32_t todayDayNumber() {
-    return DateToDayNumber(QDate::currentDate().toString("MM-dd-yyyy").toStdString());
+    return DateToDayNumber(fromQString(QDate::currentDate().toString("MM-dd-yyyy")));
 }
 
 QAction* notAvailable(QAction* action) {

@@ -8,13 +8,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "shell/HelpTopics.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicLineup = 8270;
+constexpr int HelpTopicLineup = helpTopicNumber(HelpTopicNo::BowlerLineup);
 const QColor ActiveColour(192, 255, 255);
 constexpr const char* NotAvailable = "This function is not available in this version.";
 

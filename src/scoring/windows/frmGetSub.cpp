@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/HelpTopics.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {
 
 namespace {
-constexpr int HelpTopicGetSub = 6380;
+constexpr int HelpTopicGetSub = helpTopicNumber(HelpTopicNo::ChooseSub);
 }
 
 frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWidget* parent)

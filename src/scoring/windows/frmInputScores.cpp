@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "scoring/windows/PairSheetModel.h"
+#include "shell/HelpTopics.h"
 #include "shell/windows/Codec.h"
 #include "store/LeagueRecords.h"
 
@@ -26,8 +27,8 @@ namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicInputScores = 11070;
-constexpr int HelpTopicTutorial = 10930;
+constexpr int HelpTopicInputScores = helpTopicNumber(HelpTopicNo::EnteringScores);
+constexpr int HelpTopicTutorial = helpTopicNumber(HelpTopicNo::Tutorial);
 constexpr int NameWidth = 170, GameWidth = 40, SeriesWidth = 60;
 
 QTableView* makeGrid(QWidget* parent, const QString& name, QAbstractItemModel* model) {

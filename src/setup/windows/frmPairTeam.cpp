@@ -10,6 +10,7 @@
 
 #include "setup/windows/frmConfigtv.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
@@ -72,7 +73,7 @@ frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
     connect(button("Command4", "&Split Season"), &QPushButton::clicked, this,
             [this] { PairTeamPresenter::splitSeasonButton(m_prompter); });
     connect(button("Command5", "&Help"), &QPushButton::clicked, this,
-            [] { ShowHelpTopic(PairTeamHelpTopic); });
+            [] { ShowHelp(HelpTopicNo::Schedule); });
     layout->addLayout(buttons);
     fill();
 }

@@ -240,14 +240,13 @@ void frmTolvane::registerHandlers() {
         if (fromFile)
             steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
                 const QString file = QFileDialog::getOpenFileName(
-                    this, "Import Weekly Scores from a File",
-                    QString::fromStdString(m_shell.league.folder.string()),
+                    this, "Import Weekly Scores from a File", pathToQString(m_shell.league.folder),
                     "Score files (*.csv *.txt);;All files (*)");
                 if (file.isEmpty()) return std::nullopt;
                 QFile in(file);
                 if (in.size() > 4 * 1024 * 1024 || !in.open(QIODevice::ReadOnly)) {
-                    prompter.message(file.toStdString() + ": the score file cannot be read.", "",
-                                     Icon::Exclamation);
+                    prompter.message(fileNameFromQString(file) + ": the score file cannot be read.",
+                                     "", Icon::Exclamation);
                     return std::nullopt;
                 }
                 return in.readAll().toStdString();

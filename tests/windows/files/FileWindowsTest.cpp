@@ -71,7 +71,8 @@ private slots:
     void initTestCase() { InitHelp(TOLVANE_SHARE_DIR "/help", nullptr); }
 
     void fileSelectionTotalAndSelective() {
-        frmBackup w("Backup Data Files", {"00Start.Tvl", "01Sep05.Tvl", "Constant.Tvk"}, 460);
+        frmBackup w("Backup Data Files", {"00Start.Tvl", "01Sep05.Tvl", "Constant.Tvk"},
+                    HelpTopicNo::Backup);
         w.show();
         snap(w, "frmBackup");
         QCOMPARE(w.windowTitle(), QString("Backup Data Files"));
