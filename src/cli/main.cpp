@@ -164,8 +164,6 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     }
     WeekEntry entry(league, prompter);
     enterScores(entry, read.lines);
-    if (const std::string note = postingShortfall(league.constants); !note.empty())
-        std::cerr << note << "\n";
     FilePostingQuestions questions;
     std::vector<const PairSheet*> sheets;
     for (int i = 0; i < entry.pairCount(); ++i)

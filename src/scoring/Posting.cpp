@@ -7,6 +7,7 @@
 #include "scoring/Averages.h"
 #include "scoring/HighScores.h"
 #include "scoring/MatchPoints.h"
+#include "scoring/PetersonPoints.h"
 #include "shell/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
@@ -607,13 +608,6 @@ bool removeTemporaryWeekFile(const League& league) {
     return fs::remove(file, ec) && !ec;
 }
 
-std::string postingShortfall(const LeagueConstants& c) {
-    if (c.PetersonPoints() == 1)
-        return "Peterson points are not available in this version; this week is posted "
-               "without them.";
-    return {};
-}
-
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
               PostingQuestions& questions) {
     Context x{league, league.constants, questions, gamesPerSession(league.constants)};
@@ -633,6 +627,7 @@ void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
     personHighs(x);
     UpdateHighTable(league, x.c);
     OrderHighTable(league, x.c);
+    if (x.c.PetersonPoints() == 1) ComputePetersonPoints(league, x.c.PrintScratchTeamPins() == 1);
     const std::string date =
         league.folder.empty() ? std::string() : laneDateOfWeek(league.folder, league.WeekNo);
     if (!date.empty()) league.DateBowled = date;

@@ -55,9 +55,6 @@ std::string highSeriesQuestion(int games);
 // beginning with BLIND, VACANT or VACANCY in any case.
 bool isPlaceholderPerson(std::string_view displayName);
 
-// What posting leaves out for this league, to be told before it runs; empty when nothing.
-std::string postingShortfall(const LeagueConstants& c);
-
 // The temporary week file kept while teams were being removed is deleted once a week is posted.
 // True when it was there and is gone: the current week file name must then be forgotten, so that
 // the posted week is saved under its own name.

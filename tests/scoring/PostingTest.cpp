@@ -562,4 +562,25 @@ TEST(Posting, ABlindPlaceholderKeepsItsGamesThroughTheReset) {
 }
 
 } // namespace
+
+TEST(Posting, PetersonPointsFollowTheWeeksPinsAndWins) {
+    Week w(2, [](LeagueConstants& k) {
+        k.setPetersonPoints(1);
+        k.setPrintScratchTeamPins(1);
+    });
+    w.type(evenPair);
+    w.mark(0, true, false);
+    w.mark(1, true, false);
+    w.mark(2, false, true);
+    w.mark(6, true, false);
+    w.post();
+    // Each team has 1350 scratch pins: 13 hundreds are 26 points and the 50 beyond them one more;
+    // the top team won two games and the series (3 points), the bottom team one game.
+    EXPECT_EQ(w.team(1)[TeamLine::PinsScr], 1350);
+    EXPECT_EQ(w.team(1)[TeamLine::WonYear], 3);
+    EXPECT_FLOAT_EQ(w.team(1)[TeamLine::PetersonPts], 30.0f);
+    EXPECT_EQ(w.team(2)[TeamLine::WonYear], 1);
+    EXPECT_FLOAT_EQ(w.team(2)[TeamLine::PetersonPts], 28.0f);
+}
+
 } // namespace tolvane

@@ -70,8 +70,6 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         keys.exec();
     };
     window.postWeek = [&] {
-        if (const std::string note = postingShortfall(league.constants); !note.empty())
-            prompter.message(note, "Input Weekly Scores");
         PromptedPostingQuestions questions(prompter);
         std::vector<const PairSheet*> sheets;
         for (int i = 0; i < entry.pairCount(); ++i)
