@@ -554,6 +554,14 @@ std::string bowlerName(const League& league, int team, int row) {
 
 } // namespace
 
+std::string postingTeamName(const League& league, int team) {
+    return teamName(league, team);
+}
+
+std::string postingBowlerName(const League& league, int team, int row) {
+    return bowlerName(league, team, row);
+}
+
 void PromptedPostingQuestions::ask(const std::string& left, const std::string& right,
                                    const std::string& heading, PairPoints& points) {
     const std::pair<const char*, float*> boxes[] = {

@@ -32,6 +32,11 @@ public:
     virtual bool trackHighSeriesNow(int games) = 0;
 };
 
+// The names the manual wins and points windows show: a team of the pair, and the bowler of a
+// head-to-head row ("Team N" or "Row N" when there is no name).
+std::string postingTeamName(const League& league, int team);
+std::string postingBowlerName(const League& league, int team, int row);
+
 // The questions asked through a prompter: each number of the manual wins and points is asked in
 // turn, preset with what posting computed (Cancel keeps it, a blank or unreadable answer is 0).
 class PromptedPostingQuestions : public PostingQuestions {

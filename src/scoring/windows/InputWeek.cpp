@@ -4,6 +4,7 @@
 #include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
 #include "scoring/WeekEntry.h"
+#include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
 #include "scoring/windows/frmInputScores.h"
@@ -70,7 +71,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         keys.exec();
     };
     window.postWeek = [&] {
-        PromptedPostingQuestions questions(prompter);
+        WindowPostingQuestions questions(prompter, &window);
         std::vector<const PairSheet*> sheets;
         for (int i = 0; i < entry.pairCount(); ++i)
             sheets.push_back(&entry.sheet(i));
