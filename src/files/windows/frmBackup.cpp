@@ -36,14 +36,12 @@ frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& fil
     for (const std::string& f : m_files)
         m_list->addItem(fileNameToQString(f));
 
-    auto* ok = new QPushButton("&OK");
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"Command1", "&OK", [this] { accept(); }, true},
+                                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                                 helpButton("Command3", helpTopic)},
+                                                ButtonPlacement::Column);
+    QPushButton* ok = buttons.buttons[0];
 
     auto* left = new QVBoxLayout;
     left->addWidget(label1);
@@ -53,13 +51,9 @@ frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& fil
     options->addWidget(selective);
     left->addLayout(options);
     left->addWidget(m_list, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {ok, cancel, help})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(380, 360);
 
     connect(m_total, &QRadioButton::clicked, this, [this, ok] {
@@ -67,9 +61,6 @@ frmBackup::frmBackup(const QString& caption, const std::vector<std::string>& fil
         ok->setFocus();
     });
     connect(selective, &QRadioButton::clicked, this, [this] { selectAll(false); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [helpTopic] { ShowHelp(helpTopic); });
 
     m_total->setChecked(true);
     selectAll(true);

@@ -76,36 +76,27 @@ frmCDrive::frmCDrive(CopyDirection direction, const std::string& zipName, QWidge
     m_zip->setObjectName("Check1");
     m_zip->setVisible(!restore);
 
-    m_ok = new QPushButton("&OK");
-    m_ok->setObjectName("Command1");
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"Command1", "&OK", [this] { ok(); }, true},
+                                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                                 helpButton("Command3", HelpTopicNo::ChooseDrive)},
+                                                ButtonPlacement::Column);
+    m_ok = buttons.buttons[0];
     m_ok->setEnabled(false);
-    m_ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_volumes);
     left->addWidget(m_folders, 1);
     left->addWidget(hint);
     left->addWidget(m_zip);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {m_ok, cancel, help})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(520, 440);
 
     connect(m_volumes, &QComboBox::currentIndexChanged, this, &frmCDrive::volumeChosen);
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { m_ok->setEnabled(current.isValid()); });
-    connect(m_ok, &QPushButton::clicked, this, &frmCDrive::ok);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::ChooseDrive); });
     volumeChosen(0);
 }
 

@@ -26,42 +26,30 @@ frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent),
     m_list->setObjectName("File1");
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    auto* del = new QPushButton("&Delete");
-    del->setObjectName("Command1");
-    del->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
-    m_preview = new QPushButton("&Preview");
-    m_preview->setObjectName("Command4");
-    m_preview->setAutoDefault(false);
+    DialogButtonRow buttons =
+        makeDialogButtons(this,
+                          {{"Command1", "&Delete", [this] { deleteSelected(); }, true},
+                           {"Command2", "&Cancel", [this] { reject(); }},
+                           helpButton("Command3", HelpTopicNo::DeleteFiles),
+                           {"Command4", "&Preview",
+                            [this] {
+                                // Reads the week on its own.
+                                std::string name = selectedName();
+                                if (!name.empty()) previewWeekWindow(m_shell, name, this);
+                            }},
+                           {"Command5", "Rename ", [this] { renameSelected(); }}},
+                          ButtonPlacement::Column);
+    // Preview is offered once a file is clicked.
+    m_preview = buttons.buttons[3];
     m_preview->setEnabled(false);
-    auto* rename = new QPushButton("Rename ");
-    rename->setObjectName("Command5");
-    rename->setAutoDefault(false);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {del, cancel, help, m_preview, rename})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(400, 340);
 
-    connect(del, &QPushButton::clicked, this, &frmDeleteFiles::deleteSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmDeleteFiles::deleteSelected);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::DeleteFiles); });
-    connect(rename, &QPushButton::clicked, this, &frmDeleteFiles::renameSelected);
-    // Preview is offered once a file is clicked; it reads the week on its own.
     connect(m_list, &QListWidget::itemClicked, this, [this] { m_preview->setEnabled(true); });
-    connect(m_preview, &QPushButton::clicked, this, [this] {
-        std::string name = selectedName();
-        if (!name.empty()) previewWeekWindow(m_shell, name, this);
-    });
     refresh();
 }
 

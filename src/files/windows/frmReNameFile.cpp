@@ -11,6 +11,7 @@
 
 #include "files/WeekFileRename.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -72,19 +73,13 @@ frmReNameFile::frmReNameFile(const fs::path& folder, const std::string& fileName
     grid->addWidget(newHeading, 3, 0, 1, 2);
     grid->addWidget(m_composed, 3, 2, 1, 3);
 
-    m_ok = new QPushButton("&OK");
-    m_ok->setObjectName("Command1");
-    m_ok->setAutoDefault(false);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    cancel->setAutoDefault(false);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { ok(); }},
+                                 {"Command2", "&Cancel", [this] { reject(); }}});
+    m_ok = buttons.buttons[0];
     // Cancel takes no focus, so that clicking it does not check the box being left.
-    cancel->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(m_ok, 4, 3);
-    grid->addWidget(cancel, 4, 4);
-
-    connect(m_ok, &QPushButton::clicked, this, &frmReNameFile::ok);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons.buttons[1]->setFocusPolicy(Qt::NoFocus);
+    grid->addLayout(buttons.layout, 4, 0, 1, 5);
     showName();
     m_boxes[0]->setFocus();
     m_boxes[0]->selectAll();

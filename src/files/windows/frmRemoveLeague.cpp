@@ -25,28 +25,18 @@ frmRemoveLeague::frmRemoveLeague(const std::vector<std::string>& names, QWidget*
         m_list->addItem(fileNameToQString(n));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
-    auto* ok = new QPushButton("&OK");
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel");
-    cancel->setObjectName("Command2");
-    auto* help = new QPushButton("&Help");
-    help->setObjectName("Command3");
-    help->setAutoDefault(false);
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"Command1", "&OK", [this] { ok(); }, true},
+                                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                                 helpButton("Command3", HelpTopicNo::RemoveLeague)},
+                                                ButtonPlacement::Column);
 
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {ok, cancel, help})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(380, 300);
 
-    connect(ok, &QPushButton::clicked, this, &frmRemoveLeague::ok);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &frmRemoveLeague::ok);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(HelpTopicNo::RemoveLeague); });
 }
 
 void frmRemoveLeague::ok() {

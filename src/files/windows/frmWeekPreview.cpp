@@ -8,6 +8,7 @@
 
 #include "files/WeekPreview.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -21,14 +22,12 @@ frmWeekPreview::frmWeekPreview(const std::string& fileName, const std::string& t
     view->setReadOnly(true);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* close = new QPushButton("&Close");
-    close->setObjectName("Command1");
-    close->setDefault(true);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&Close", [this] { accept(); }, true}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    layout->addLayout(buttons.layout);
     resize(560, 600);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void previewWeekWindow(Shell& shell, const std::string& fileName, QWidget* parent) {

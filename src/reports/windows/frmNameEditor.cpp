@@ -1,7 +1,6 @@
 #include "reports/windows/frmNameEditor.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "reports/windows/UserReportSettings.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {
@@ -42,14 +42,12 @@ frmNameEditor::frmNameEditor(League& league, Prompter& prompter, ReportUserSetti
     m_always = new QCheckBox(QStringLiteral("Always show this form"), this);
     m_always->setObjectName(QStringLiteral("Check1"));
     layout->addWidget(m_always);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Command2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &frmNameEditor::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    DialogButtonRow buttons = makeDialogButtons(
+        this, {{QStringLiteral("Command1"), QStringLiteral("OK"), [this] { accept(); }, true},
+               {QStringLiteral("Command2"), QStringLiteral("Cancel"), [this] { reject(); }}});
     connect(m_browse, &QPushButton::clicked, this, &frmNameEditor::browse);
     connect(m_program, &QLineEdit::textEdited, this, [this] { m_choices[3]->setChecked(true); });
-    layout->addWidget(buttons);
+    layout->addLayout(buttons.layout);
 
     const LeagueConstants& c = m_league.constants;
     EditorChoiceForm form =

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/ReportPrinting.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -62,12 +62,10 @@ frmPrinterOptions::frmPrinterOptions(QWidget* parent) : QDialog(parent) {
     copiesRow->addWidget(m_copies);
     copiesRow->addStretch();
     layout->addLayout(copiesRow);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Command2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    DialogButtonRow buttons = makeDialogButtons(
+        this, {{QStringLiteral("Command1"), QStringLiteral("OK"), [this] { accept(); }, true},
+               {QStringLiteral("Command2"), QStringLiteral("Cancel"), [this] { reject(); }}});
+    layout->addLayout(buttons.layout);
 }
 
 PortChoice frmPrinterOptions::choice() const {

@@ -10,6 +10,7 @@
 
 #include "shell/HelpTopics.h"
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -97,30 +98,21 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     });
     grid->addWidget(m_first, 6, 0, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("Command1");
+    // The roster changes open windows of their own that this version does not have.
+    DialogButtonRow buttons = makeDialogButtons(this, {{"Command1", "&OK", [this] { finish(); }},
+                                                       {"Command3", "Add &New Sub", {}},
+                                                       {"Command4", "&Swap Two Bowlers", {}},
+                                                       {"Command5", "Swap Sub &With Bowlers", {}},
+                                                       {"Command6", "&Help", [this] {
+                                                            if (showHelp) showHelp(HelpTopicLineup);
+                                                        }}});
+    m_ok = buttons.buttons[0];
     m_ok->setToolTip("Click OK or press the ESC key");
-    m_ok->setAutoDefault(false);
-    connect(m_ok, &QPushButton::clicked, this, &frmBowlerLineup::finish);
-    buttons->addWidget(m_ok);
-    const char* roster[] = {"Add &New Sub", "&Swap Two Bowlers", "Swap Sub &With Bowlers"};
-    for (int i = 0; i < 3; ++i) {
-        // The roster changes open windows of their own that this version does not have.
-        auto* b = new QPushButton(roster[i], this);
-        b->setObjectName(QString("Command%1").arg(i + 3));
-        b->setEnabled(false);
-        b->setToolTip(NotAvailable);
-        buttons->addWidget(b);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        buttons.buttons[i]->setEnabled(false);
+        buttons.buttons[i]->setToolTip(NotAvailable);
     }
-    auto* help = new QPushButton("&Help", this);
-    help->setObjectName("Command6");
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (showHelp) showHelp(HelpTopicLineup);
-    });
-    buttons->addWidget(help);
-    grid->addLayout(buttons, 7, 0, 1, 3);
+    grid->addLayout(buttons.layout, 7, 0, 1, 3);
     refresh();
 }
 

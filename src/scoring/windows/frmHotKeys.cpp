@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {
@@ -47,11 +48,9 @@ frmHotKeys::frmHotKeys(League& league, Prompter& prompter, QWidget* parent) : QD
     turbo->setChecked(league.constants.TurboKey() != 0);
     layout->addWidget(hide);
     layout->addWidget(turbo);
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    layout->addWidget(ok);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { accept(); }, true}});
+    layout->addLayout(buttons.layout);
     // Each box is stored at once; a failed write puts the box back and says why.
     auto store = [this, &league, &prompter](QCheckBox* box, auto get, auto set) {
         connect(box, &QCheckBox::clicked, this, [box, get, set, &league, &prompter](bool on) {

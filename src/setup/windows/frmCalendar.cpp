@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/windows/DialogButtons.h"
+
 namespace tolvane {
 
 frmCalendar::frmCalendar(const QDate& start, QWidget* parent) : QDialog(parent) {
@@ -35,10 +37,10 @@ frmCalendar::frmCalendar(const QDate& start, QWidget* parent) : QDialog(parent) 
     months->addWidget(m_first);
     months->addWidget(m_second);
     layout->addLayout(months);
-    auto* close = new QPushButton("&Close", this);
-    close->setObjectName("Command1");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(close, 0, Qt::AlignCenter);
+    // The only button, so Enter closes the calendar as it always has.
+    DialogButtonRow buttons = makeDialogButtons(
+        this, {{"Command1", "&Close", [this] { accept(); }, true}}, ButtonPlacement::RowCentre);
+    layout->addLayout(buttons.layout);
 }
 
 } // namespace tolvane

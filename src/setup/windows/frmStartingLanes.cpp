@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "shell/windows/Codec.h"
+#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -78,22 +79,15 @@ frmStartingLanes::frmStartingLanes(ScheduleEditor& editor, int numTeams, QWidget
         showLanes();
     });
 
-    auto* buttons = new QHBoxLayout;
-    auto* defaults = new QPushButton("&Set to Default Settings", this);
-    defaults->setObjectName("Command1");
-    connect(defaults, &QPushButton::clicked, this, [this] {
-        m_editor.defaultLanes(m_numTeams);
-        showLanes();
-    });
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("Command2");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addStretch();
-    buttons->addWidget(defaults);
-    buttons->addWidget(ok);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    DialogButtonRow buttons = makeDialogButtons(this,
+                                                {{"Command1", "&Set to Default Settings",
+                                                  [this] {
+                                                      m_editor.defaultLanes(m_numTeams);
+                                                      showLanes();
+                                                  }},
+                                                 {"Command2", "&OK", [this] { accept(); }, true}},
+                                                ButtonPlacement::RowCentre);
+    layout->addLayout(buttons.layout);
     showLanes();
 }
 
