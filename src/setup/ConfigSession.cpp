@@ -7,6 +7,8 @@
 
 #include "setup/ConfigReport.h"
 #include "setup/ScheduleEditor.h"
+#include "store/LaneRec.h"
+#include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -84,12 +86,27 @@ int ConfigSession::weeksBowled() const {
     return static_cast<int>(Val(m_form.text("Text10_3")));
 }
 
+void ConfigSession::storeScheduleGridSize(LeagueConstants& record, int numTeams) const {
+    // The schedule grid as it was last saved: a row per lane record (the weeks, inserted rows and
+    // the lane headings) and a column per lane besides the four fixed ones. The Schedule tab has
+    // written the lane file before the settings are stored.
+    std::error_code ec;
+    const fs::path lanes = findInFolder(m_league.folder, LanesFileName);
+    const auto size = fs::file_size(lanes, ec);
+    if (ec || size == 0 || size % LaneRec::Size != 0) return;
+    const auto rows = size / LaneRec::Size;
+    if (rows > 32767) return;
+    record.setScheduleGridRows(static_cast<std::int16_t>(rows));
+    record.setScheduleGridCols(static_cast<std::int16_t>(numTeams + 4));
+}
+
 bool ConfigSession::storeSettings(Prompter& prompter) {
     // The fields the form changed go onto the record as the league holds it now: a window opened
     // from this one (the report's editor choice) may have stored a field of its own meanwhile.
     LeagueConstants record = newLeague() ? m_form.record() : m_league.constants;
     ConfigCounts counts = m_form.storedCounts();
     m_form.store(record, counts);
+    storeScheduleGridSize(record, counts.NumTeams);
     std::string error = WriteConstants(m_league.folder, record);
     if (!error.empty()) {
         prompter.message("The league settings could not be written (" + error + ").", "",

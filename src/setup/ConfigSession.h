@@ -91,6 +91,7 @@ public:
 private:
     // Copies the boxes into the record and the counts, writes the record and hands the counts to
     // the league. False when the record cannot be written (reported; nothing changes).
+    void storeScheduleGridSize(LeagueConstants& record, int numTeams) const;
     bool storeSettings(Prompter& prompter);
 
     League& m_league;

@@ -127,10 +127,14 @@ TEST(ConfigSession, OkStoresExactlyTheChangedFields) {
     std::string after = fileBytes(l.constantsPath());
     ASSERT_EQ(after.size(), 2048u);
     // and the vacant female handicap, which the window shows as 0 while its set-handicap box is
-    // off, stored as shown.
+    // off, stored as shown; OK also records the schedule grid's size: a row per lane record and
+    // a column per lane besides the four fixed ones.
     EXPECT_EQ(changedFields(before, after),
               (std::set<std::string>{"LeagueName", "PointsPerGame", "PetersonPoints",
-                                     "VacantFemaleHdcp"}));
+                                     "VacantFemaleHdcp", "ScheduleGridRows", "ScheduleGridCols"}));
+    EXPECT_EQ(l.league.constants.ScheduleGridRows(),
+              static_cast<int>(fs::file_size(l.folder.path() / "Lanes.Tvk") / 93));
+    EXPECT_EQ(l.league.constants.ScheduleGridCols(), l.league.NumTeams + 4);
     EXPECT_EQ(l.league.constants.VacantFemaleHdcp(), 0);
     EXPECT_EQ(after.substr(1288), before.substr(1288));
     EXPECT_EQ(l.league.constants.LeagueName(), "Tuesday Trios");
