@@ -88,9 +88,17 @@ CopyResult CopyFiles(const fs::path& leagueFolder, const fs::path& other, CopyDi
     if (existsInFolder(from, PrintSettingsFileName))
         work.push_back(findInFolder(from, PrintSettingsFileName).filename().string());
 
-    for (const std::string& name : work) {
+    return tryEachFile(
+        work, [&](const std::string& name) { return copyOne(from, to, name); }, onError);
+}
+
+CopyResult tryEachFile(const std::vector<std::string>& names,
+                       const std::function<std::string(const std::string& name)>& attempt,
+                       const CopyErrorHandler& onError) {
+    CopyResult result;
+    for (const std::string& name : names) {
         for (;;) {
-            std::string reason = copyOne(from, to, name);
+            const std::string reason = attempt(name);
             if (reason.empty()) {
                 ++result.copied;
                 break;

@@ -32,6 +32,12 @@ struct CopyResult {
     std::string refused;              // set when nothing was tried (same folder); the reason
 };
 
+// Tries `attempt` on each name in turn; a failure (a reason) asks `onError` whether to retry the
+// file, skip it (Ignore) or stop (Abort; also without a handler). Counts the files that succeeded.
+CopyResult tryEachFile(const std::vector<std::string>& names,
+                       const std::function<std::string(const std::string& name)>& attempt,
+                       const CopyErrorHandler& onError);
+
 // Copies the selected `files` between the league folder and `other` (a backup folder), then the
 // report settings file when the source has one. A backup copies from the league folder into
 // `other`, a restore from `other` into the league folder. Each file is written whole through a

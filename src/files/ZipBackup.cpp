@@ -121,28 +121,22 @@ CopyResult backupToZip(const fs::path& leagueFolder, const fs::path& zipPath,
     // Member contents must stay alive until the archive is closed.
     std::vector<std::string> contents;
     std::vector<std::string> members;
-    for (const std::string& name : work) {
-        for (;;) {
-            std::optional<std::string> bytes;
-            std::string reason = "File not found";
-            if (isSafeMemberName(name) && existsInFolder(leagueFolder, name))
-                bytes = readWholeFile(findInFolder(leagueFolder, name));
-            if (bytes) {
-                contents.push_back(std::move(*bytes));
-                members.push_back(name);
-                break;
-            }
-            CopyErrorChoice choice =
-                onError ? onError(name, copyErrorText(reason)) : CopyErrorChoice::Abort;
-            if (choice == CopyErrorChoice::Retry) continue;
-            if (choice == CopyErrorChoice::Ignore) {
-                result.skipped.push_back(name);
-                break;
-            }
-            result.aborted = true;
-            return result;
-        }
-    }
+    const CopyResult gathered = tryEachFile(
+        work,
+        [&](const std::string& name) -> std::string {
+            if (!isSafeMemberName(name) || !existsInFolder(leagueFolder, name))
+                return "File not found";
+            std::optional<std::string> bytes = readWholeFile(findInFolder(leagueFolder, name));
+            if (!bytes) return "File not found";
+            contents.push_back(std::move(*bytes));
+            members.push_back(name);
+            return {};
+        },
+        onError);
+    // Nothing is copied until the archive is written.
+    result.skipped = gathered.skipped;
+    result.aborted = gathered.aborted;
+    if (result.aborted) return result;
 
     for (;;) {
         std::string reason;
@@ -193,30 +187,16 @@ CopyResult restoreFromZip(const fs::path& leagueFolder, const fs::path& zipPath,
     for (const std::string& n : names)
         if (equalsIgnoreCase(n, PrintSettingsFileName)) work.push_back(n);
 
-    for (const std::string& name : work) {
-        for (;;) {
+    return tryEachFile(
+        work,
+        [&](const std::string& name) {
+            if (!isSafeMemberName(name)) return std::string("Not a file name of the folder");
             std::string reason;
-            if (!isSafeMemberName(name)) {
-                reason = "Not a file name of the folder";
-            } else if (std::optional<std::string> bytes = readMember(z.get(), name, reason)) {
+            if (std::optional<std::string> bytes = readMember(z.get(), name, reason))
                 reason = writeFileAtomic(findInFolder(leagueFolder, name), *bytes);
-            }
-            if (reason.empty()) {
-                ++result.copied;
-                break;
-            }
-            CopyErrorChoice choice =
-                onError ? onError(name, copyErrorText(reason)) : CopyErrorChoice::Abort;
-            if (choice == CopyErrorChoice::Retry) continue;
-            if (choice == CopyErrorChoice::Ignore) {
-                result.skipped.push_back(name);
-                break;
-            }
-            result.aborted = true;
-            return result;
-        }
-    }
-    return result;
+            return reason;
+        },
+        onError);
 }
 
 } // namespace tolvane

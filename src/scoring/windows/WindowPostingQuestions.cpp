@@ -24,8 +24,4 @@ void WindowPostingQuestions::manualPoints(const League& league, int topTeam, int
     points = window.points();
 }
 
-bool WindowPostingQuestions::trackHighSeriesNow(int games) {
-    return m_prompter.askYesNo("", highSeriesQuestion(games)) == Answer::Yes;
-}
-
 } // namespace tolvane

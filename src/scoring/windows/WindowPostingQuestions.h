@@ -9,17 +9,16 @@ class QWidget;
 
 namespace tolvane {
 
-class WindowPostingQuestions : public PostingQuestions {
+// The high-series question stays the prompter's; the wins and points have windows of their own.
+class WindowPostingQuestions : public PromptedPostingQuestions {
 public:
     WindowPostingQuestions(Prompter& prompter, QWidget* parent)
-        : m_prompter(prompter), m_parent(parent) {}
+        : PromptedPostingQuestions(prompter), m_parent(parent) {}
     void manualWins(const League& league, int topTeam, int bottomTeam, PairPoints& points) override;
     void manualPoints(const League& league, int topTeam, int bottomTeam, int row,
                       PairPoints& points) override;
-    bool trackHighSeriesNow(int games) override;
 
 private:
-    Prompter& m_prompter;
     QWidget* m_parent;
 };
 
