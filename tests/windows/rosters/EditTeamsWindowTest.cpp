@@ -524,6 +524,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             press(Qt::Key_Right);
         QVERIFY(teams->horizontalScrollBar()->value() > 0);
+        snap(w, "frmEditTeamsScrolled");
         QCOMPARE(frozen->x(), frozenX);
         QVERIFY(teams->visualRect(teams->currentIndex()).left() >= edge);
         // Back left to the name: the current cell is the frozen one, and typing edits it there.
