@@ -944,10 +944,32 @@ bool RosterEditModel::changed() const {
 }
 
 std::vector<std::string> RosterEditModel::commit(League& league) const {
+    std::vector<BowlrRec> people;
+    return commitParts(league, true, true, people);
+}
+
+std::vector<std::string> RosterEditModel::save(League& league, Part part) {
+    std::vector<BowlrRec> people;
+    const bool scores = part == Part::Scores;
+    std::vector<std::string> failures = commitParts(league, scores, !scores, people);
+    if (!failures.empty()) return failures;
+    m_people = std::move(people);
+    for (int g : scores ? std::vector<int>{0, 1} : std::vector<int>{2})
+        for (RosterRow& r : m_rows[g])
+            for (RosterCell& c : r.cells)
+                c.edited = false;
+    if (!scores) m_startOptions = m_options;
+    return failures;
+}
+
+std::vector<std::string> RosterEditModel::commitParts(League& league, bool scores, bool names,
+                                                      std::vector<BowlrRec>& people) const {
     std::vector<std::string> failures;
+    people = m_people;
 
     // Teams: the name into the team record, the figures into the team line.
     for (const RosterRow& r : m_rows[0]) {
+        if (!scores) break;
         TeamLine& line = league.Teams[r.team];
         for (int c = 3; c <= 29; ++c)
             if (r.cells[c].edited) line[teamElement(c)] = r.cells[c].value;
@@ -963,14 +985,13 @@ std::vector<std::string> RosterEditModel::commit(League& league) const {
     }
 
     // People: the bowler grid's figures into the lines; flags and names into the records.
-    std::vector<BowlrRec> people = m_people;
     auto personIndex = [&](int recNo) {
         for (std::size_t i = 0; i < m_rows[2].size(); ++i)
             if (m_rows[2][i].recNo == recNo) return static_cast<int>(i);
         return -1;
     };
     for (const RosterRow& r : m_rows[1]) {
-        if (!r.isPerson()) continue;
+        if (!scores || !r.isPerson()) continue;
         BowlerLine& line =
             r.kind == RosterRowKind::Sub ? league.Subs[r.sub] : league.Bowlers(r.position, r.team);
         const auto& c = r.cells;
@@ -992,7 +1013,7 @@ std::vector<std::string> RosterEditModel::commit(League& league) const {
 
     for (std::size_t i = 0; i < m_rows[2].size(); ++i) {
         const RosterRow& r = m_rows[2][i];
-        if (r.recNo <= 0) continue;
+        if (!names || r.recNo <= 0) continue;
         BowlrRec& rec = people[i];
         const auto& c = r.cells;
         auto text = [&](int col, auto setter) {
@@ -1023,10 +1044,14 @@ std::vector<std::string> RosterEditModel::commit(League& league) const {
         if (c[NAbc2].edited) rec.setAbcCardPart2(c[NAbc2].value);
         if (c[NWibc1].edited) rec.setWibcCardPart1(c[NWibc1].value);
         if (c[NWibc2].edited) rec.setWibcCardPart2(c[NWibc2].value);
-        if (rec == m_people[i]) continue;
-        std::string error = PutBowlerRec(league.folder, r.recNo, rec);
+    }
+    for (std::size_t i = 0; i < m_rows[2].size(); ++i) {
+        const int recNo = m_rows[2][i].recNo;
+        if (recNo <= 0 || people[i] == m_people[i]) continue;
+        std::string error = PutBowlerRec(league.folder, recNo, people[i]);
         if (!error.empty()) failures.push_back(writeFailure(BowlerFileName, error));
     }
+    if (!names) return failures;
 
     LeagueConstants constants = league.constants;
     constants.setUsaFormats(m_options.usaFormats ? 1 : 0);

@@ -166,6 +166,15 @@ public:
     // records that did not change are not written.
     std::vector<std::string> commit(League& league) const;
 
+    // The tool bar's saves while the window stays open. Scores: the teams and bowlers grids (team
+    // names into the team records, figures into the working lines, the bowlers grid's flags into
+    // the person records). Names: the names grid into the person records, and the options and
+    // label settings into the constants record. What was written becomes the session's starting
+    // point: OK does not write it again and Cancel no longer concerns it. Returns the failures;
+    // after a failure the part stays edited, so that OK or another save tries again.
+    enum class Part { Scores, Names };
+    std::vector<std::string> save(League& league, Part part);
+
 private:
     static int idx(RosterGrid g) { return static_cast<int>(g); }
     void buildColumns(const League& league);
@@ -182,6 +191,8 @@ private:
     void rememberCity(const std::string& city);
     int bowlerRowOf(int recNo) const;
     std::string averageText(float v) const;
+    std::vector<std::string> commitParts(League& league, bool scores, bool names,
+                                         std::vector<BowlrRec>& people) const;
 
     const League& m_league;
     LeagueConstants m_constants;

@@ -574,6 +574,57 @@ TEST(RosterEditModel, CommitWritesOnlyTheEditedCells) {
     EXPECT_EQ(f.league.constants.OpenBlankRows(), 1);
 }
 
+// The tool bar's saves write one part each; what they wrote is neither undone by a later save
+// of the other part nor written again by OK.
+TEST(RosterEditModel, SavesWriteOnePartAndKeepIt) {
+    Fixture f;
+    RosterEditModel m(f.league, Today);
+    const int bowler = personRow(m, Bowlers, 2), name = personRow(m, Names, 2);
+    ASSERT_TRUE(m.setCell(Teams, 0, 3, "700"));
+    ASSERT_TRUE(m.toggle(Bowlers, bowler, 40)); // captain, kept in the person record
+    ASSERT_TRUE(m.setCell(Names, name, 7, "1 Elm Road"));
+    m.setOpenBlankRows(true);
+    const std::string constants = f.bytes(ConstantsFileName);
+
+    EXPECT_TRUE(m.save(f.league, RosterEditModel::Part::Scores).empty());
+    EXPECT_EQ(f.league.Teams[1][TL::Game1], 700);
+    BowlrRec person = GetBowlerRec(f.folder.path(), 2);
+    EXPECT_EQ(person.Captain(), 1);
+    EXPECT_NE(person.Address1(), "1 Elm Road"); // the names grid waits for its own save
+    EXPECT_EQ(f.bytes(ConstantsFileName), constants);
+    EXPECT_TRUE(m.changed()); // the address and the option are still pending
+
+    EXPECT_TRUE(m.save(f.league, RosterEditModel::Part::Names).empty());
+    person = GetBowlerRec(f.folder.path(), 2);
+    EXPECT_EQ(person.Address1(), "1 Elm Road");
+    EXPECT_EQ(person.Captain(), 1); // not put back by the names grid's copy of the record
+    EXPECT_EQ(ReadConstants(f.folder.path()).constants.OpenBlankRows(), 1);
+    EXPECT_FALSE(m.changed());
+
+    // A value changed outside the editor after the save is not overwritten by OK.
+    f.league.Teams[1][TL::Game1] = 650;
+    const std::string people = f.bytes(BowlerFileName);
+    EXPECT_TRUE(m.commit(f.league).empty());
+    EXPECT_EQ(f.league.Teams[1][TL::Game1], 650);
+    EXPECT_EQ(f.bytes(BowlerFileName), people);
+}
+
+// A failed save leaves its part edited, so that OK tries it again.
+TEST(RosterEditModel, FailedSaveKeepsThePartEdited) {
+    Fixture f;
+    RosterEditModel m(f.league, Today);
+    ASSERT_TRUE(m.setCell(Names, 0, 7, "1 Elm Road"));
+    const std::string people = f.bytes(BowlerFileName);
+    fs::remove(f.file(BowlerFileName));
+    fs::create_directory(f.file(BowlerFileName));
+    EXPECT_EQ(m.save(f.league, RosterEditModel::Part::Names).size(), 1u);
+    EXPECT_TRUE(m.changed());
+    fs::remove(f.file(BowlerFileName));
+    ASSERT_EQ(writeFileAtomic(f.file(BowlerFileName), people), "");
+    EXPECT_TRUE(m.commit(f.league).empty());
+    EXPECT_EQ(GetBowlerRec(f.folder.path(), 1).Address1(), "1 Elm Road");
+}
+
 TEST(RosterEditModel, FailedWriteIsReportedWithTheFileName) {
     Fixture f;
     RosterEditModel m(f.league, Today);

@@ -4,8 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
+#include <QScrollBar>
 
+#include "rosters/RosterLayout.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {
@@ -13,8 +14,7 @@ namespace tolvane {
 namespace {
 
 int twips(const QWidget* w, int value) {
-    double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
-    return static_cast<int>(value * dpi / 1440.0 + 0.5);
+    return twipsToPixels(value, w->logicalDpiX());
 }
 
 // The one byte a typed key stands for, or nothing for keys that are not one character.
@@ -91,34 +91,194 @@ bool RosterCellDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+// The columns that stay put: a view of the same model and selection laid over the left of the
+// grid, showing only those columns. It never takes the keyboard focus; the grid opens the editors
+// of its columns here (where they can be seen) and gets the focus back when they close.
+
+class RosterFrozenView : public QTableView {
+public:
+    explicit RosterFrozenView(RosterGridView& owner) : QTableView(&owner), m_owner(owner) {}
+
+    bool editCell(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+        return QTableView::edit(index, trigger, event);
+    }
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+    void commitOpenEditor() {
+        if (!editing()) return;
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            m_owner.setFocus();
+        }
+    }
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool moveOn = hint == QAbstractItemDelegate::SubmitModelCache ||
+                            hint == QAbstractItemDelegate::EditNextItem;
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        m_owner.setFocus();
+        if (moveOn) m_owner.moveRight();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        m_owner.setFocus();
+        QTableView::mousePressEvent(event);
+        const QPoint at = event->position().toPoint();
+        m_owner.clickedAt(viewport()->mapTo(&m_owner, at).x(), indexAt(at));
+    }
+
+private:
+    RosterGridView& m_owner;
+};
+
 // The view.
 
 RosterGridView::RosterGridView(RosterGridModel& model, Prompter& prompter, QWidget* parent)
-    : QTableView(parent), m_model(model), m_prompter(prompter) {
+    : QTableView(parent), m_model(model), m_prompter(prompter),
+      m_frozenCount(frozenColumns(model.grid())) {
     setModel(&model);
     setItemDelegate(new RosterCellDelegate(model, prompter, this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // By pixel, so that a cell scrolled into view can be placed just beside the frozen columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(twips(this, 240) + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_frozen = new RosterFrozenView(*this);
+    m_frozen->setObjectName("FrozenColumns");
+    m_frozen->setModel(&model);
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setItemDelegate(new RosterCellDelegate(model, prompter, m_frozen));
+    m_frozen->setEditTriggers(editTriggers());
+    m_frozen->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_frozen->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozen->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    viewport()->stackUnder(m_frozen);
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) {
+                if (section < m_frozenCount) {
+                    m_frozen->setColumnWidth(section, size);
+                    placeFrozenView();
+                }
+            });
+    // A reset (a sort) forgets the header's hidden columns and widths.
+    connect(&model, &QAbstractItemModel::modelReset, this, &RosterGridView::applyLayout);
     applyLayout();
+}
+
+QTableView* RosterGridView::frozenView() const {
+    return m_frozen;
 }
 
 void RosterGridView::applyLayout() {
     const auto& cols = m_model.session().columns(m_model.grid());
     for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
         setColumnHidden(c, !cols[c].visible());
-        if (cols[c].visible()) setColumnWidth(c, twips(this, cols[c].width));
+        m_frozen->setColumnHidden(c, c >= m_frozenCount || !cols[c].visible());
+        if (cols[c].visible()) {
+            setColumnWidth(c, twips(this, cols[c].width));
+            if (c < m_frozenCount) m_frozen->setColumnWidth(c, columnWidth(c));
+        }
     }
     applyRowVisibility();
+    placeFrozenView();
 }
 
 void RosterGridView::applyRowVisibility() {
     const RosterEditModel& s = m_model.session();
-    for (int r = 0; r < s.rowCount(m_model.grid()); ++r)
-        setRowHidden(r, !s.rowVisible(m_model.grid(), r));
+    for (int r = 0; r < s.rowCount(m_model.grid()); ++r) {
+        const bool hidden = !s.rowVisible(m_model.grid(), r);
+        setRowHidden(r, hidden);
+        m_frozen->setRowHidden(r, hidden);
+    }
+}
+
+bool RosterGridView::isFrozen(const QModelIndex& index) const {
+    return index.isValid() && index.column() < m_frozenCount;
+}
+
+int RosterGridView::frozenWidth() const {
+    int width = 0;
+    for (int c = 0; c < m_frozenCount; ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
+}
+
+void RosterGridView::placeFrozenView() {
+    const int left = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_frozen->setGeometry(left, frameWidth(), frozenWidth(),
+                          viewport()->height() + horizontalHeader()->height());
+}
+
+void RosterGridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    placeFrozenView();
+}
+
+void RosterGridView::updateGeometries() {
+    QTableView::updateGeometries();
+    if (m_frozen) placeFrozenView();
+}
+
+// A frozen cell moves only the rows; any other cell is brought into view beside the frozen
+// columns, never under them.
+void RosterGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid()) return;
+    if (isFrozen(index)) {
+        const int across = horizontalScrollBar()->value();
+        QTableView::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(across);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+    const int left = visualRect(index).left(), edge = frozenWidth();
+    if (left < edge)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (edge - left));
+}
+
+bool RosterGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (isFrozen(index)) return m_frozen->editCell(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
+}
+
+void RosterGridView::editEmptied(const QModelIndex& index) {
+    if (!index.isValid() || !(m_model.flags(index) & Qt::ItemIsEditable)) {
+        m_prompter.beep();
+        return;
+    }
+    if (!edit(index, QAbstractItemView::AllEditTriggers, nullptr)) return;
+    QWidget* editor = isFrozen(index) ? m_frozen->indexWidget(index) : indexWidget(index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();
+}
+
+void RosterGridView::clickedAt(int x, const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const bool person = m_model.session().rows(m_model.grid())[index.row()].isPerson();
+    if (clickRule(m_model.grid(), pixelsToTwips(x, logicalDpiX()), person) ==
+            RosterClick::NamesElsewhere &&
+        editedElsewhere)
+        editedElsewhere();
+}
+
+void RosterGridView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    clickedAt(viewport()->mapTo(this, at).x(), indexAt(at));
 }
 
 int RosterGridView::firstEditableColumn() const {
@@ -161,6 +321,7 @@ void RosterGridView::moveRight() {
 }
 
 void RosterGridView::commitOpenEditor() {
+    m_frozen->commitOpenEditor();
     if (state() != QAbstractItemView::EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
@@ -186,6 +347,15 @@ void RosterGridView::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Escape:
             // Escape belongs to the open editor; on the grid it changes nothing.
+            return;
+        case Qt::Key_Delete:
+            // On the teams grid Delete empties a cell as Backspace does; elsewhere it is
+            // left to the grid.
+            if (m_model.grid() != RosterGrid::Teams) break;
+            editEmptied(at);
+            return;
+        case Qt::Key_Backspace:
+            editEmptied(at);
             return;
         case Qt::Key_Space:
             if (isToggle(at)) {

@@ -5,7 +5,9 @@
 // row); a character the column does not take is dropped with a beep; the space bar and a double
 // click change a toggle column. The editor (RosterCellDelegate, in the same file as the view it
 // serves) takes exactly the column's characters and length, and dates and social security
-// numbers through a mask.
+// numbers through a mask. The record number and name columns stay put while the others scroll
+// sideways: a second view over the same model and selection lies over the left of the grid
+// (RosterFrozenView), follows its rows and opens the editors of those columns.
 
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -34,10 +36,13 @@ private:
     Prompter& m_prompter;
 };
 
+class RosterFrozenView;
+
 class RosterGridView : public QTableView {
 public:
     RosterGridView(RosterGridModel& model, Prompter& prompter, QWidget* parent = nullptr);
 
+    using QTableView::edit;
     RosterGridModel& gridModel() { return m_model; }
     // Column widths (hidden columns from the session) and row heights (blank rows).
     void applyLayout();
@@ -48,6 +53,10 @@ public:
     void moveRight();
     // Stores the text of an open editor and closes it (OK while a cell is being typed in).
     void commitOpenEditor();
+    // The view over the columns that do not scroll sideways.
+    QTableView* frozenView() const;
+    // A click `x` pixels from the grid's left edge on a cell.
+    void clickedAt(int x, const QModelIndex& index);
 
     // Called with the column the cursor moved to (the status bar's help).
     std::function<void(int column)> columnEntered;
@@ -61,13 +70,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+public:
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     int firstEditableColumn() const;
     bool isToggle(const QModelIndex& index) const;
+    bool isFrozen(const QModelIndex& index) const;
+    int frozenWidth() const;
+    void placeFrozenView();
+    // Opens the editor of a cell emptied (Backspace, and Delete on the teams grid).
+    void editEmptied(const QModelIndex& index);
 
     RosterGridModel& m_model;
     Prompter& m_prompter;
+    int m_frozenCount = 0;
+    RosterFrozenView* m_frozen = nullptr;
 };
 
 } // namespace tolvane

@@ -1,17 +1,22 @@
 #include "rosters/windows/frmEditTeams.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "league/WeekCycle.h"
 #include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterBowlerPage.h"
 #include "rosters/windows/RosterCardPage.h"
@@ -49,9 +54,10 @@ QAction* notAvailable(QAction* action) {
 } // namespace
 
 frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter, RosterStart start,
-                           QWidget* parent)
+                           QWidget* parent, RosterEditorHooks hooks)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
-      m_model(std::make_unique<RosterEditModel>(league, todayDayNumber())) {
+      m_model(std::make_unique<RosterEditModel>(league, todayDayNumber())),
+      m_hooks(std::move(hooks)) {
     setObjectName("frmEditTeams");
     setWindowTitle(Caption);
 
@@ -91,6 +97,7 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     // The single-screen pages: teams, bowlers and sanction cards.
     auto* single = new QTabWidget;
     single->setObjectName("SSTab2");
+    m_single = single;
     m_teamPage = new RosterTeamPage(*m_model, prompter);
     connect(m_teamPage, &RosterTeamPage::edited, this, &frmEditTeams::refreshGrids);
     single->addTab(m_teamPage, "&Teams");
@@ -100,13 +107,17 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     m_cardPage = new RosterCardPage(*m_model, prompter);
     connect(m_cardPage, &RosterCardPage::edited, this, &frmEditTeams::refreshGrids);
     single->addTab(m_cardPage, "&Sanction Cards");
-    m_tabs->addTab(single, "&Single Screen Teams and Bowlers");
+    // The inner tabs sit in a holder whose top margin the screen's height decides.
+    m_singleHolder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(m_singleHolder);
+    holderLayout->addWidget(single);
+    m_tabs->addTab(m_singleHolder, "&Single Screen Teams and Bowlers");
     layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("&OK", this);
+    auto* ok = m_ok = new QPushButton("&OK", this);
     ok->setObjectName("Command1");
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = m_cancel = new QPushButton("&Cancel", this);
     cancel->setObjectName("Command2");
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
@@ -131,6 +142,12 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     buildMenus(bar);
     buildToolBar(tools);
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmEditTeams::tabChanged);
+    connect(m_single, &QTabWidget::currentChanged, this, &frmEditTeams::showCommandButtons);
+    QScreen* screen =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        applyScreenHeight(
+            pixelsToTwips(screen->geometry().height(), screen->logicalDotsPerInchY()));
 
     if (parent) {
         QRect g = parent->geometry();
@@ -217,10 +234,13 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     };
     connect(add("E&xit", "Exit and return to Tolvane's main menu", "tbExit"), &QAction::triggered,
             this, &frmEditTeams::accept);
-    // Loading another week, saving from inside the editor and
-    // the calculator are not part of this version: OK and the main window's save do the work.
-    notAvailable(add("&Open", "", "tbOpen"));
-    m_saveButton = notAvailable(add("&Save Tvl", "", "tbSave"));
+    QAction* open = add("&Open", "Opens the File Open menu to load in another week", "tbOpen");
+    if (m_hooks.openWeek)
+        connect(open, &QAction::triggered, this, &frmEditTeams::openWeek);
+    else
+        notAvailable(open);
+    m_saveButton = add("&Save Tvl", "Saves the file and turns on file saved checkbox", "tbSave");
+    connect(m_saveButton, &QAction::triggered, this, &frmEditTeams::saveFromToolBar);
     QAction* printButton =
         add("&Print...", "Opens up a menu to allow different printouts", "tbPrint");
     connect(printButton, &QAction::triggered, this, [this, bar, printButton] {
@@ -231,6 +251,7 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     connect(
         add("&Find", "Brings up a dialog box to allow you to search for a name or score", "tbFind"),
         &QAction::triggered, this, &frmEditTeams::findRoutine);
+    // The handicap calculator window is not part of this version.
     notAvailable(add("&Calculator", "", "tbCalculator"));
     m_ascending = add("&A_Sorts", "Sorts the Name and address database Ascending", "tbAscending");
     m_descending = add("&D_Sorts", "Sorts the Name and address database Decending", "tbDescending");
@@ -259,6 +280,39 @@ void frmEditTeams::tabChanged(int tab) {
         QModelIndex at = m_grids[tab]->currentIndex();
         if (at.isValid()) showStatus(static_cast<RosterGrid>(tab), at.column());
     }
+    showCommandButtons();
+}
+
+void frmEditTeams::applyScreenHeight(int twips) {
+    m_screenLayout = singleScreenLayout(twips);
+    if (m_screenLayout.small)
+        m_singleHolder->layout()->setContentsMargins(
+            0, twipsToPixels(m_screenLayout.innerTabsTop, logicalDpiY()), 0, 0);
+    else
+        m_singleHolder->layout()->setContentsMargins(
+            style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+            style()->pixelMetric(QStyle::PM_LayoutTopMargin),
+            style()->pixelMetric(QStyle::PM_LayoutRightMargin),
+            style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+    showCommandButtons();
+}
+
+// On a low screen the sanction-card page needs the room of the command buttons.
+void frmEditTeams::showCommandButtons() {
+    const bool shown =
+        commandButtonsShown(m_screenLayout, m_tabs->currentIndex(), m_single->currentIndex());
+    m_ok->setVisible(shown);
+    m_cancel->setVisible(shown);
+    m_openBlankRows->setVisible(shown);
+}
+
+// A cell or box still being typed in when a tool bar button is used (the button takes no focus,
+// so nothing else would store it).
+void frmEditTeams::storeOpenEdits() {
+    for (RosterGridView* g : m_grids)
+        g->commitOpenEditor();
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (box && m_singleHolder->isAncestorOf(box)) emit box->editingFinished();
 }
 
 void frmEditTeams::showStatus(RosterGrid grid, int column) {
@@ -297,8 +351,7 @@ void frmEditTeams::printRoster(RosterPrintout item) {
 // Teams are found in the teams grid; people in the grid of the current tab, or in the bowler
 // grid when the teams tab is shown.
 void frmEditTeams::findRoutine() {
-    for (RosterGridView* g : m_grids)
-        g->commitOpenEditor();
+    storeOpenEdits();
     auto found = frmFindTeamBowler::choose(m_model->findEntries(), this);
     if (!found) return;
     int tab = m_tabs->currentIndex();
@@ -319,9 +372,42 @@ void frmEditTeams::findRoutine() {
     view->setFocus();
 }
 
+// Unsaved edits are discarded only when the secretary agrees; the editor stays open (edits and
+// all) unless another week was loaded, and then opens again on it.
+void frmEditTeams::openWeek() {
+    storeOpenEdits();
+    if (m_model->changed() &&
+        m_prompter.askYesNo(Caption, "Do you really want to exit without saving?") != Answer::Yes)
+        return;
+    if (!m_hooks.openWeek()) return;
+    m_reopen = true;
+    QDialog::reject();
+}
+
+// "&Save Tvl" (the teams, bowlers and single-screen tabs): the scores grids into the working
+// lines and records, then the week is saved. "&Save Tvk" (the names tab): the names grid into
+// the person records and the options into the constants record.
+void frmEditTeams::saveFromToolBar() {
+    storeOpenEdits();
+    const bool names = m_tabs->currentIndex() == 2;
+    std::vector<std::string> failures = m_model->save(
+        m_league, names ? RosterEditModel::Part::Names : RosterEditModel::Part::Scores);
+    refreshGrids();
+    if (!failures.empty()) {
+        std::string text = "The changes could not all be saved:";
+        for (const std::string& f : failures)
+            text += "\n" + f;
+        m_prompter.message(text, Caption, Icon::Exclamation);
+        return;
+    }
+    if (names) return;
+    m_session.DataChanged = true; // the lines may have changed; a failed save keeps them unsaved
+    const bool saved = SaveWeek(m_league, m_session, m_prompter);
+    if (saved && m_hooks.savedStateChanged) m_hooks.savedStateChanged();
+}
+
 void frmEditTeams::accept() {
-    for (RosterGridView* g : m_grids)
-        g->commitOpenEditor();
+    storeOpenEdits();
     if (m_model->changed()) {
         std::vector<std::string> failures = m_model->commit(m_league);
         m_session.DataChanged = true;
@@ -352,10 +438,13 @@ void frmEditTeams::filesExit() {
 }
 
 bool editRoster(League& league, Session& session, Prompter& prompter, RosterStart start,
-                QWidget* parent) {
-    frmEditTeams window(league, session, prompter, start, parent);
-    window.exec();
-    return window.committed();
+                QWidget* parent, const RosterEditorHooks& hooks) {
+    for (;;) {
+        frmEditTeams window(league, session, prompter, start, parent, hooks);
+        window.exec();
+        if (!window.reopenRequested()) return window.committed();
+        start = RosterStart{};
+    }
 }
 
 } // namespace tolvane

@@ -263,13 +263,8 @@ void frmTolvane::registerHandlers() {
         else
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
-    setMenuHandler("mnuEdit_1", [this] {
-        editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(0), this);
-    });
-    setMenuHandler("mnuUtil_5", [this] {
-        editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(26),
-                   this);
-    });
+    setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
+    setMenuHandler("mnuUtil_5", [this] { editRosterAt(26); });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
     });
@@ -507,11 +502,28 @@ void frmTolvane::shrinkOrExpand() {
     if (screen) resize(width(), screen->geometry().height() * *percent / 100);
 }
 
+// The roster editor's "&Open" goes through the main window's open command; its "&Save Tvl"
+// refreshes the saved indicator.
+void frmTolvane::editRosterAt(int escCode) {
+    RosterEditorHooks hooks;
+    hooks.openWeek = [this] {
+        if (m_shell.AskSaveData() == Answer::Cancel) return false;
+        const bool loaded = LoadDataCommand(m_shell);
+        ShowStatus();
+        ShowSavedState();
+        applyMenus();
+        return loaded;
+    };
+    hooks.savedStateChanged = [this] { ShowSavedState(); };
+    editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(escCode),
+               this, hooks);
+    ShowSavedState();
+}
+
 void frmTolvane::repairRecords() {
     RepairResult result = RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
     // A renumbered team or person got a placeholder name: the roster editor lets it be typed.
-    if (result.openRosterEditor)
-        editRoster(m_shell.league, m_shell.session, m_shell.prompter, RosterStart{}, this);
+    if (result.openRosterEditor) editRosterAt(0);
     ShowSavedState();
 }
 

@@ -109,6 +109,7 @@ private:
     void fileExit();
     void shrinkOrExpand();
     void repairRecords();
+    void editRosterAt(int escCode);
     bool mayEnd();
 
     Shell m_shell;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -310,9 +311,16 @@ private slots:
         QVERIFY(child<QLineEdit>(w, "Text4_2")->hasFocus());
         // The teams grid shows what the page stored.
         QCOMPARE(grid(w, 1)->model()->index(1, 3).data().toString(), QString("210"));
-        w.accept();
+        // A box still being typed in is stored by the tool bar's Exit (a button without focus).
+        auto* game2 = child<QLineEdit>(w, "Text4_1");
+        game2->setFocus();
+        game2->selectAll();
+        type("150");
+        w.findChild<QAction*>("tbExit")->trigger();
+        QVERIFY(w.committed());
+        QCOMPARE(league.Teams[2][TL::Game2], 150.0f);
         QCOMPARE(league.Teams[2][TL::Game1], 210.0f);
-        QCOMPARE(league.Teams[2][TL::PinsScr], 5210.0f);
+        QCOMPARE(league.Teams[2][TL::PinsScr], 5360.0f); // 5000 and a series of 360
         QCOMPARE(league.Teams[1][TL::Game1], 0.0f);
     }
 
@@ -489,6 +497,272 @@ private slots:
         QCOMPARE(grid(w, 1)->model()->rowCount(), MaxTeams);
         QCOMPARE(grid(w, 2)->model()->rowCount(), MaxTeams * (MaxPositions + 1) + 1 + MaxSubs);
         QCOMPARE(grid(w, 3)->model()->rowCount(), MaxTeams * MaxPositions + MaxSubs);
+    }
+
+    // The record number and name columns stay put while the rest scroll sideways; the keyboard
+    // moves across them and types into them as into any other cell.
+    void frozenColumnsStayPutAndTakeTheKeyboard() {
+        TempFolder folder;
+        League league = LeagueBuilder(folder.path()).teams(12, 5).build();
+        league.constants.setAutoProperCase(1);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{0, 1});
+        w.resize(640, 420);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTableView* teams = grid(w, 1);
+        auto* frozen = teams->findChild<QTableView*>("FrozenColumns");
+        QVERIFY(frozen && frozen->isVisible());
+        QVERIFY(!frozen->isColumnHidden(0) && !frozen->isColumnHidden(1));
+        QVERIFY(frozen->isColumnHidden(3));
+        const int edge = frozen->columnWidth(0) + frozen->columnWidth(1);
+        QCOMPARE(frozen->width(), edge);
+
+        // Right to the last column: the grid scrolls, the frozen columns do not.
+        const int frozenX = frozen->x();
+        for (int i = 0; i < 40; ++i)
+            press(Qt::Key_Right);
+        QVERIFY(teams->horizontalScrollBar()->value() > 0);
+        snap(w, "frmEditTeamsScrolled");
+        QCOMPARE(frozen->x(), frozenX);
+        QVERIFY(teams->visualRect(teams->currentIndex()).left() >= edge);
+        // Back left to the name: the current cell is the frozen one, and typing edits it there.
+        for (int i = 0; i < 40 && teams->currentIndex().column() > 1; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(teams->currentIndex().column(), 1);
+        type("zed");
+        QVERIFY(frozen->indexWidget(teams->currentIndex()) != nullptr);
+        press(Qt::Key_Return);
+        QCOMPARE(teams->model()->index(0, 1).data().toString(), QString("Zed"));
+        QCOMPARE(teams->currentIndex().column(), 3); // Enter moved on past the hidden column
+        QVERIFY(teams->hasFocus());
+        QVERIFY(teams->visualRect(teams->currentIndex()).left() >= edge); // not under them
+        // A game cell scrolled off to the left comes back beside the frozen columns.
+        teams->horizontalScrollBar()->setValue(teams->horizontalScrollBar()->maximum());
+        teams->setCurrentIndex(teams->model()->index(0, 4));
+        QVERIFY(teams->visualRect(teams->currentIndex()).left() >= edge);
+
+        // The rows of both views move together.
+        goTo(w, 1, 0, 7);
+        QTableView* bowlers = grid(w, 2);
+        auto* frozenBowlers = bowlers->findChild<QTableView*>("FrozenColumns");
+        for (int i = 0; i < 60; ++i)
+            press(Qt::Key_Down);
+        QVERIFY(bowlers->verticalScrollBar()->value() > 0);
+        QCOMPARE(frozenBowlers->verticalScrollBar()->value(),
+                 bowlers->verticalScrollBar()->value());
+        const QModelIndex last = bowlers->currentIndex();
+        QCOMPARE(frozenBowlers->visualRect(last.siblingAtColumn(1)).top(),
+                 bowlers->visualRect(last).top());
+        QCOMPARE(frozenBowlers->currentIndex(), last); // one selection for both
+
+        w.accept();
+        QCOMPARE(QString::fromStdString(GetTeamRec(folder.path(), 1).TeamName()), QString("Zed"));
+    }
+
+    // A click on a person's number or name in the bowlers grid says where names are edited; a
+    // click anywhere else, or on a team heading, does not.
+    void clickOnABowlerNameSaysWhereToEditIt() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{1, 7});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTableView* bowlers = grid(w, 2);
+        auto* frozen = bowlers->findChild<QTableView*>("FrozenColumns");
+        auto click = [](QTableView* view, const QModelIndex& at) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+        };
+        QAbstractItemModel* m = bowlers->model();
+        click(frozen, m->index(0, 1));  // team 1's heading
+        click(bowlers, m->index(1, 7)); // a game
+        QVERIFY(prompter.messages().empty());
+        click(frozen, m->index(1, 1));
+        QCOMPARE(prompter.messages().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(prompter.messages().back()),
+                 QString("You must edit the bowler's names in the name and address database, "
+                         "the next tab over"));
+        QCOMPARE(bowlers->currentIndex(), m->index(1, 1));
+        QVERIFY(!w.model().changed());
+    }
+
+    // Delete empties a team cell as Backspace does: the editor opens empty.
+    void deleteActsAsBackspaceOnTheTeamsGrid() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.Teams[1][TL::Game1] = 180;
+        league.Teams[2][TL::Game1] = 190;
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTableView* teams = grid(w, 1);
+        for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+            goTo(w, 0, 0, 3);
+            press(key);
+            auto* editor = qobject_cast<QLineEdit*>(teams->indexWidget(teams->currentIndex()));
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QString());
+            type("7");
+            press(Qt::Key_Return);
+            QCOMPARE(teams->model()->index(0, 3).data().toString(), QString("7"));
+        }
+        goTo(w, 0, 1, 3);
+        press(Qt::Key_Delete);
+        press(Qt::Key_Return);
+        QCOMPARE(prompter.beeps(), 0);
+        w.accept();
+        QCOMPARE(league.Teams[1][TL::Game1], 7.0f);
+        QCOMPARE(league.Teams[2][TL::Game1], 0.0f);
+    }
+
+    // "&Save Tvl" writes the scores and saves the week; "&Save Tvk" writes the names. What they
+    // saved stays saved after Cancel; what they did not save is cancelled.
+    void toolBarSavesWriteTheirPart() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        session.LeagueFile = "01Jan26.Tvl";
+        session.DataChanged = true;
+        ScriptedPrompter prompter;
+        int savedShown = 0;
+        RosterEditorHooks hooks;
+        hooks.savedStateChanged = [&] { ++savedShown; };
+        frmEditTeams w(league, session, prompter, RosterStart{}, nullptr, hooks);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* save = w.findChild<QAction*>("tbSave");
+        QVERIFY(save->isEnabled());
+        goTo(w, 0, 0, 3);
+        type("180");
+        press(Qt::Key_Return);
+        goTo(w, 2, 0, 7);
+        type("12 elm st");
+        press(Qt::Key_Return);
+        QCOMPARE(save->text(), QString("&Save Tvk"));
+        goTo(w, 2, 1, 7);
+        type("3 oak av");
+        save->trigger(); // the open editor is stored first
+        QCOMPARE(QString::fromStdString(GetBowlerRec(folder.path(), 1).Address1()),
+                 QString("12 Elm St"));
+        QCOMPARE(QString::fromStdString(GetBowlerRec(folder.path(), 2).Address1()),
+                 QString("3 Oak Av"));
+        QVERIFY(!fs::exists(folder.path() / "01Jan26.Tvl")); // the names save leaves the week
+        QCOMPARE(league.Teams[1][TL::Game1], 0.0f);
+        QVERIFY(session.DataChanged);
+
+        goTo(w, 0, 0, 3);
+        QCOMPARE(save->text(), QString("&Save Tvl"));
+        save->trigger();
+        QCOMPARE(league.Teams[1][TL::Game1], 180.0f);
+        QVERIFY(fs::exists(folder.path() / "01Jan26.Tvl"));
+        QVERIFY(!session.DataChanged);
+        QCOMPARE(savedShown, 1);
+
+        // Edits after the saves are what Cancel discards.
+        goTo(w, 0, 1, 3);
+        type("99");
+        press(Qt::Key_Return);
+        const std::string week = bytes(folder, "01Jan26.Tvl");
+        prompter.answer(Answer::Yes);
+        w.reject();
+        QCOMPARE(league.Teams[1][TL::Game1], 180.0f);
+        QCOMPARE(league.Teams[2][TL::Game1], 0.0f);
+        QVERIFY(bytes(folder, "01Jan26.Tvl") == week);
+        QCOMPARE(QString::fromStdString(GetBowlerRec(folder.path(), 1).Address1()),
+                 QString("12 Elm St"));
+        QVERIFY(prompter.messages().empty());
+    }
+
+    // "&Open" asks before it discards edits, loads through the main window and opens the
+    // editor again on the week it loaded; a load that is cancelled keeps the editor as it was.
+    void openLoadsAnotherWeekAndReopens() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        {
+            frmEditTeams w(league, session, prompter, RosterStart{});
+            QVERIFY(!w.findChild<QAction*>("tbOpen")->isEnabled()); // no load window given
+        }
+        int loads = 0;
+        bool loadSucceeds = false;
+        RosterEditorHooks hooks;
+        hooks.openWeek = [&] {
+            ++loads;
+            if (!loadSucceeds) return false;
+            league.Teams[1][TL::Game1] = 250; // the other week's figures
+            return true;
+        };
+        tolvane::test::WindowScript script;
+        script
+            .then<frmEditTeams>([&](frmEditTeams& w) {
+                // A failed check ends the step early: the window is then closed, not left open.
+                auto close = qScopeGuard([&] {
+                    if (w.isVisible()) w.done(QDialog::Rejected);
+                });
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+                goTo(w, 0, 1, 3);
+                type("99");
+                press(Qt::Key_Return);
+                prompter.answer(Answer::No);
+                w.findChild<QAction*>("tbOpen")->trigger();
+                QCOMPARE(loads, 0); // kept editing
+                prompter.answer(Answer::Yes);
+                w.findChild<QAction*>("tbOpen")->trigger();
+                QCOMPARE(loads, 1); // the load was cancelled: still open, edit and all
+                QVERIFY(w.isVisible());
+                QVERIFY(w.model().changed());
+                loadSucceeds = true;
+                prompter.answer(Answer::Yes);
+                w.findChild<QAction*>("tbOpen")->trigger();
+                QVERIFY(w.reopenRequested());
+            })
+            .then<frmEditTeams>([&](frmEditTeams& w) {
+                auto close = qScopeGuard([&] {
+                    if (w.isVisible()) w.done(QDialog::Rejected);
+                });
+                QCOMPARE(grid(w, 1)->model()->index(0, 3).data().toString(), QString("250"));
+                QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 0);
+                w.accept();
+            });
+        editRoster(league, session, prompter, rosterStartFromCode(26), nullptr, hooks);
+        QVERIFY(script.done());
+        QVERIFY(script.unexpected().isEmpty());
+        QCOMPARE(loads, 2);
+        QCOMPARE(league.Teams[2][TL::Game1], 0.0f); // the discarded edit
+        QCOMPARE(league.Teams[1][TL::Game1], 250.0f);
+    }
+
+    // On a low screen the sanction-card page takes the room of OK, Cancel and the check box.
+    void lowScreenHidesTheButtonsOnTheCardPage() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* ok = child<QPushButton>(w, "Command1");
+        auto* inner = child<QTabWidget>(w, "SSTab2");
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(3);
+        inner->setCurrentIndex(2);
+        QVERIFY(ok->isVisible()); // the offscreen screen is not low
+        w.applyScreenHeight(7000);
+        QVERIFY(!ok->isVisible());
+        QVERIFY(!child<QPushButton>(w, "Command2")->isVisible());
+        QVERIFY(!child<QCheckBox>(w, "Check1")->isVisible());
+        inner->setCurrentIndex(1);
+        QVERIFY(ok->isVisible());
+        inner->setCurrentIndex(2);
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(2);
+        QVERIFY(ok->isVisible());
+        prompter.answer(Answer::Yes);
+        w.reject();
     }
 
     void filesExitAsksOnlyWhenSomethingChanged() {
