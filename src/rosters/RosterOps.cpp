@@ -102,6 +102,36 @@ std::string teamCountText(int n) {
 
 } // namespace
 
+std::string addSubRefusal(const League& league) {
+    return league.NumSubs >= MaxSubs ? subListFull() : std::string();
+}
+
+std::string growRosterRefusal(const League& league) {
+    if (league.BowlersPerTeam < MaxPositions) return {};
+    return "The teams already have " + std::to_string(MaxPositions) +
+           " bowlers each, the most a roster can hold. Nothing was changed.";
+}
+
+std::string shrinkRosterRefusal(const League& league) {
+    if (league.BowlersPerTeam > 1) return {};
+    return "A team must keep at least one bowler. Nothing was changed.";
+}
+
+std::string removeTeamsRefusal(const League& league, bool moveToSubs) {
+    if (league.NumTeams - 2 < 2) return "A league needs at least 2 teams. Nothing was changed.";
+    if (moveToSubs && league.NumSubs + 2 * league.BowlersPerTeam > MaxSubs)
+        return "The sub list has no room for the " + std::to_string(2 * league.BowlersPerTeam) +
+               " bowlers of these teams (" + std::to_string(MaxSubs) +
+               " subs at most). Nothing was changed.";
+    return {};
+}
+
+std::string addTeamsRefusal(const League& league) {
+    if (league.NumTeams + 2 <= MaxTeams) return {};
+    return "The league already has " + std::to_string(league.NumTeams) + " teams; it can hold " +
+           std::to_string(MaxTeams) + " at most. Nothing was changed.";
+}
+
 std::string personName(const League& league, int recNo) {
     if (recNo <= 0) return {};
     return displayNames(GetBowlerRec(league.folder, recNo), league.constants.UseNicknames() == 1)
@@ -124,7 +154,7 @@ std::optional<RosterPlace> findPlace(const League& league, int recNo) {
 
 RosterResult AddNewSub(League& league, const PersonEntry& entry, AverageEntryMode mode) {
     if (TrimName(entry.first).empty()) return refused("You must enter a first name.");
-    if (league.NumSubs >= MaxSubs) return refused(subListFull());
+    if (std::string why = addSubRefusal(league); !why.empty()) return refused(why);
     League trial = league;
     std::optional<int> recNo = trial.newBowlerRecNo();
     if (!recNo) return refused(NoRecordNumberLeft("sub"));
@@ -157,9 +187,7 @@ RosterResult ReplaceWithNewestSub(League& league, RosterPlace place) {
 }
 
 RosterResult AddBowlerToEachTeam(League& league, std::span<const PersonEntry> entries) {
-    if (league.BowlersPerTeam >= MaxPositions)
-        return refused("The teams already have " + std::to_string(MaxPositions) +
-                       " bowlers each, the most a roster can hold. Nothing was changed.");
+    if (std::string why = growRosterRefusal(league); !why.empty()) return refused(why);
     if (static_cast<int>(entries.size()) != league.NumTeams)
         return refused("Every team needs its new bowler. Nothing was changed.");
     League trial = league;
@@ -203,8 +231,7 @@ RosterResult AddBowlerToEachTeam(League& league, std::span<const PersonEntry> en
 }
 
 RosterResult RemoveLastPosition(League& league) {
-    if (league.BowlersPerTeam <= 1)
-        return refused("A team must keep at least one bowler. Nothing was changed.");
+    if (std::string why = shrinkRosterRefusal(league); !why.empty()) return refused(why);
     league.BowlersPerTeam -= 1;
     if (league.BowlersBowling > league.BowlersPerTeam)
         league.BowlersBowling = league.BowlersPerTeam;
@@ -215,7 +242,7 @@ RosterResult RemoveLastPosition(League& league) {
 RosterResult RemoveBowler(League& league, int recNo, RemovedBowler how, bool eraseHighs) {
     std::optional<RosterPlace> place = findPlace(league, recNo);
     if (!place) return refused("That bowler is not on a team. Nothing was changed.");
-    if (league.NumSubs >= MaxSubs) return refused(subListFull());
+    if (std::string why = addSubRefusal(league); !why.empty()) return refused(why);
     League trial = league;
     std::optional<int> blankNo = trial.newBowlerRecNo();
     if (!blankNo) return refused(NoRecordNumberLeft("bowler"));
@@ -376,16 +403,8 @@ void adjustSplitEndLane(LeagueConstants& c, int change) {
 RemoveTeamsResult RemoveLastTwoTeams(League& league, bool moveToSubs) {
     RemoveTeamsResult out;
     const int n = league.NumTeams;
-    if (n - 2 < 2) {
-        out.message = "A league needs at least 2 teams. Nothing was changed.";
-        return out;
-    }
-    if (moveToSubs && league.NumSubs + 2 * league.BowlersPerTeam > MaxSubs) {
-        out.message = "The sub list has no room for the " +
-                      std::to_string(2 * league.BowlersPerTeam) + " bowlers of these teams (" +
-                      std::to_string(MaxSubs) + " subs at most). Nothing was changed.";
-        return out;
-    }
+    out.message = removeTeamsRefusal(league, moveToSubs);
+    if (!out.message.empty()) return out;
     League trial = league;
     if (moveToSubs)
         for (int t = n - 1; t <= n; ++t)
@@ -416,10 +435,7 @@ RemoveTeamsResult RemoveLastTwoTeams(League& league, bool moveToSubs) {
 
 RosterResult AddTwoTeams::begin(AverageEntryMode mode) {
     League& l = m_league;
-    if (l.NumTeams + 2 > MaxTeams)
-        return refused("The league already has " + std::to_string(l.NumTeams) +
-                       " teams; it can hold " + std::to_string(MaxTeams) +
-                       " at most. Nothing was changed.");
+    if (std::string why = addTeamsRefusal(l); !why.empty()) return refused(why);
     m_mode = mode;
     m_numTeams = l.NumTeams;
     m_lastTeamRecNo = l.constants.LastTeamRecNo();

@@ -47,6 +47,13 @@ struct PersonEntry {
     int sexCode = 0; // 1..4 from the sex boxes; 0 when the league shows none
 };
 
+// Why an operation cannot start, checked before any window opens; empty when it can.
+std::string addSubRefusal(const League& league);       // the sub list is full
+std::string growRosterRefusal(const League& league);   // the rosters have 15 positions
+std::string shrinkRosterRefusal(const League& league); // the rosters have 1 position
+std::string removeTeamsRefusal(const League& league, bool moveToSubs);
+std::string addTeamsRefusal(const League& league);
+
 // The display name of a person record number (nicknames as the league uses them); empty for a
 // blank record or number 0.
 std::string personName(const League& league, int recNo);

@@ -34,6 +34,7 @@
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
+#include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
@@ -266,6 +267,17 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuEdit_1", [this] {
         editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(0), this);
     });
+    // Adding, removing, swapping and ordering teams, bowlers and subs.
+    for (const RosterMenuCommand& command : rosterChangeCommands())
+        setMenuHandler(command.item, [this, run = command.run] {
+            RosterChangeContext x{m_shell.league,
+                                  m_shell.session,
+                                  m_shell.prompter,
+                                  this,
+                                  [this] { return m_shell.AskSaveData(); },
+                                  [this] { configure(ConfigStart::NewSchedule); }};
+            run(x);
+        });
     setMenuHandler("mnuUtil_5", [this] {
         editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(26),
                    this);
