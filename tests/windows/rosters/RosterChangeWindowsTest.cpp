@@ -17,6 +17,7 @@
 #include "rosters/windows/frmNewOrder.h"
 #include "rosters/windows/frmNewSub.h"
 #include "rosters/windows/frmSwapSub.h"
+#include "scoring/windows/frmGetSub.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"
@@ -227,6 +228,54 @@ private slots:
         QCOMPARE(league.constants.LastBowlerRecNo(), 12);
         QCOMPARE(prompter.messages().back(),
                  std::string("Add Two teams aborted. Teams were not added"));
+        QVERIFY(prompter.allAnswered());
+    }
+
+    // A cancel ends its command: no later window opens and nothing changes.
+    void cancelsEndTheCommand() {
+        TempFolder folder;
+        League league = LeagueBuilder(folder.path())
+                            .teams(2, 2)
+                            .sub({"Ann", "Able"})
+                            .sub({"Bob", "Baker"})
+                            .build();
+        Session session;
+        ScriptedPrompter prompter;
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
+        {
+            // Add New Bowler: a cancelled new sub leaves nobody to place.
+            WindowScript script;
+            script.then<frmAverageInfo>([](frmAverageInfo&) { press(Qt::Key_Return); })
+                .then<frmNewSub>([](frmNewSub&) { press(Qt::Key_Escape); });
+            runCommand("mnuArrange_2", x);
+            QVERIFY2(script.done(), qPrintable(script.unexpected()));
+            QVERIFY(script.unexpected().isEmpty());
+        }
+        QCOMPARE(league.NumSubs, 2);
+        {
+            // Hide Sub: hides the chosen sub and opens no replace window.
+            prompter.answer(Answer::No); // another?
+            WindowScript script;
+            script.then<frmGetSub>([](frmGetSub& w) {
+                QCOMPARE(w.windowTitle(), QString("Choose Sub to Hide"));
+                press(Qt::Key_Return); // "Able Ann" comes first
+            });
+            runCommand("mnuArrange_21", x);
+            QVERIFY2(script.done(), qPrintable(script.unexpected()));
+            QVERIFY(script.unexpected().isEmpty());
+        }
+        QCOMPARE(league.Subs[1][BL::Hidden], 1.0f);
+        QVERIFY(session.DataChanged);
+        session.DataChanged = false;
+        {
+            // Arrange Bowler's Lineup: Esc in the team chooser opens no order window.
+            WindowScript script;
+            script.then<frmGetTeam>([](frmGetTeam&) { press(Qt::Key_Escape); });
+            runCommand("mnuEdit_9", x);
+            QVERIFY2(script.done(), qPrintable(script.unexpected()));
+            QVERIFY(script.unexpected().isEmpty());
+        }
+        QVERIFY(!session.DataChanged);
         QVERIFY(prompter.allAnswered());
     }
 
