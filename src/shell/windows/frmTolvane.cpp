@@ -49,6 +49,7 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmAboutTolvane.h"
 
 namespace tolvane {
@@ -275,7 +276,11 @@ void frmTolvane::registerHandlers() {
                                   m_shell.prompter,
                                   this,
                                   [this] { return m_shell.AskSaveData(); },
-                                  [this] { configure(ConfigStart::NewSchedule); }};
+                                  [this] { configure(ConfigStart::NewSchedule); },
+                                  [this](std::string_view title, std::string_view prompt) {
+                                      return QtPrompter(this).askYesNoCancelDefaultNo(title, prompt,
+                                                                                      Icon::Stop);
+                                  }};
             run(x);
         });
     setMenuHandler("mnuUtil_5", [this] {
