@@ -150,6 +150,8 @@ public:
     }
     // A schedule was built for the team count the boxes show.
     void scheduleBuilt() { m_scheduleNeeded = false; }
+    // The number of teams changed elsewhere: the schedule must be built again.
+    void needSchedule() { m_scheduleNeeded = true; }
 
     // --- storing (the window's OK)
     // Copies every box into the record and the counts, as the boxes show them: a box the rules

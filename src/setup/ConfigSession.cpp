@@ -76,6 +76,7 @@ ConfigSession::ConfigSession(League& league, Session& session, ConfigStart start
     }
     m_lanes = LaneTable::read(folder, newLeague() ? 0 : league.NumTeams);
     if (!m_lanes) m_form.noLaneSchedule();
+    if (start == ConfigStart::NewSchedule) m_form.needSchedule();
 }
 
 int ConfigSession::firstTab() const {

@@ -21,6 +21,7 @@ enum class ConfigStart {
     Configure,    // "&Configure League Information": the officers tab first
     Schedule,     // "Edit &Date and Schedule": the schedule tab first
     ScheduleOnly, // the weekly pairing window: only the schedule tab may be used
+    NewSchedule,  // the number of teams changed: the schedule tab first, to build a new schedule
 };
 
 enum class ConfigMode {

@@ -29,6 +29,9 @@ namespace tolvane {
     TOPIC(EnteringScores, 11070)                                                                   \
     TOPIC(BowlerLineup, 8270)                                                                      \
     TOPIC(ChooseSub, 6380)                                                                         \
+    TOPIC(ChooseTeam, 8260)                                                                        \
+    TOPIC(ArrangeTeams, 4800)                                                                      \
+    TOPIC(NewOrder, 6110)                                                                          \
     TOPIC(Schedule, 650)                                                                           \
     TOPIC(DeleteFiles, 500)                                                                        \
     TOPIC(RemoveLeague, 11000)                                                                     \

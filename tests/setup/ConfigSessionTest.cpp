@@ -112,6 +112,11 @@ TEST(ConfigSession, OpensAnExistingLeagueFromItsRecord) {
     ConfigSession only(l.league, l.session, ConfigStart::ScheduleOnly);
     EXPECT_EQ(only.mode(), ConfigMode::ScheduleOnly);
     EXPECT_EQ(only.firstTab(), TabSchedule);
+    // After teams were added or removed the schedule tab builds a new schedule.
+    ConfigSession rebuild(l.league, l.session, ConfigStart::NewSchedule);
+    EXPECT_EQ(rebuild.mode(), ConfigMode::Existing);
+    EXPECT_EQ(rebuild.firstTab(), TabSchedule);
+    EXPECT_TRUE(rebuild.form().scheduleNeeded());
 }
 
 TEST(ConfigSession, OkStoresExactlyTheChangedFields) {

@@ -31,15 +31,34 @@ QLineEdit* box(const QString& name, int maxLength) {
 
 } // namespace
 
+TeamPages startupPages(NewLeagueStartup& startup) {
+    TeamPages p;
+    p.page = [&startup](int team) { return startup.page(team); };
+    p.storePage = [&startup](int team, const TeamPage& page) {
+        return startup.storePage(team, page);
+    };
+    p.mode = startup.averageMode();
+    p.suspend = [&startup] { return startup.suspend(); };
+    p.discard = [&startup] { startup.discard(); };
+    p.abortQuestion = "If you quit now, you will lose your information and will have to "
+                      "restart from scratch\nWould you like quit now?";
+    p.abort = [&startup] { startup.abort(); };
+    return p;
+}
+
 frmNewStart::frmNewStart(NewLeagueStartup& startup, League& league, Prompter& prompter,
                          QWidget* parent)
-    : QDialog(parent), m_startup(startup), m_league(league), m_prompter(prompter) {
+    : frmNewStart(startupPages(startup), league, prompter, parent) {}
+
+frmNewStart::frmNewStart(TeamPages pages, League& league, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_pages(std::move(pages)), m_league(league), m_prompter(prompter) {
+    m_team = m_pages.firstTeam;
     setObjectName("frmNewStart");
     setWindowTitle("Teams and Bowlers");
     const LeagueConstants& c = league.constants;
     m_bothSexes = c.HasAdultMales() != 0 && c.HasAdultFemales() != 0;
     const bool nicknames = c.UseNicknames() == 1;
-    const AverageEntryMode mode = startup.averageMode();
+    const AverageEntryMode mode = m_pages.mode;
     const bool averages = mode != AverageEntryMode::ZeroBoth;
     setStyleSheet("QCheckBox[sexBox=\"true\"] { background: lightgrey; }"
                   "QCheckBox[sexBox=\"true\"]:focus { background: blue; color: white; }");
@@ -114,6 +133,7 @@ frmNewStart::frmNewStart(NewLeagueStartup& startup, League& league, Prompter& pr
     m_next = button("cmdNext", "&Next", &frmNewStart::next);
     m_back = button("cmdBack", "&Back", &frmNewStart::back);
     m_suspend = button("cmdSuspend", "&Suspend", &frmNewStart::suspend);
+    m_suspend->setVisible(static_cast<bool>(m_pages.suspend));
     m_abort = button("cmdAbort", "&Abort", &frmNewStart::abortOrOk);
     m_properCase = new QCheckBox("Auto Proper Case");
     m_properCase->setObjectName("chkProperCase");
@@ -130,7 +150,7 @@ frmNewStart::frmNewStart(NewLeagueStartup& startup, League& league, Prompter& pr
 
 void frmNewStart::showPage() {
     setWindowTitle("Team and Bowler Stats");
-    TeamPage page = m_startup.page(m_team);
+    TeamPage page = m_pages.page(m_team);
     m_teamNo->setText(QString("# %1").arg(m_team));
     m_teamName->setText(toQString(page.name));
     for (std::size_t i = 0; i < page.rows.size() && i < m_rows.size(); ++i) {
@@ -147,14 +167,14 @@ void frmNewStart::showPage() {
     }
     const bool last = m_team >= m_league.NumTeams;
     m_next->setEnabled(!last);
-    m_back->setEnabled(m_team > 1);
+    m_back->setEnabled(m_team > m_pages.firstTeam);
     m_abort->setText(last ? "&OK" : "&Abort");
     m_teamName->setFocus();
     m_teamName->selectAll();
 }
 
 bool frmNewStart::storePage() {
-    TeamPage page = m_startup.page(m_team);
+    TeamPage page = m_pages.page(m_team);
     page.name = fromQString(m_teamName->text());
     for (std::size_t i = 0; i < page.rows.size() && i < m_rows.size(); ++i) {
         BowlerEntry& e = page.rows[i];
@@ -171,7 +191,7 @@ bool frmNewStart::storePage() {
                 if (row.sex[s]->isChecked()) e.sexCode = s + 1;
         }
     }
-    return m_startup.storePage(m_team, page);
+    return m_pages.storePage(m_team, page);
 }
 
 void frmNewStart::next() {
@@ -181,7 +201,7 @@ void frmNewStart::next() {
 }
 
 void frmNewStart::back() {
-    if (m_team <= 1 || !storePage()) return;
+    if (m_team <= m_pages.firstTeam || !storePage()) return;
     --m_team;
     showPage();
 }
@@ -191,7 +211,7 @@ void frmNewStart::suspend() {
         "[Suspend Configuration]",
         "Would you suspend your configuration and resume at a later time?");
     if (a == Answer::Yes) {
-        if (!storePage() || !m_startup.suspend()) return;
+        if (!storePage() || !m_pages.suspend()) return;
         m_prompter.message("Data has been saved. Run Tolvane again to resume");
         m_end = TeamEntryEnd::Suspended;
         m_closing = true;
@@ -202,7 +222,7 @@ void frmNewStart::suspend() {
                                 "The teams and bowlers typed so far will be deleted.\n"
                                 "Do you really want to start again from scratch?") != Answer::Yes)
             return;
-        m_startup.discard();
+        if (m_pages.discard) m_pages.discard();
         m_end = TeamEntryEnd::Abandoned;
         m_closing = true;
         QDialog::reject();
@@ -211,7 +231,8 @@ void frmNewStart::suspend() {
 
 void frmNewStart::abortOrOk() {
     if (m_team >= m_league.NumTeams) {
-        if (m_prompter.askYesNo("Save Startup",
+        if (m_pages.askSaveOnOk &&
+            m_prompter.askYesNo("Save Startup",
                                 "Startup completed. Leave this portion and save?") != Answer::Yes)
             return;
         if (!storePage()) return;
@@ -228,11 +249,8 @@ void frmNewStart::reject() {
         QDialog::reject();
         return;
     }
-    if (m_prompter.askYesNo("MsgBox Abort Startup",
-                            "If you quit now, you will lose your information and will have to "
-                            "restart from scratch\nWould you like quit now?") != Answer::Yes)
-        return;
-    m_startup.abort();
+    if (m_prompter.askYesNo("MsgBox Abort Startup", m_pages.abortQuestion) != Answer::Yes) return;
+    if (m_pages.abort) m_pages.abort();
     m_end = TeamEntryEnd::Abandoned;
     m_closing = true;
     QDialog::reject();
@@ -327,6 +345,13 @@ bool frmNewStart::eventFilter(QObject* watched, QEvent* event) {
 TeamEntryEnd frmNewStart::enter(NewLeagueStartup& startup, League& league, Prompter& prompter,
                                 QWidget* parent) {
     frmNewStart window(startup, league, prompter, parent);
+    window.exec();
+    return window.end();
+}
+
+TeamEntryEnd frmNewStart::enter(TeamPages pages, League& league, Prompter& prompter,
+                                QWidget* parent) {
+    frmNewStart window(std::move(pages), league, prompter, parent);
     window.exec();
     return window.end();
 }

@@ -10,6 +10,8 @@
 // F11 types "Team" and the team number, F12 a placeholder bowler name ("Team1B1", ...).
 
 #include <QDialog>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "league/NewLeague.h"
@@ -23,17 +25,39 @@ class QPushButton;
 
 namespace tolvane {
 
+// Where the pages come from and how the window may end: a new league's start-up, or two teams
+// added to a league already under way (its pages start at the first new team, it cannot be
+// suspended and its OK asks nothing).
+struct TeamPages {
+    std::function<TeamPage(int team)> page;
+    std::function<bool(int team, const TeamPage& page)> storePage;
+    AverageEntryMode mode = AverageEntryMode::CopyToEntering;
+    int firstTeam = 1; // "&Back" never goes before it
+    // Suspend and its No ("&Suspend" is hidden when `suspend` is empty).
+    std::function<bool()> suspend;
+    std::function<void()> discard;
+    // Abort: its question (title "MsgBox Abort Startup") and what it undoes.
+    std::string abortQuestion;
+    std::function<void()> abort;
+    bool askSaveOnOk = true; // the last page's OK asks "Startup completed..." first
+};
+
+// The pages of a new league's start-up.
+TeamPages startupPages(NewLeagueStartup& startup);
+
 class frmNewStart : public QDialog {
     Q_OBJECT
 public:
     frmNewStart(NewLeagueStartup& startup, League& league, Prompter& prompter,
                 QWidget* parent = nullptr);
+    frmNewStart(TeamPages pages, League& league, Prompter& prompter, QWidget* parent = nullptr);
 
     TeamEntryEnd end() const { return m_end; }
     int team() const { return m_team; }
 
     static TeamEntryEnd enter(NewLeagueStartup& startup, League& league, Prompter& prompter,
                               QWidget* parent);
+    static TeamEntryEnd enter(TeamPages pages, League& league, Prompter& prompter, QWidget* parent);
 
 public slots:
     // Esc and the close box: Abort, with its question.
@@ -58,7 +82,7 @@ private:
     std::vector<QWidget*> focusOrder() const;
     bool isNameBox(QObject* box) const;
 
-    NewLeagueStartup& m_startup;
+    TeamPages m_pages;
     League& m_league;
     Prompter& m_prompter;
     int m_team = 1;

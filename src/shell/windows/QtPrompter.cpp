@@ -81,6 +81,12 @@ Answer QtPrompter::askYesNoCancel(std::string_view title, std::string_view promp
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
 }
 
+Answer QtPrompter::askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
+                                           Icon icon) {
+    return ask(owner(), title, prompt, icon,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+}
+
 Answer QtPrompter::askOkCancel(std::string_view title, std::string_view prompt, Icon icon) {
     return ask(owner(), title, prompt, icon, QMessageBox::Ok | QMessageBox::Cancel,
                QMessageBox::Ok);

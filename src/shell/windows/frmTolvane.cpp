@@ -34,6 +34,7 @@
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmNameEditor.h"
+#include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
@@ -48,6 +49,7 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmAboutTolvane.h"
 
 namespace tolvane {
@@ -264,6 +266,21 @@ void frmTolvane::registerHandlers() {
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
+    // Adding, removing, swapping and ordering teams, bowlers and subs.
+    for (const RosterMenuCommand& command : rosterChangeCommands())
+        setMenuHandler(command.item, [this, run = command.run] {
+            RosterChangeContext x{m_shell.league,
+                                  m_shell.session,
+                                  m_shell.prompter,
+                                  this,
+                                  [this] { return m_shell.AskSaveData(); },
+                                  [this] { configure(ConfigStart::NewSchedule); },
+                                  [this](std::string_view title, std::string_view prompt) {
+                                      return QtPrompter(this).askYesNoCancelDefaultNo(title, prompt,
+                                                                                      Icon::Stop);
+                                  }};
+            run(x);
+        });
     setMenuHandler("mnuUtil_5", [this] { editRosterAt(26); });
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);

@@ -57,6 +57,15 @@ private slots:
         QVERIFY(prompter.askOkCancel("Print Option", "Prepare printer") == Answer::Cancel);
         QVERIFY(script.done());
     }
+
+    // A question whose Yes cannot be undone (deleting a sub for good) answers No to Enter.
+    void enterAnswersNoWhereNoIsPreselected() {
+        QtPrompter prompter;
+        WindowScript script;
+        script.then<QMessageBox>([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); });
+        QVERIFY(prompter.askYesNoCancelDefaultNo("Delete sub", "Delete?") == Answer::No);
+        QVERIFY(script.done());
+    }
 };
 
 QTEST_MAIN(QtPrompterTest)

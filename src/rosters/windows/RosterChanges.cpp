@@ -1,0 +1,289 @@
+#include "rosters/windows/RosterChanges.h"
+
+#include <QDialog>
+
+#include "league/windows/frmAverageInfo.h"
+#include "league/windows/frmNewStart.h"
+#include "rosters/RosterLists.h"
+#include "rosters/RosterOps.h"
+#include "rosters/windows/frmArrangeTeam.h"
+#include "rosters/windows/frmGetTeam.h"
+#include "rosters/windows/frmNewBowler.h"
+#include "rosters/windows/frmNewOrder.h"
+#include "rosters/windows/frmNewSub.h"
+#include "rosters/windows/frmRemoveBowler.h"
+#include "rosters/windows/frmSwapMember.h"
+#include "rosters/windows/frmSwapSub.h"
+#include "scoring/windows/frmGetSub.h"
+
+namespace tolvane {
+
+namespace {
+
+void changed(RosterChangeContext& x) {
+    x.session.DataChanged = true;
+}
+
+bool yes(RosterChangeContext& x, std::string_view title, std::string_view question) {
+    return x.prompter.askYesNo(title, question) == Answer::Yes;
+}
+
+// A refusal checked before anything opens: shown, and the command stops.
+bool refusedUpFront(RosterChangeContext& x, const std::string& why) {
+    if (why.empty()) return false;
+    x.prompter.message(why, "", Icon::Exclamation);
+    return true;
+}
+
+// One new sub: the average choice, then the new-sub window. False when either was cancelled.
+bool addOneSub(RosterChangeContext& x) {
+    if (refusedUpFront(x, addSubRefusal(x.league))) return false;
+    std::optional<AverageEntryMode> mode = frmAverageInfo::choose(x.prompter, x.parent);
+    if (!mode) return false;
+    if (!enterNewSub(x.league, *mode, x.prompter, x.parent)) return false;
+    changed(x);
+    return true;
+}
+
+void addNewSubs(RosterChangeContext& x) {
+    while (addOneSub(x) && yes(x, "Add New Subs", "Would you like to add another sub?")) {
+    }
+}
+
+void addNewBowlers(RosterChangeContext& x) {
+    if (refusedUpFront(x, addSubRefusal(x.league))) return;
+    x.prompter.message("We will add this new bowler as a sub and then swap them to\nthe team "
+                       "replacing an existing bowler with this new bowler");
+    do {
+        // A cancelled new sub ends the command: there is nobody to place.
+        if (!addOneSub(x)) return;
+        frmNewBowler window(x.league, x.prompter, x.parent);
+        window.exec();
+        if (window.replaced()) changed(x);
+    } while (yes(x, "Add another bowler", "Would you like to add another bowler"));
+}
+
+void addBowlerToEachTeam(RosterChangeContext& x) {
+    if (refusedUpFront(x, growRosterRefusal(x.league))) return;
+    if (!yes(x, "Add Another Bowler to Each Team", "Do you really wish add additional bowlers?"))
+        return;
+    League peek = x.league;
+    const std::optional<int> first = peek.newBowlerRecNo();
+    if (!first) {
+        x.prompter.message(NoRecordNumberLeft("bowler"), "", Icon::Exclamation);
+        return;
+    }
+    const int position = x.league.BowlersPerTeam + 1;
+    std::vector<PersonEntry> entries;
+    for (int t = 1; t <= x.league.NumTeams; ++t) {
+        frmNewSub window(x.league.constants, NewPersonMode::Bowler,
+                         QString("New Bowler # %1 for Team %2").arg(position).arg(t), true,
+                         x.prompter, nullptr, x.parent);
+        if (window.exec() != QDialog::Accepted) return;
+        entries.push_back(window.entry());
+    }
+    RosterResult r = AddBowlerToEachTeam(x.league, entries);
+    x.prompter.message(r.message, r.title, r ? Icon::Information : Icon::Exclamation);
+    if (r) changed(x);
+}
+
+void removeBowlerWindow(RosterChangeContext& x) {
+    do {
+        if (refusedUpFront(x, addSubRefusal(x.league))) return;
+        frmRemoveBowler window(x.league, x.prompter, x.parent);
+        window.exec();
+        if (!window.removed()) return;
+        changed(x);
+    } while (yes(x, "Remove bowlers", "Would you like to remove another bowler"));
+}
+
+void keepTemporaryWeek(RosterChangeContext& x) {
+    if (!isSeasonStartFile(x.session)) (void)SaveTempWeek(x.league, x.session, x.prompter);
+}
+
+void removeTwoTeams(RosterChangeContext& x) {
+    if (refusedUpFront(x, removeTeamsRefusal(x.league, false))) return;
+    if (x.askSaveData && x.askSaveData() == Answer::Cancel) return;
+    const std::string question =
+        isSeasonStartFile(x.session)
+            ? "Arrange the teams and place the two teams to remove as the last two teams"
+            : "This routine will save a temorary file called 99xxxxx.Tvl.\nThis will keep this "
+              "weeks data as it was before removing the teams.\n\nArrange the teams and place "
+              "the two teams to remove as the last two teams\nWhen you enter scores for the "
+              "next week, this file will be removed";
+    if (x.prompter.askOkCancel("Remove Last Two Teams", question) != Answer::Ok) return;
+    if (!arrangeTeamOrder(x.league, x.prompter, x.parent)) return;
+    changed(x);
+    const bool toSubs =
+        yes(x, "Save Bowlers to Sub List",
+            "Would you like to move the bowlers on the deleted teams to the sub list?");
+    RemoveTeamsResult r = RemoveLastTwoTeams(x.league, toSubs);
+    if (!r) {
+        x.prompter.message(r.message, r.title, Icon::Exclamation);
+        return;
+    }
+    if (r.askBlindTeam) AskBlindTeamNo(x.league, x.prompter);
+    x.prompter.message(r.message);
+    keepTemporaryWeek(x);
+    changed(x);
+    if (x.rebuildSchedule) x.rebuildSchedule();
+}
+
+// Two teams at the end: their pages typed in the Teams and Bowlers window; an abort there leaves
+// the league as it was.
+void addTwoTeams(RosterChangeContext& x) {
+    if (refusedUpFront(x, addTeamsRefusal(x.league))) return;
+    std::optional<AverageEntryMode> mode = frmAverageInfo::choose(x.prompter, x.parent);
+    if (!mode) return;
+    AddTwoTeams add(x.league);
+    if (RosterResult begun = add.begin(*mode); !begun) {
+        x.prompter.message(begun.message, begun.title, Icon::Exclamation);
+        return;
+    }
+    TeamPages pages;
+    pages.page = [&add](int team) { return add.page(team); };
+    pages.storePage = [&add, &x](int team, const TeamPage& page) {
+        const std::string error = add.storePage(team, page);
+        if (error.empty()) return true;
+        x.prompter.message("The team's entries could not be written (" + error + ").", "",
+                           Icon::Stop);
+        return false;
+    };
+    pages.mode = *mode;
+    pages.firstTeam = add.firstNewTeam();
+    pages.abortQuestion = AddTeamsAbortQuestion;
+    pages.askSaveOnOk = false;
+    RosterResult r;
+    if (frmNewStart::enter(std::move(pages), x.league, x.prompter, x.parent) ==
+        TeamEntryEnd::Finished)
+        r = add.finish();
+    if (!r) {
+        const std::string why = r.message;
+        r = add.abort();
+        if (!why.empty()) x.prompter.message(why, "", Icon::Exclamation);
+        x.prompter.message(r.message);
+        return;
+    }
+    if (!r.message.empty()) x.prompter.message(r.message, r.title, Icon::Exclamation);
+    changed(x);
+    if (x.league.constants.VacantTeamNo() > 0) AskBlindTeamNo(x.league, x.prompter);
+    if (x.rebuildSchedule) x.rebuildSchedule();
+    keepTemporaryWeek(x);
+}
+
+void decrementBowlers(RosterChangeContext& x) {
+    if (refusedUpFront(x, shrinkRosterRefusal(x.league))) return;
+    x.prompter.message(
+        "Arrange the bowler lineup so the bowler to drop is the last bowler in the lineup.");
+    if (!yes(x, "Arrange Bowler Lineup",
+             "Do you really wish decrement your roster by one bowler?")) {
+        x.prompter.message("No Action Taken");
+        return;
+    }
+    for (int t = 1; t <= x.league.NumTeams; ++t) {
+        if (!arrangeRosterOrder(x.league, t, x.parent)) return;
+        changed(x);
+    }
+    if (yes(x, "Remove bowlers",
+            "Would you like to move any of these deleted bowlers to the sub list?")) {
+        x.prompter.message(
+            "Select any bowler that is last on the list and they will be moved to the sub list");
+        removeBowlerWindow(x);
+    }
+    if (!yes(x, "Remove Last Bowler from Each Team", "Proceed with the removal of bowlers?")) {
+        x.prompter.message("No Action Taken");
+        return;
+    }
+    RosterResult r = RemoveLastPosition(x.league);
+    x.prompter.message(r.message, r.title, r ? Icon::Information : Icon::Exclamation);
+    if (!r) return;
+    changed(x);
+    keepTemporaryWeek(x);
+}
+
+// Hide and delete work on the active subs; with none there is nothing to choose.
+bool anyActiveSub(RosterChangeContext& x) {
+    if (activeSubCount(x.league) > 0) return true;
+    x.prompter.beep();
+    x.prompter.message("No subs were found\nSelect Add New Sub", "Hide Sub");
+    return false;
+}
+
+void removeSubs(RosterChangeContext& x) {
+    if (!anyActiveSub(x)) return;
+    for (;;) {
+        std::optional<int> sub =
+            chooseSub(x.league, SubList::Active, "Choose Sub to Delete", x.prompter, x.parent);
+        if (!sub) return;
+        const Answer answer =
+            x.askDeleteSub ? x.askDeleteSub("Delete sub", deleteSubQuestion(x.league, *sub))
+                           : x.prompter.askYesNoCancel(
+                                 "Delete sub", deleteSubQuestion(x.league, *sub), Icon::Stop);
+        if (DeleteSub(x.league, *sub, answer)) changed(x);
+        if (activeSubCount(x.league) < 1 ||
+            !yes(x, "Remove Subs", "Would you like to remove another sub?"))
+            return;
+    }
+}
+
+void hideSubs(RosterChangeContext& x) {
+    if (!anyActiveSub(x)) return;
+    for (;;) {
+        std::optional<int> sub =
+            chooseSub(x.league, SubList::Active, "Choose Sub to Hide", x.prompter, x.parent);
+        if (!sub) return;
+        RosterResult r = HideSub(x.league, *sub);
+        x.prompter.message(r.message, r.title);
+        if (r) changed(x);
+        if (activeSubCount(x.league) < 1 ||
+            !yes(x, "Remove Subs", "Would you like to remove another sub?"))
+            return;
+    }
+}
+
+void recallSub(RosterChangeContext& x) {
+    std::optional<int> sub =
+        chooseSub(x.league, SubList::Hidden, "Choose Sub to Restore", x.prompter, x.parent);
+    if (!sub) return;
+    RosterResult r = RecallSub(x.league, *sub);
+    x.prompter.message(r.message, r.title);
+    if (r) changed(x);
+}
+
+void swapTwoBowlers(RosterChangeContext& x) {
+    frmSwapMember window(x.league, x.prompter, x.parent);
+    window.changed = [&x] { changed(x); };
+    window.exec();
+}
+
+void swapSub(RosterChangeContext& x) {
+    swapSubWithBowler(x.league, x.prompter, x.parent, [&x] { changed(x); });
+}
+
+void arrangeTeams(RosterChangeContext& x) {
+    if (arrangeTeamOrder(x.league, x.prompter, x.parent)) changed(x);
+}
+
+void arrangeLineup(RosterChangeContext& x) {
+    std::optional<int> team = chooseTeam(x.league, x.parent);
+    if (!team) return;
+    if (arrangeRosterOrder(x.league, *team, x.parent)) changed(x);
+}
+
+constexpr RosterMenuCommand Commands[] = {
+    {"mnuArrange_1", addTwoTeams},     {"mnuArrange_2", addNewBowlers},
+    {"mnuArrange_3", addNewSubs},      {"mnuArrange_4", addBowlerToEachTeam},
+    {"mnuArrange_11", removeTwoTeams}, {"mnuArrange_12", removeBowlerWindow},
+    {"mnuArrange_13", removeSubs},     {"mnuArrange_14", decrementBowlers},
+    {"mnuArrange_21", hideSubs},       {"mnuArrange_22", recallSub},
+    {"mnuArrange_31", swapTwoBowlers}, {"mnuArrange_32", swapSub},
+    {"mnuEdit_8", arrangeTeams},       {"mnuEdit_9", arrangeLineup},
+};
+
+} // namespace
+
+std::span<const RosterMenuCommand> rosterChangeCommands() {
+    return Commands;
+}
+
+} // namespace tolvane

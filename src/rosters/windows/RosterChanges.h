@@ -1,0 +1,37 @@
+#pragma once
+// The Edit menu's roster changes: the items of "&Add Remove Teams/Bowlers/Subs", "&Arrange Team
+// Order" and "&Arrange Bowler's Lineup". Each runs its questions and windows to the end; every
+// completed change marks the week changed, and a cancel at any step leaves the league as it was.
+
+#include <QWidget>
+#include <functional>
+#include <span>
+
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+struct RosterChangeContext {
+    League& league;
+    Session& session;
+    Prompter& prompter;
+    QWidget* parent = nullptr;
+    // The unsaved-data question before the teams change (Cancel stops the command).
+    std::function<Answer()> askSaveData;
+    // The configuration window on its Schedule tab with a new schedule to build.
+    std::function<void()> rebuildSchedule;
+    // Yes/No/Cancel with No preselected, for deleting a sub for good (the prompter's
+    // askYesNoCancel when not set).
+    std::function<Answer(std::string_view title, std::string_view prompt)> askDeleteSub;
+};
+
+struct RosterMenuCommand {
+    const char* item; // the menu item's name
+    void (*run)(RosterChangeContext&);
+};
+// Every roster-change item this version carries out.
+std::span<const RosterMenuCommand> rosterChangeCommands();
+
+} // namespace tolvane
