@@ -94,6 +94,25 @@ TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
     EXPECT_EQ(richSheetText(sheetOf(league, true).rtf()).find(notice), std::string::npos);
 }
 
+// A position round pairs the teams as they stand: first meets second, third meets fourth.
+TEST(StandingSheet, PositionRoundPairsByTheStandings) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    const fs::path lanes = folder.path() / LanesFileName;
+    ScheduleRead read = Schedule::read(lanes, league.NumTeams);
+    ASSERT_TRUE(read.schedule) << read.message;
+    read.schedule->setNote(2, PositionRoundNote);
+    ASSERT_EQ(read.schedule->write(lanes), "");
+    league.WeekNo = 3;
+    const WeekPairing pairing = LoadWeekPairing(league, 0, standingPairingSource(league));
+    EXPECT_TRUE(pairing.positionRound);
+    EXPECT_EQ(pairing.teamOrder, (std::vector<int>{0, 4, 2, 1, 3}));
+    // The sheet of week 2 shows the same pairs for the position round ahead.
+    league.WeekNo = 2;
+    const std::string text = richSheetText(sheetOf(league, false).rtf());
+    EXPECT_NE(text.find("09-19: 4-2   1-3"), std::string::npos) << text;
+}
+
 TEST(StandingSheet, WeekZeroKeepsTeamNumberOrder) {
     test::TempFolder folder;
     League league = test::buildSmallLeague(folder.path(), 0);
