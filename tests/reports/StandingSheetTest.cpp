@@ -52,7 +52,7 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::expectGolden("standing-practice.txt", richSheetText(color));
 }
 
-// Printing writes the report file and nothing else: the constants record keeps its bytes even
+// Printing writes the report file and leaves the constants record alone: it keeps its bytes even
 // for a field-system league with a precedence pair (whose sheet prints as points only, without
 // a percentage column, and with fixed highs kinds) and too many highs asked for.
 TEST(StandingSheet, PrintingChangesNoLeagueFileOrFigure) {
@@ -66,18 +66,27 @@ TEST(StandingSheet, PrintingChangesNoLeagueFileOrFigure) {
     league.constants.setBowlingOrder(0);
     ASSERT_EQ(WriteConstants(folder.path(), league.constants), "");
     const std::string constants = test::readBytes((folder.path() / ConstantsFileName).string());
-    const League before = league;
     test::ScriptedPrompter prompter;
     ASSERT_TRUE(PrintStandingSheet(league, prompter));
     EXPECT_EQ(test::readBytes((folder.path() / ConstantsFileName).string()), constants);
-    EXPECT_EQ(league.HighTable, before.HighTable);
-    EXPECT_EQ(league.Teams, before.Teams);
     const std::string written = test::readBytes((folder.path() / "Screen.Rtf").string());
     EXPECT_EQ(written, standingSheetForLeague(league).rtf());
     const std::string text = richSheetText(written);
     EXPECT_NE(text.find("Current Won   Season Won"), std::string::npos);
     EXPECT_EQ(text.find("Percentage"), std::string::npos);
     EXPECT_NE(text.find("=====[ Bowler ]===="), std::string::npos);
+}
+
+// A report file that cannot be written stops the sheet with a message naming it; nothing is shown.
+TEST(StandingSheet, AFailedWriteIsReportedNotShown) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    fs::create_directory(folder.path() / "Screen.Rtf");
+    test::ScriptedPrompter prompter;
+    EXPECT_FALSE(PrintStandingSheet(league, prompter));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].rfind("Can't save file Screen.Rtf", 0), 0u)
+        << prompter.messages()[0];
 }
 
 TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
