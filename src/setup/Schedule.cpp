@@ -418,6 +418,23 @@ WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int
     return p;
 }
 
+void applyPairingSource(WeekPairing& p, const PairingSource& source,
+                        const std::vector<TeamLine>& teams, int numTeams) {
+    if (!p.positionRound) return;
+    numTeams = std::clamp(numTeams, 0, MaxLanePositions);
+    if (static_cast<int>(p.teamOrder.size()) <= numTeams) return;
+    auto valid = [&](int team) { return team >= 1 && team <= numTeams; };
+    if (source.fromTeamLines) {
+        for (int k = 1; k <= numTeams && k < static_cast<int>(teams.size()); ++k) {
+            int team = static_cast<int>(teams[static_cast<std::size_t>(k)][1]);
+            p.teamOrder[k] = valid(team) ? team : 0;
+        }
+    } else if (static_cast<int>(source.standing.size()) >= numTeams) {
+        for (int k = 1; k <= numTeams; ++k)
+            p.teamOrder[k] = valid(source.standing[k - 1]) ? source.standing[k - 1] : 0;
+    }
+}
+
 WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& source) {
     const int numTeams = std::clamp(league.NumTeams, 0, MaxTeams);
     Schedule schedule(numTeams);
@@ -435,18 +452,7 @@ WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& sou
     }
     WeekPairing p = pairingForWeek(schedule, league.WeekNo, offset, numTeams);
     if (!problem.empty()) p.message = problem + " " + p.message;
-    if (p.positionRound) {
-        auto valid = [&](int team) { return team >= 1 && team <= numTeams; };
-        if (source.fromTeamLines) {
-            for (int k = 1; k <= numTeams; ++k) {
-                int team = static_cast<int>(league.Teams[k][1]);
-                p.teamOrder[k] = valid(team) ? team : 0;
-            }
-        } else if (static_cast<int>(source.standing.size()) >= numTeams) {
-            for (int k = 1; k <= numTeams; ++k)
-                p.teamOrder[k] = valid(source.standing[k - 1]) ? source.standing[k - 1] : 0;
-        }
-    }
+    applyPairingSource(p, source, league.Teams, numTeams);
     league.WeekStartLane = p.startLane;
     league.resetTeamOrder();
     for (int k = 1; k <= numTeams; ++k)

@@ -162,6 +162,10 @@ struct PairingSource {
     std::vector<int> standing; // team in place 1, 2, ...
 };
 
+// A position round's order from the source; any other week's pairing is left as it is.
+void applyPairingSource(WeekPairing& pairing, const PairingSource& source,
+                        const std::vector<TeamLine>& teams, int numTeams);
+
 // Reads the league's "Lanes.Tvk" and sets WeekStartLane and TeamOrder for the week WeekNo + offset
 // names (see pairingForWeek). A missing or damaged file keeps the numbered order and says why.
 WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& source = {});

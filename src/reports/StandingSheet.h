@@ -1,0 +1,61 @@
+#pragma once
+// The standing sheet: the league's weekly printout. The league heading, the lane assignments and
+// the officers' lanes, the team standings, the season's (and last week's) high scores, the
+// bowler standings of every team, the subs and the secretary's comments, each a coloured segment
+// of one rich report. Building it reads the week and the league's files and changes neither.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/RichSheet.h"
+#include "reports/SheetNames.h"
+#include "setup/Schedule.h"
+#include "shell/Prompter.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+// The title the report window shows it under.
+inline constexpr std::string_view StandingSheetTitle = "Standing Sheet";
+
+// What the sheet reads: the week, the constants, the names, the lane schedule (nullptr when the
+// league has none) and the week's bowling order (places 1..NumTeams, index 0 unused).
+struct StandingSheetInput {
+    const WeekState& week;
+    const LeagueConstants& constants;
+    const SheetNames& names;
+    const Schedule* schedule = nullptr;
+    std::vector<int> teamOrder;
+    std::string versionStr;
+};
+
+// The comments as printed: every trailing CR LF CR LF removed, then trailing blanks; empty when
+// the comments have fewer than five characters.
+std::string printedComments(const std::string& comments);
+
+// Builds the whole sheet.
+RichSheet BuildStandingSheet(const StandingSheetInput& in, bool colored);
+
+// The league files a sheet reads besides the week.
+struct StandingSheetFiles {
+    SheetNames names;
+    std::optional<Schedule> schedule;
+};
+StandingSheetFiles readStandingSheetFiles(const fs::path& leagueFolder,
+                                          const LeagueConstants& constants, int numTeams);
+
+// The open league's sheet in its colour setting unless `colored` says otherwise. The bowling
+// order is the week's pairing in the schedule, so the sheet of a week is the same whether the
+// week is open or read from its file.
+RichSheet standingSheetForLeague(const League& league, std::optional<bool> colored = {});
+
+// The sheet of a week read from a file of the league, without the open league.
+RichSheet standingSheetForWeek(const fs::path& leagueFolder, const LeagueConstants& constants,
+                               const WeekState& week, std::optional<bool> colored = {});
+
+// The Print menu's standing sheet once the comment editor has been passed: written to the
+// league's "Screen.Rtf". False (after telling the user which file failed) when a write failed.
+[[nodiscard]] bool PrintStandingSheet(const League& league, Prompter& prompter);
+
+} // namespace tolvane

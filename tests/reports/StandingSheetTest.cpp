@@ -1,0 +1,109 @@
+#include "reports/StandingSheet.h"
+
+#include <gtest/gtest.h>
+
+#include "league/PracticeLeague.h"
+#include "league/WeekCycle.h"
+#include "reports/GoldenFile.h"
+#include "reports/LaneSchedule.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SmallLeague.h"
+
+namespace tolvane {
+namespace {
+
+constexpr const char* Version = "7.1.01";
+
+RichSheet sheetOf(const League& league, bool colored) {
+    const StandingSheetFiles files =
+        readStandingSheetFiles(league.folder, league.constants, league.NumTeams);
+    const Schedule* schedule = files.schedule ? &*files.schedule : nullptr;
+    StandingSheetInput in{
+        league, league.constants, files.names, schedule, scheduledTeamOrder(schedule, league),
+        Version};
+    return BuildStandingSheet(in, colored);
+}
+
+TEST(StandingSheet, SmallLeagueGoldens) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    league.Comments = "Banquet on May 3rd.\r\nBring your own pins.\r\n\r\n\r\n\r\n";
+    const std::string color = sheetOf(league, true).rtf();
+    const std::string black = sheetOf(league, false).rtf();
+    test::expectGolden("standing-small.rtf", color);
+    test::expectGolden("standing-small-black.rtf", black);
+    test::expectGolden("standing-small.txt", richSheetText(color));
+    EXPECT_EQ(richSheetText(color), richSheetText(black));
+}
+
+TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
+    test::TempFolder folder;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
+    League league;
+    league.folder = folder.path();
+    league.constants = ReadConstants(folder.path()).constants;
+    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
+    ASSERT_TRUE(read.week) << read.message;
+    static_cast<WeekState&>(league) = *read.week;
+    const std::string color = sheetOf(league, true).rtf();
+    test::expectGolden("standing-practice.rtf", color);
+    test::expectGolden("standing-practice.txt", richSheetText(color));
+}
+
+// Printing writes the report file and nothing else: the constants record keeps its bytes even
+// for a field-system league with a precedence pair (whose sheet prints as points only, without
+// a percentage column, and with fixed highs kinds) and too many highs asked for.
+TEST(StandingSheet, PrintingChangesNoLeagueFileOrFigure) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    league.constants.setFieldSystem(1);
+    league.constants.setTeamPrecedence(8);
+    league.constants.setBowlerPrecedence(7);
+    league.constants.setHighsToPrint(20);
+    league.constants.setNoLaneNumbers(0);
+    league.constants.setBowlingOrder(0);
+    ASSERT_EQ(WriteConstants(folder.path(), league.constants), "");
+    const std::string constants = test::readBytes((folder.path() / ConstantsFileName).string());
+    const League before = league;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(PrintStandingSheet(league, prompter));
+    EXPECT_EQ(test::readBytes((folder.path() / ConstantsFileName).string()), constants);
+    EXPECT_EQ(league.HighTable, before.HighTable);
+    EXPECT_EQ(league.Teams, before.Teams);
+    const std::string written = test::readBytes((folder.path() / "Screen.Rtf").string());
+    EXPECT_EQ(written, standingSheetForLeague(league).rtf());
+    const std::string text = richSheetText(written);
+    EXPECT_NE(text.find("Current Won   Season Won"), std::string::npos);
+    EXPECT_EQ(text.find("Percentage"), std::string::npos);
+    EXPECT_NE(text.find("=====[ Bowler ]===="), std::string::npos);
+}
+
+TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
+    test::TempFolder folder;
+    const std::string notice = "None of the check boxes to include team and bowler's high";
+    for (int weeks : {0, 2}) {
+        League league = test::buildSmallLeague(folder.path(), weeks);
+        league.TeamHighsKind = 0;
+        league.constants.setBowlerHighsKind(0);
+        const std::string text = richSheetText(sheetOf(league, true).rtf());
+        EXPECT_EQ(text.find(notice) != std::string::npos, weeks > 0) << "after week " << weeks;
+    }
+    League league = test::buildSmallLeague(folder.path());
+    EXPECT_EQ(richSheetText(sheetOf(league, true).rtf()).find(notice), std::string::npos);
+}
+
+TEST(StandingSheet, WeekZeroKeepsTeamNumberOrder) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path(), 0);
+    const std::string text = richSheetText(sheetOf(league, false).rtf());
+    const std::size_t first = text.find("Alley Cats"), second = text.find("Pin Pals"),
+                      third = text.find("Split Happens"), fourth = text.find("Gutter Guys");
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_LT(third, fourth);
+}
+
+} // namespace
+} // namespace tolvane
