@@ -1,6 +1,7 @@
 #include "reports/RecapReports.h"
 
 #include "reports/LeagueHeading.h"
+#include "reports/RecapWeeklyHighs.h"
 
 namespace tolvane {
 
@@ -9,6 +10,8 @@ std::string ClassicRecapText(const RecapWeek& in, const ClassicRecapOptions& opt
     LinePrinter out;
     PrintLeagueHeading(out, in.constants, in.week.DateBowled, versionStr);
     PrintClassicRecap(out, in, options);
+    if (in.constants.RecapWeeklyHighs() == 1)
+        PrintWeeklyHighs(out, in.week, in.constants, in.names);
     return out.text();
 }
 

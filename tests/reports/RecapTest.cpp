@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "GoldenFile.h"
+
 #include "reports/ClassicRecap.h"
 #include "reports/IndividualRecaps.h"
 #include "reports/RecapOptionsForm.h"
 #include "reports/RecapReports.h"
+#include "reports/RecapWeeklyHighs.h"
 #include "reports/TrueRecap.h"
 #include "store/WeekFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SmallLeague.h"
 
 using namespace tolvane;
 using tolvane::test::LeagueBuilder;
@@ -496,4 +500,127 @@ TEST(RecapOptionsForm, OkStoresEveryBoxAndAsTheyBowledSetsTheBowlingOrder) {
     EXPECT_EQ(o.hdcpKind, 4);
     EXPECT_TRUE(o.printZeroScores && o.byTeamNumber && o.matchWinsToDate);
     EXPECT_FALSE(f.changesWeekData(c));
+}
+
+namespace {
+
+// The small posted league's weeks 1 and 2 as week files, and a third week made from the second:
+// every regular two pins better in each game, and Maria Novak (sub 1) bowling for team 3 in
+// place of its third bowler.
+std::vector<std::string> smallLeagueSeason(League& league) {
+    const fs::path folder = league.folder;
+    std::vector<std::string> files = {"01Sep05.Tvl", "02Sep12.Tvl", "03Sep19.Tvl"};
+    {
+        TempFolder first;
+        League week1 = test::buildSmallLeague(first.path(), 1);
+        test::mustWrite(writeFileAtomic(folder / files[0], writeWeekFile(week1, "7.1.01")));
+    }
+    saveWeekFile(league, files[1]);
+    league.WeekNo = 3;
+    league.DateBowled = "09-19-2024";
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        TeamLine& team = league.Teams[t];
+        for (int g = 0; g < 3; ++g)
+            team[TeamLine::Game1 + g] = 0;
+        team[TeamLine::ScrSeries] = 0;
+        for (int p = 1; p <= 3; ++p) {
+            BowlerLine& b = league.Bowlers(p, t);
+            if (t == 3 && p == 3) {
+                b[BowlerLine::LineupTeam] = b[BowlerLine::LineupPos] = 0;
+                for (int g = 0; g < 3; ++g)
+                    b[BowlerLine::Game1 + g] = 0;
+                b[BowlerLine::ScrSeries] = 0;
+                continue;
+            }
+            bowl(b, b[BowlerLine::Game1] + 2, b[BowlerLine::Game2] + 2, b[BowlerLine::Game3] + 2);
+        }
+    }
+    BowlerLine& maria = league.Subs[1];
+    maria[BowlerLine::LineupTeam] = 3;
+    maria[BowlerLine::LineupPos] = 1003;
+    bowl(maria, 151, 139, 162);
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        TeamLine& team = league.Teams[t];
+        for (int g = 0; g < 3; ++g) {
+            float sum = 0;
+            for (int p = 1; p <= 3; ++p)
+                sum += league.Bowlers(p, t)[BowlerLine::Game1 + g];
+            if (t == 3) sum += maria[BowlerLine::Game1 + g];
+            team[TeamLine::Game1 + g] = sum;
+            team[TeamLine::ScrSeries] += sum;
+        }
+        team[TeamLine::PinsScr] += team[TeamLine::ScrSeries];
+        team[TeamLine::GamesBowled] += 3;
+    }
+    saveWeekFile(league, files[2]);
+    return files;
+}
+
+} // namespace
+
+TEST(RecapGoldens, ClassicRecapOfTheSmallLeagueInTwoOptionSets) {
+    TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    league.constants.setRecapWeeklyHighs(1);
+    league.constants.setHasAdultMales(1);
+    league.constants.setHasAdultFemales(1);
+    const RecapNames names = RecapNames::read(folder.path());
+
+    ReportOutput out(folder.path());
+    ScriptedPrompter prompter;
+    const ClassicRecapOptions standard = ClassicRecapOptions::fromConstants(league.constants);
+    ASSERT_TRUE(WriteClassicRecap(out, recapOf(league, names), standard, "7.1.01"));
+    ASSERT_TRUE(out.finishReport(prompter));
+    test::expectGolden("recap-classic-small.txt", *readWholeFile(out.textPath()));
+    test::expectGolden("recap-classic-small.rtf", *readWholeFile(out.rtfPath()));
+
+    ClassicRecapOptions asBowled;
+    asBowled.hdcpKind = 4;
+    asBowled.byTeamNumber = true;
+    asBowled.printZeroScores = true;
+    asBowled.scratchTotals = true;
+    asBowled.matchWinsToDate = true;
+    league.constants.setRecapWeeklyHighs(0);
+    test::expectGolden("recap-classic-small-asbowled.txt",
+                       ClassicRecapText(recapOf(league, names), asBowled, "7.1.01"));
+}
+
+TEST(RecapGoldens, TrueRecapOfTheSmallLeague) {
+    TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    const RecapNames names = RecapNames::read(folder.path());
+    ASSERT_GE(league.constants.TeamHdcpMethod(), 2);
+    test::expectGolden("recap-true-small.txt", TrueRecapText(recapOf(league, names)));
+    // scratch team totals, no series points
+    league.constants.setTeamHdcpMethod(1);
+    league.constants.setPointsPerSeries(0);
+    test::expectGolden("recap-true-small-scratch.txt", TrueRecapText(recapOf(league, names)));
+}
+
+TEST(RecapGoldens, IndividualSheetsOfATeamAndASubOverThreeWeeks) {
+    TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    const std::vector<std::string> files = smallLeagueSeason(league);
+    const RecapNames names = RecapNames::read(folder.path());
+    const std::vector<RecapListEntry> list = individualRecapList(league, names, false);
+    auto find = [&](std::string_view name) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const RecapListEntry& e) { return TrimName(e.text) == name; });
+        EXPECT_NE(it, list.end()) << name;
+        return *it;
+    };
+    // the BLIND placeholder is not offered
+    EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                            [](const RecapListEntry& e) { return e.text.rfind("BLIND", 0) == 0; }),
+              0);
+    ScriptedPrompter prompter;
+    ReportOutput out(folder.path());
+    IndividualRecapOptions o;
+    o.showPrebowls = true;
+    const IndividualRecapRun run =
+        RunIndividualRecaps(folder.path(), league.constants, files,
+                            {find("Split Happens"), find("Maria Novak")}, o, prompter, out);
+    ASSERT_TRUE(run.printed);
+    ASSERT_TRUE(out.finishReport(prompter));
+    test::expectGolden("recap-individual-small.txt", *readWholeFile(out.textPath()));
 }
