@@ -6,6 +6,8 @@
 //                                     under the name Save Data proposes and print that name
 //   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice
 //   League")
+//   report LEAGUE_FOLDER standings [--week FILE] [--format txt|rtf|pdf|html] [--out FILE]
+//                                      the standing sheet of the week (the latest unless named)
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "cli/LeagueCheck.h"
+#include "cli/ReportCommand.h"
 #include "cli/TerminalPrompter.h"
 #include "cli/WeekJson.h"
 #include "league/PracticeLeague.h"
@@ -36,7 +39,9 @@ int usage() {
                  "       tolvane-cli show LEAGUE_FOLDER [--week FILE]\n"
                  "       tolvane-cli check LEAGUE_FOLDER\n"
                  "       tolvane-cli post LEAGUE_FOLDER --scores FILE\n"
-                 "       tolvane-cli practice PROGRAM_DIR [NAME]\n";
+                 "       tolvane-cli practice PROGRAM_DIR [NAME]\n"
+                 "       tolvane-cli report LEAGUE_FOLDER standings [--week FILE] "
+                 "[--format txt|rtf|pdf|html] [--out FILE]\n";
     return 2;
 }
 
@@ -220,6 +225,29 @@ int main(int argc, char** argv) {
                                        : std::to_string(problems.size()) + " problem(s) in ")
                   << target.string() << "\n";
         return problems.empty() ? 0 : 1;
+    }
+    if (command == "report") {
+        if (argc < 4) return usage();
+        ReportCommand report;
+        report.folder = target;
+        report.report = argv[3];
+        for (int i = 4; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (i + 1 >= argc) return usage();
+            const std::string value = argv[++i];
+            if (option == "--week") {
+                report.week = value;
+            } else if (option == "--out") {
+                report.out = value;
+            } else if (option == "--format") {
+                const auto format = sheetFormat(value);
+                if (!format) return usage();
+                report.format = *format;
+            } else {
+                return usage();
+            }
+        }
+        return runReportCommand(report, std::cout, std::cerr);
     }
     if (command == "practice") {
         fs::path folder = target / (argc > 3 ? argv[3] : "Practice League");

@@ -24,6 +24,7 @@ namespace tolvane {
     TOPIC(TechnicalHelp, 10780)                                                                    \
     TOPIC(Configuration, 10800)                                                                    \
     TOPIC(Editors, 780)                                                                            \
+    TOPIC(CommentEditor, 540)                                                                      \
     TOPIC(HighGames, 520)                                                                          \
     TOPIC(EditHighGames, 530)                                                                      \
     TOPIC(EnteringScores, 11070)                                                                   \

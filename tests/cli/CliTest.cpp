@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 #include "../reports/GoldenFile.h"
 #include "league/WeekCycle.h"
@@ -253,4 +254,85 @@ TEST(Cli, PostingListsEveryUnmatchedLineAndPostsNothing) {
           "line 9: \"BOWLER 3-1\" matches 2 bowlers of team 3", "Nothing was posted."})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
     EXPECT_EQ(listWeekFiles(league).size(), 1u);
+}
+
+namespace {
+
+// The words of every non-empty line: how a PDF's extracted text compares with the text sheet,
+// whose column blanks the extraction does not keep.
+std::vector<std::string> wordLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string joined;
+        for (std::string word; words >> word;)
+            joined += (joined.empty() ? "" : " ") + word;
+        if (!joined.empty()) out.push_back(joined);
+    }
+    return out;
+}
+
+std::string readFile(const fs::path& p) {
+    return test::readBytes(p.string());
+}
+
+} // namespace
+
+// The standing sheet of the latest week, in every format; the text is the practice league's
+// golden sheet (with this build's version in its heading), the PDF shows the same text and the
+// web page escapes what a team name may hold.
+TEST(Cli, ReportStandingsInEveryFormat) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+
+    CliResult text = cli("report " + quoted(league) + " standings");
+    ASSERT_EQ(text.status, 0);
+    std::string expected = test::readBytes(test::goldenPath("standing-practice.txt"));
+    const std::size_t version = expected.find("Version 7.1.01");
+    ASSERT_NE(version, std::string::npos);
+    expected.replace(version + 8, 6, programVersionStr().substr(0, 6));
+    EXPECT_EQ(text.out, expected);
+
+    const fs::path pdf = programDir.path() / "sheet.pdf";
+    ASSERT_EQ(
+        cli("report " + quoted(league) + " standings --format pdf --out " + quoted(pdf)).status, 0);
+    FILE* pipe = popen(("pdftotext -layout " + quoted(pdf) + " -").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string pdfText;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        pdfText.append(buffer.data(), n);
+    ASSERT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(wordLines(pdfText), wordLines(text.out));
+
+    TeamRec team = GetTeamRec(league, 1);
+    team.setTeamName("Pins & <Needles>");
+    test::mustWrite(PutTeamRec(league, 1, team));
+    const fs::path html = programDir.path() / "sheet.html";
+    ASSERT_EQ(
+        cli("report " + quoted(league) + " standings --format html --out " + quoted(html)).status,
+        0);
+    const std::string page = readFile(html);
+    EXPECT_EQ(page.rfind("<HTML>", 0), 0u);
+    EXPECT_NE(page.find("Pins &amp; &lt;Needles&gt;"), std::string::npos);
+    EXPECT_EQ(page.find("<Needles>"), std::string::npos);
+
+    CliResult rtf = cli("report " + quoted(league) + " standings --format rtf --week 00Start.Tvl");
+    ASSERT_EQ(rtf.status, 0);
+    EXPECT_EQ(rtf.out.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.out.find("Week  0"), std::string::npos);
+}
+
+TEST(Cli, ReportRefusesWhatItCannotMake) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    EXPECT_EQ(cli("report " + quoted(league) + " standings --format doc").status, 2);
+    EXPECT_EQ(cli("report " + quoted(league) + " recap").status, 1);
+    EXPECT_EQ(cli("report " + quoted(league) + " standings --week 99Dec99.Tvl").status, 1);
+    EXPECT_EQ(cli("report " + quoted(programDir.path() / "nowhere") + " standings").status, 1);
+    const fs::path out = programDir.path() / "missing" / "sheet.txt";
+    EXPECT_EQ(cli("report " + quoted(league) + " standings --out " + quoted(out)).status, 1);
 }

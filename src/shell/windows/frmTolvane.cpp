@@ -33,8 +33,10 @@
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
 #include "league/windows/frmSaveDadFiles.h"
+#include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
+#include "reports/windows/frmEditor.h"
 #include "reports/windows/frmNameEditor.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
@@ -259,6 +261,21 @@ void frmTolvane::registerHandlers() {
     };
     setMenuHandler("mnuInput_1", [inputWeek] { inputWeek(false); });
     setMenuHandler("mnuInput_4", [inputWeek] { inputWeek(true); });
+    // The standing sheet: the comment editor first (unless passed by for this sheet), then the
+    // sheet in the report window. A bypass holds for one sheet.
+    setMenuHandler("mnuPrint_1", [this, &session, &prompter] {
+        League& league = m_shell.league;
+        session.ReportTitle = StandingSheetTitle;
+        if (league.constants.EditorBypass() == 0 &&
+            !showCommentEditor(league, session, prompter, this))
+            return;
+        if (PrintStandingSheet(league, prompter))
+            ShowReport(league, session, prompter, ReportRequest{}, this);
+        league.constants.setEditorBypass(0);
+    });
+    setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
+        showCommentEditor(m_shell.league, session, prompter, this);
+    });
     setMenuHandler("mnuPrint_14", [this, &session, &prompter] {
         std::string error = WriteLeagueScheduleReport(m_shell.league);
         if (!error.empty())

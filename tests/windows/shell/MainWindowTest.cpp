@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -19,6 +20,8 @@
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmSaveDadFiles.h"
+#include "reports/windows/frmEditor.h"
+#include "reports/windows/frmRichText.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
@@ -115,7 +118,8 @@ private slots:
         QVERIFY(app.item("mnuEdit_7")->isEnabled());   // High Games exists
         QVERIFY(app.item("mnuPrint_19")->isEnabled()); // Readme File
         QVERIFY(app.item("mnuConfig_1")->isEnabled()); // the configuration window
-        QVERIFY(!app.item("mnuPrint_1")->isEnabled()); // the standing sheet comes later
+        QVERIFY(app.item("mnuPrint_1")->isEnabled());  // the standing sheet
+        QVERIFY(!app.item("mnuPrint_4")->isEnabled()); // the alternate sheet comes later
         QVERIFY(app.item("mnuUtil_11")->isEnabled());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
         QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));
@@ -277,6 +281,47 @@ private slots:
         QVERIFY(constantsOnDisk() != before);
         QVERIFY(!app.item("mnuInput_2")->isVisible());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Bowler Payments"));
+    }
+
+    // Print, Standing Sheet: the comment editor first, then the sheet in the report window; a
+    // bypass holds for one sheet; Cancel in the editor shows nothing.
+    void standingSheetFromThePrintMenu() {
+        App app;
+        fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setEditorPath("RICHEDIT");
+        app.league.constants.setEditorChoiceAlways(0);
+
+        WindowScript cancel;
+        cancel.then<frmEditor>([](frmEditor& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+        app.run("mnuPrint_1", cancel);
+        QVERIFY(cancel.unexpected().isEmpty());
+        QVERIFY(!fs::exists(folder / "Screen.Rtf"));
+
+        QString shown;
+        WindowScript print;
+        print
+            .then<frmEditor>([](frmEditor& w) {
+                child<QPlainTextEdit>(w, "Text1")->setPlainText("Dues are due");
+                QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+            })
+            .then<frmRichText>([&](frmRichText& w) {
+                shown = w.textBox()->toPlainText();
+                w.close();
+            });
+        app.run("mnuPrint_1", print);
+        QVERIFY(print.unexpected().isEmpty());
+        QVERIFY(shown.contains("Pos. No. Team Name"));
+        QVERIFY(shown.contains("Dues are due"));
+        QCOMPARE(app.session.ReportTitle, std::string("Standing Sheet"));
+
+        app.league.constants.setEditorBypass(1);
+        WindowScript bypass;
+        bypass.then<frmRichText>([](frmRichText& w) { w.close(); });
+        app.run("mnuPrint_1", bypass);
+        QVERIFY(bypass.unexpected().isEmpty());
+        QCOMPARE(int(app.league.constants.EditorBypass()), 0);
     }
 
     void saveAndExitQuestions() {

@@ -1,0 +1,45 @@
+#include "reports/CommentEditor.h"
+
+#include <algorithm>
+
+#include "store/LeagueRecords.h"
+#include "store/Numbers.h"
+
+namespace tolvane {
+
+float teamAverage(const WeekState& week) {
+    float sum = 0;
+    int count = 0;
+    for (int t = 1; t <= std::clamp(week.NumTeams, 0, MaxTeams); ++t)
+        for (int p = 1; p <= std::clamp(week.BowlersPerTeam, 0, MaxPositions); ++p) {
+            const float average = Fix(week.Bowlers(p, t)[BowlerLine::CurAvg]);
+            if (average <= 0) continue;
+            sum += average;
+            ++count;
+        }
+    if (count == 0) return 0;
+    return Fix(sum / static_cast<float>(count) * 100.0f) / 100.0f;
+}
+
+std::string teamAverageText(const WeekState& week) {
+    return "Team Average " + formatNumber(teamAverage(week), "##0.00");
+}
+
+CommentEditor::CommentEditor(const League& league)
+    : comments(league.Comments), colored(league.constants.ColorStandings() != 0),
+      bypass(league.constants.EditorBypass() != 0) {}
+
+std::string CommentEditor::store(League& league, Session& session) const {
+    if (comments != league.Comments) {
+        league.Comments = comments;
+        session.DataChanged = true;
+    }
+    LeagueConstants& c = league.constants;
+    const std::int16_t color = colored ? 1 : 0, pass = bypass ? 1 : 0;
+    if (c.ColorStandings() == color && c.EditorBypass() == pass) return {};
+    c.setColorStandings(color);
+    c.setEditorBypass(pass);
+    return WriteConstants(league.folder, c);
+}
+
+} // namespace tolvane

@@ -1,0 +1,93 @@
+// The comment editor: what it shows, what OK stores and what Cancel leaves alone.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "reports/windows/frmEditor.h"
+#include "store/LeagueRecords.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SmallLeague.h"
+#include "support/WindowScript.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+class CommentEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheLeagueAndStoresOnOk() {
+        TempFolder folder;
+        League league = buildSmallLeague(folder.path());
+        league.Comments = "Banquet\r\nin May";
+        league.constants.setColorStandings(1);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditor window(league, session, prompter);
+        window.show();
+        snap(window, "frmEditor");
+        QCOMPARE(window.windowTitle(), QString("Comment Editor"));
+        auto* text = child<QPlainTextEdit>(window, "Text1");
+        QCOMPARE(text->toPlainText(), QString("Banquet\nin May"));
+        QVERIFY(child<QRadioButton>(window, "Option1_0")->isChecked());
+        // Whole-pin averages of the twelve bowlers after two weeks, averaged and cut.
+        QVERIFY(child<QLabel>(window, "Label1")->text().startsWith("Team Average "));
+        QCOMPARE(child<QLabel>(window, "Label1")->text(),
+                 QString::fromStdString(teamAverageText(league)));
+
+        QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton); // Clear
+        QCOMPARE(text->toPlainText(), QString());
+        text->setPlainText("Pay your dues\nby Friday");
+        child<QRadioButton>(window, "Option1_1")->setChecked(true);
+        child<QCheckBox>(window, "Check1")->setChecked(true);
+        QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(league.Comments, std::string("Pay your dues\r\nby Friday"));
+        QVERIFY(session.DataChanged);
+        const LeagueConstants stored = ReadConstants(folder.path()).constants;
+        QCOMPARE(int(stored.ColorStandings()), 0);
+        QCOMPARE(int(stored.EditorBypass()), 1);
+        QVERIFY(prompter.shown().empty());
+    }
+
+    void escapeCancelsAndChangesNothing() {
+        TempFolder folder;
+        League league = buildSmallLeague(folder.path(), 0);
+        league.Comments = "Keep me";
+        Session session;
+        ScriptedPrompter prompter;
+        WindowScript script;
+        script.then<frmEditor>([](frmEditor& w) {
+            child<QPlainTextEdit>(w, "Text1")->setPlainText("Changed");
+            child<QCheckBox>(w, "Check1")->setChecked(true);
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QVERIFY(!showCommentEditor(league, session, prompter, nullptr));
+        QVERIFY(script.done());
+        QCOMPARE(league.Comments, std::string("Keep me"));
+        QCOMPARE(int(league.constants.EditorBypass()), 0);
+        QVERIFY(!session.DataChanged);
+    }
+
+    void teamAverageIsCutNotRounded() {
+        WeekState w;
+        w.NumTeams = 1;
+        w.BowlersPerTeam = 3;
+        const float averages[] = {150.9f, 151.2f, 0};
+        for (int p = 1; p <= 3; ++p)
+            w.Bowlers(p, 1)[BowlerLine::CurAvg] = averages[p - 1];
+        // Whole pins 150 and 151; the bowler without an average is not counted.
+        QCOMPARE(teamAverageText(w), std::string("Team Average 150.50"));
+        w.BowlersPerTeam = 4;
+        w.Bowlers(4, 1)[BowlerLine::CurAvg] = 153.7f; // (150 + 151 + 153) / 3 = 151.333...
+        QCOMPARE(teamAverageText(w), std::string("Team Average 151.33"));
+    }
+};
+
+QTEST_MAIN(CommentEditorTest)
+#include "CommentEditorTest.moc"
