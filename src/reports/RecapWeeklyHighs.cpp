@@ -28,7 +28,9 @@ void WeeklyHigh::offer(float v, const std::string& name) {
         value = v;
         names = name;
     } else if (v == value) {
-        names = names.substr(0, 9) + "+" + name.substr(0, 9);
+        // The first tie keeps 9 characters of each name; every further one adds its 9.
+        const std::string kept = names.find('+') == std::string::npos ? names.substr(0, 9) : names;
+        names = kept + "+" + name.substr(0, 9);
     }
 }
 

@@ -624,3 +624,43 @@ TEST(RecapGoldens, IndividualSheetsOfATeamAndASubOverThreeWeeks) {
     ASSERT_TRUE(out.finishReport(prompter));
     test::expectGolden("recap-individual-small.txt", *readWholeFile(out.textPath()));
 }
+
+TEST(RecapWeeklyHighs, TiesJoinNamesAndOneBowlerNeverTiesWithHimself) {
+    struct Case {
+        std::vector<std::pair<float, std::string>> offers;
+        std::string printed;
+        float value;
+    };
+    const Case cases[] = {
+        {{{200, "Alice Archer"}, {210, "Bruno Baptiste"}}, "Bruno Baptiste", 210},
+        {{{210, "Alice Archer"}, {210, "Bruno Baptiste"}}, "Alice Arc+Bruno Bap", 210},
+        {{{210, "Al"}, {210, "Bo"}, {210, "Cy"}}, "Al+Bo+Cy", 210},
+        {{{210, "Alice Archer"}, {210, "Bruno Baptiste"}, {210, "Carla Castro"}},
+         "Too Many to Print",
+         210},
+        {{{-5, "Alice Archer"}}, "", 0},
+        {{{180, "Maximilian Alexander Worthington"}}, "Maximilian Alexander W", 180},
+    };
+    for (const Case& c : cases) {
+        WeeklyHigh high;
+        for (const auto& [v, name] : c.offers)
+            high.offer(v, name);
+        EXPECT_EQ(high.printedNames(), c.printed);
+        EXPECT_EQ(high.value, c.value);
+    }
+
+    // The week: Alice rolls 200 twice, Bruno (her class) once; she alone holds the high game.
+    TempFolder folder;
+    League league = smallLeague(folder.path());
+    bowl(league.Bowlers(1, 1), 200, 200, 150); // Ann Able, class 2
+    bowl(league.Bowlers(1, 2), 190, 120, 130); // Dee Dunn, class 2
+    bowl(league.Bowlers(2, 2), 230, 120, 130); // Eve East, junior girl
+    const RecapNames names = RecapNames::read(folder.path());
+    const WeeklyHighsTable t = weeklyHighs(league, league.constants, names);
+    EXPECT_EQ(t.byClass[2][0].names, "Ann Able");
+    EXPECT_EQ(t.byClass[4][0].names, "Eve East");
+    LinePrinter out;
+    PrintWeeklyHighs(out, league, league.constants, names);
+    // the junior group follows the adults' because a junior has a high game
+    EXPECT_NE(out.text().find("Eve East"), std::string::npos);
+}
