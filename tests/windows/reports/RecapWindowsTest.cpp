@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "reports/RecapReports.h"
 #include "reports/RecapsDat.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
@@ -76,6 +77,54 @@ private slots:
         QCOMPARE(int(stored.RecapWeeklyHighs()), 1);
         QCOMPARE(int(stored.RecapBypass()), 1);
         QVERIFY(session.DataChanged);
+    }
+
+    void classicRecapFromThePrintMenuPrintsWithTheChosenOptions() {
+        TempFolder folder;
+        League league = test::buildSmallLeague(folder.path(), 2);
+        league.constants.setEditorPath("ASSOCIAT");
+        league.constants.setEditorChoiceAlways(0);
+        league.constants.setRecapBypass(0);
+        Session session;
+        session.VersionStr = "7.1.01";
+        ScriptedPrompter prompter;
+        ReportLaunchers saved = reportLaunchers();
+        QStringList opened;
+        reportLaunchers().openUrl = [&](const QUrl& url) {
+            opened << url.fileName();
+            return true;
+        };
+        RecapSteps steps;
+        steps.teamOrder = [&] {
+            return std::vector<int>(league.TeamOrder.begin(), league.TeamOrder.end());
+        };
+
+        WindowScript cancel;
+        cancel.then<frmPrcpOptions>([](frmPrcpOptions& w) { w.reject(); });
+        ClassicRecapCommand(league, session, prompter, steps, nullptr);
+        QVERIFY(cancel.done());
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!existsInFolder(folder.path(), "Screen.Txt"));
+
+        WindowScript ok;
+        ok.then<frmPrcpOptions>([](frmPrcpOptions& w) {
+            child<QRadioButton>(w, "Option1_2")->click();
+            child<QCheckBox>(w, "Check5")->setChecked(false);
+            child<QPushButton>(w, "Command1")->click();
+        });
+        ClassicRecapCommand(league, session, prompter, steps, nullptr);
+        reportLaunchers() = saved;
+        QVERIFY(ok.done());
+        QCOMPARE(opened, QStringList{"Screen.Txt"});
+        QCOMPARE(QString::fromStdString(session.ReportTitle), QString("Recap Sheet"));
+        ClassicRecapOptions averages = ClassicRecapOptions::fromConstants(league.constants);
+        QCOMPARE(averages.hdcpKind, 3);
+        const RecapNames names = RecapNames::read(folder.path());
+        const RecapWeek week{league, league.constants, steps.teamOrder(), names};
+        const std::string text = *readWholeFile(folder.path() / "Screen.Txt");
+        QCOMPARE(text, ClassicRecapText(week, averages, "7.1.01"));
+        QVERIFY(text.find("High weekly bowlers") == std::string::npos);
+        QVERIFY(readWholeFile(folder.path() / "Screen.Rtf")->rfind("{\\rtf1", 0) == 0);
     }
 
     void individualRecapWindowListsAndChooses() {
