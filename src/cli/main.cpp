@@ -22,6 +22,7 @@
 #include "cli/WeekJson.h"
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
+#include "reports/StandingSheet.h"
 #include "scoring/LineupSession.h"
 #include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
@@ -145,7 +146,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
         return 1;
     }
     league.WeekNo += 1;
-    const WeekPairing pairing = LoadWeekPairing(league, 0);
+    const WeekPairing pairing = LoadWeekPairing(league, 0, standingPairingSource(league));
     if (!pairing.message.empty()) std::cerr << pairing.message << "\n";
     if (pairing.found && !pairing.date.empty()) league.DateBowled = pairing.date;
     if (league.constants.ZeroCurrentWonLost() == 1)

@@ -1,7 +1,7 @@
 #pragma once
 // A look at one week file without opening it: the week is read into a value of its own, so the
-// open league and its unsaved changes are never touched. The text lists the teams with their
-// bowlers' averages and handicaps, then the subs.
+// open league and its unsaved changes are never touched. What is shown is that week's standing
+// sheet.
 
 #include <string>
 
@@ -11,12 +11,13 @@
 namespace tolvane {
 
 struct WeekPreview {
-    std::string text;    // Windows-1252 text, lines ending in "\n"
+    std::string rtf;     // the sheet as rich text
+    std::string text;    // the sheet as Windows-1252 text, lines ending in CR LF
     std::string message; // set when the week could not be read; names the file
     bool ok() const { return message.empty(); }
 };
 
-// `constants` gives the league's name and whether nicknames are shown.
+// `constants` are the league's (the week file holds none of its own).
 WeekPreview previewWeek(const fs::path& folder, const std::string& fileName,
                         const LeagueConstants& constants);
 

@@ -122,6 +122,15 @@ RichSheet standingSheetForWeek(const fs::path& leagueFolder, const LeagueConstan
     return BuildStandingSheet(in, colored.value_or(constants.ColorStandings() != 0));
 }
 
+PairingSource standingPairingSource(const League& league) {
+    PairingSource source;
+    source.standing =
+        BuildTeamStandings(league, league.constants,
+                           SheetNames::load(league.folder, league.constants.UseNicknames() == 1))
+            .teams;
+    return source;
+}
+
 bool PrintStandingSheet(const League& league, Prompter& prompter) {
     const RichSheet sheet = standingSheetForLeague(league);
     ReportOutput out(league.folder);

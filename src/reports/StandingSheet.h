@@ -54,6 +54,10 @@ RichSheet standingSheetForLeague(const League& league, std::optional<bool> color
 RichSheet standingSheetForWeek(const fs::path& leagueFolder, const LeagueConstants& constants,
                                const WeekState& week, std::optional<bool> colored = {});
 
+// What a position round pairs by: the teams in the order of the league's standings (first meets
+// second, third meets fourth).
+PairingSource standingPairingSource(const League& league);
+
 // The Print menu's standing sheet once the comment editor has been passed: written to the
 // league's "Screen.Rtf". False (after telling the user which file failed) when a write failed.
 [[nodiscard]] bool PrintStandingSheet(const League& league, Prompter& prompter);

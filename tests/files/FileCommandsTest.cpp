@@ -360,14 +360,11 @@ TEST_F(FileCommands, APreviewReadsTheWeekOnItsOwn) {
     changeWeek();
     WeekPreview p = previewWeek(folder, "01Sep05.Tvl", league.constants);
     ASSERT_TRUE(p.ok()) << p.message;
-    EXPECT_EQ(p.text.substr(0, p.text.find("\n 2.")),
-              "Test League\n"
-              "Week file 01Sep05.Tvl, week 1, bowled 09-05-2024\n"
-              "\n"
-              " 1. Team 1    won     0  lost     0\n"
-              "    Bowler 1-1                   avg 150  hcp   0\n"
-              "    Bowler 1-2                   avg 150  hcp   0\n");
-    EXPECT_NE(p.text.find("Subs\n    Sam Sub"), std::string::npos);
+    // The week's standing sheet: week 1's heading, lanes, standings, bowlers and subs.
+    for (const char* shown : {"Date Bowled:09-05-2024", "Lane assignment for week 2", "Week  1",
+                              "Pos. No. Team Name", "#[1] Team 1", "Bowler 1-1", "Sam Sub"})
+        EXPECT_NE(p.text.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(p.rtf.rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(session.LeagueFile, "02Sep12.Tvl");
     EXPECT_EQ(league.WeekNo, 2);
     EXPECT_TRUE(session.DataChanged);

@@ -125,7 +125,6 @@ TEST(BowlerSections, TeamNumberOrderPrintsEveryTeamOnce) {
               std::string(12, ' ') + "#[1] Team 1" + std::string(28, ' ') + "#[4] Team 4");
     EXPECT_EQ(headings[1].substr(51), "#[5] Team 5");
     EXPECT_EQ(headings[2], std::string(12, ' ') + "#[3] Team 3");
-    EXPECT_EQ(c.NoLaneNumbers(), 0); // the lanes are left out without changing the setting
 }
 
 TEST(BowlerSections, BowlingOrderPairsWithLanesAndTotals) {

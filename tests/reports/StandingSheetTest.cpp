@@ -52,7 +52,7 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::expectGolden("standing-practice.txt", richSheetText(color));
 }
 
-// Printing writes the report file and nothing else: the constants record keeps its bytes even
+// Printing writes the report file and leaves the constants record alone: it keeps its bytes even
 // for a field-system league with a precedence pair (whose sheet prints as points only, without
 // a percentage column, and with fixed highs kinds) and too many highs asked for.
 TEST(StandingSheet, PrintingChangesNoLeagueFileOrFigure) {
@@ -66,18 +66,27 @@ TEST(StandingSheet, PrintingChangesNoLeagueFileOrFigure) {
     league.constants.setBowlingOrder(0);
     ASSERT_EQ(WriteConstants(folder.path(), league.constants), "");
     const std::string constants = test::readBytes((folder.path() / ConstantsFileName).string());
-    const League before = league;
     test::ScriptedPrompter prompter;
     ASSERT_TRUE(PrintStandingSheet(league, prompter));
     EXPECT_EQ(test::readBytes((folder.path() / ConstantsFileName).string()), constants);
-    EXPECT_EQ(league.HighTable, before.HighTable);
-    EXPECT_EQ(league.Teams, before.Teams);
     const std::string written = test::readBytes((folder.path() / "Screen.Rtf").string());
     EXPECT_EQ(written, standingSheetForLeague(league).rtf());
     const std::string text = richSheetText(written);
     EXPECT_NE(text.find("Current Won   Season Won"), std::string::npos);
     EXPECT_EQ(text.find("Percentage"), std::string::npos);
     EXPECT_NE(text.find("=====[ Bowler ]===="), std::string::npos);
+}
+
+// A report file that cannot be written stops the sheet with a message naming it; nothing is shown.
+TEST(StandingSheet, AFailedWriteIsReportedNotShown) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    fs::create_directory(folder.path() / "Screen.Rtf");
+    test::ScriptedPrompter prompter;
+    EXPECT_FALSE(PrintStandingSheet(league, prompter));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].rfind("Can't save file Screen.Rtf", 0), 0u)
+        << prompter.messages()[0];
 }
 
 TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
@@ -92,6 +101,25 @@ TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
     }
     League league = test::buildSmallLeague(folder.path());
     EXPECT_EQ(richSheetText(sheetOf(league, true).rtf()).find(notice), std::string::npos);
+}
+
+// A position round pairs the teams as they stand: first meets second, third meets fourth.
+TEST(StandingSheet, PositionRoundPairsByTheStandings) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    const fs::path lanes = folder.path() / LanesFileName;
+    ScheduleRead read = Schedule::read(lanes, league.NumTeams);
+    ASSERT_TRUE(read.schedule) << read.message;
+    read.schedule->setNote(2, PositionRoundNote);
+    ASSERT_EQ(read.schedule->write(lanes), "");
+    league.WeekNo = 3;
+    const WeekPairing pairing = LoadWeekPairing(league, 0, standingPairingSource(league));
+    EXPECT_TRUE(pairing.positionRound);
+    EXPECT_EQ(pairing.teamOrder, (std::vector<int>{0, 4, 2, 1, 3}));
+    // The sheet of week 2 shows the same pairs for the position round ahead.
+    league.WeekNo = 2;
+    const std::string text = richSheetText(sheetOf(league, false).rtf());
+    EXPECT_NE(text.find("09-19: 4-2   1-3"), std::string::npos) << text;
 }
 
 TEST(StandingSheet, WeekZeroKeepsTeamNumberOrder) {

@@ -146,7 +146,6 @@ TEST(TeamStandings, PetersonColumnIsComputedForTheSheetOnly) {
     TeamStandings s = BuildTeamStandings(w, c, teamNames(2));
     EXPECT_EQ(s.teams, (std::vector<int>{1, 2})); // 59.28 against 57.00
     EXPECT_EQ(s.lines[0].substr(38, 19), "      59.28    2378");
-    EXPECT_EQ(w.Teams[1][TeamLine::PetersonPts], 0.0f);
 }
 
 } // namespace

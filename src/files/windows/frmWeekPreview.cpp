@@ -1,33 +1,37 @@
 #include "files/windows/frmWeekPreview.h"
 
 #include <QFile>
-#include <QFontDatabase>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "files/WeekPreview.h"
+#include "reports/ReportDocument.h"
+#include "reports/windows/RtfTextDocument.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 
-frmWeekPreview::frmWeekPreview(const std::string& fileName, const std::string& text,
-                               QWidget* parent)
+frmWeekPreview::frmWeekPreview(const std::string& fileName, const std::string& rtf, QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmWeekPreview");
     setWindowTitle("Preview " + fileNameToQString(fileName));
-    auto* view = new QPlainTextEdit(toQString(text));
+    auto* view = new QTextEdit;
     view->setObjectName("Text1");
     view->setReadOnly(true);
-    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setLineWrapMode(QTextEdit::NoWrap);
+    installReportFontSubstitutions();
+    if (std::optional<RtfDocument> doc = readRtf(rtf)) {
+        dropLeadingEmptyParagraphs(*doc);
+        rtfToDocument(*doc, *view->document());
+    }
     DialogButtonRow buttons =
         makeDialogButtons(this, {{"Command1", "&Close", [this] { accept(); }, true}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
     layout->addLayout(buttons.layout);
-    resize(560, 600);
+    resize(720, 640);
 }
 
 void previewWeekWindow(Shell& shell, const std::string& fileName, QWidget* parent) {
@@ -36,7 +40,7 @@ void previewWeekWindow(Shell& shell, const std::string& fileName, QWidget* paren
         shell.prompter.message(preview.message, "Preview", Icon::Exclamation);
         return;
     }
-    frmWeekPreview window(fileName, preview.text, parent);
+    frmWeekPreview window(fileName, preview.rtf, parent);
     window.exec();
 }
 

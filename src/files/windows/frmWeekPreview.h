@@ -1,6 +1,6 @@
 #pragma once
-// A week file shown without opening it: the week's teams, bowlers and subs as text (Text1, fixed
-// pitch, read only) and Command1 "&Close".
+// A week file shown without opening it: the week's standing sheet (Text1, read only, in the
+// sheet's colours) and Command1 "&Close".
 
 #include <QDialog>
 #include <string>
@@ -12,7 +12,8 @@ namespace tolvane {
 class frmWeekPreview : public QDialog {
     Q_OBJECT
 public:
-    frmWeekPreview(const std::string& fileName, const std::string& text, QWidget* parent = nullptr);
+    // `rtf` is the sheet as rich text.
+    frmWeekPreview(const std::string& fileName, const std::string& rtf, QWidget* parent = nullptr);
 };
 
 // Reads `fileName` of the open league into a value of its own and shows it; a week that cannot

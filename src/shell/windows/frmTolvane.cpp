@@ -225,7 +225,9 @@ void frmTolvane::registerHandlers() {
     auto inputWeek = [this, &session, &prompter](bool fromFile) {
         InputWeekSteps steps;
         steps.confirmPairing = [this, &session, &prompter] {
-            switch (showPairTeam(this, m_shell.league, session, prompter)) {
+            // A position round pairs the teams by the standings.
+            switch (showPairTeam(this, m_shell.league, session, prompter,
+                                 standingPairingSource(m_shell.league))) {
             case PairTeamOutcome::Ok:
                 return true;
             case PairTeamOutcome::SplitSeason:

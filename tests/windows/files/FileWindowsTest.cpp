@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QtTest>
 
@@ -256,9 +257,9 @@ private slots:
                 QTimer::singleShot(0, &w, [&w] { click(w, "Command4"); });
             })
             .then<frmWeekPreview>([](frmWeekPreview& w) {
-                QVERIFY(child<QPlainTextEdit>(w, "Text1")
-                            ->toPlainText()
-                            .contains("Week file 01Sep06.Tvl, week 1"));
+                const QString sheet = child<QTextEdit>(w, "Text1")->toPlainText();
+                QVERIFY(sheet.contains("Lane assignment for week 2"));
+                QVERIFY(sheet.contains("Week  1"));
                 click(w, "Command1");
             })
             .then<frmLoadData>([](frmLoadData& w) { click(w, "Command2"); });
