@@ -144,8 +144,7 @@ void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecap
         const int t = options.byTeamNumber ? k : teamInPlace(in.teamOrder, k, teams);
         const TeamLine& team = week.Teams[static_cast<std::size_t>(t)];
         out.line("[" + numberText(static_cast<float>(t)) + "] " +
-                 leftJustify(in.names.teamName(static_cast<int>(team[TeamLine::RecNo])), 30)
-                     .substr(0, 30));
+                 leftJustify(in.names.teamName(lineInt(team[TeamLine::RecNo])), 30).substr(0, 30));
         float avgSum = 0;
         if (asBowled) {
             for (int row = 1; row <= MaxPositions; ++row) {

@@ -227,8 +227,7 @@ std::vector<RecapListEntry> individualRecapList(const WeekState& week, const Rec
     std::vector<RecapListEntry> out;
     const int teams = recapTeamCount(week);
     for (int t = 1; t <= teams; ++t) {
-        const int recNo =
-            static_cast<int>(week.Teams[static_cast<std::size_t>(t)][TeamLine::RecNo]);
+        const int recNo = lineInt(week.Teams[static_cast<std::size_t>(t)][TeamLine::RecNo]);
         const std::string name = names.teamName(recNo);
         if (listedName(name)) out.push_back({true, recNo, name});
     }
@@ -237,16 +236,16 @@ std::vector<RecapListEntry> individualRecapList(const WeekState& week, const Rec
             const BowlerLine& line = week.Bowlers(p, t);
             const std::string name = recapPersonName(names, line, useNicknames).text;
             if (listedName(name))
-                out.push_back({false, static_cast<int>(line[BowlerLine::RecNo]) + 1000,
-                               name + std::string(5, ' ')});
+                out.push_back(
+                    {false, lineInt(line[BowlerLine::RecNo]) + 1000, name + std::string(5, ' ')});
         }
     for (int s = 1; s <= recapSubCount(week); ++s) {
         const BowlerLine& line = week.Subs[static_cast<std::size_t>(s)];
         if (line[BowlerLine::Hidden] != 0) continue;
         const std::string name = recapPersonName(names, line, useNicknames).text;
         if (listedName(name))
-            out.push_back({false, static_cast<int>(line[BowlerLine::RecNo]) + 1000,
-                           name + std::string(8, ' ')});
+            out.push_back(
+                {false, lineInt(line[BowlerLine::RecNo]) + 1000, name + std::string(8, ' ')});
     }
     return out;
 }

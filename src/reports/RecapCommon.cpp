@@ -30,13 +30,17 @@ const BowlrRec* RecapNames::person(int recNo) const {
 
 RecapPersonName recapPersonName(const RecapNames& names, const BowlerLine& line,
                                 bool useNicknames) {
-    const BowlrRec* rec = names.person(static_cast<int>(line[BowlerLine::RecNo]));
+    const BowlrRec* rec = names.person(lineInt(line[BowlerLine::RecNo]));
     if (!rec) return {};
     RecapPersonName out;
     const bool nick = useNicknames && !rec->Nickname().empty();
     out.text = TrimName(displayNames(*rec, nick).BowlerName);
     out.nickname = nick;
     return out;
+}
+
+int lineInt(float v) {
+    return v > -1.0e6f && v < 1.0e6f ? static_cast<int>(v) : 0;
 }
 
 int recapTeamCount(const WeekState& week) {
@@ -64,7 +68,7 @@ std::vector<LineupRows> bowledLineup(const WeekState& week) {
     const int teams = recapTeamCount(week);
     std::vector<LineupRows> rows(static_cast<std::size_t>(teams) + 1, LineupRows{});
     auto place = [&](const BowlerLine& line, int pos, int code) {
-        const int team = static_cast<int>(line[BowlerLine::LineupTeam]);
+        const int team = lineInt(line[BowlerLine::LineupTeam]);
         if (team < 1 || team > teams || pos < 1 || pos > MaxPositions) return;
         int& slot = rows[static_cast<std::size_t>(team)][static_cast<std::size_t>(pos)];
         if (slot == 0) slot = code;
@@ -73,11 +77,11 @@ std::vector<LineupRows> bowledLineup(const WeekState& week) {
     for (int t = 1; t <= teams; ++t)
         for (int p = 1; p <= recapPositionCount(week); ++p) {
             const BowlerLine& line = week.Bowlers(p, t);
-            place(line, static_cast<int>(line[BowlerLine::LineupPos]), p);
+            place(line, lineInt(line[BowlerLine::LineupPos]), p);
         }
     for (int s = 1; s <= recapSubCount(week); ++s) {
         const BowlerLine& line = week.Subs[static_cast<std::size_t>(s)];
-        place(line, static_cast<int>(line[BowlerLine::LineupPos]) - 1000, 1000 + s);
+        place(line, lineInt(line[BowlerLine::LineupPos]) - 1000, 1000 + s);
     }
     return rows;
 }
@@ -91,7 +95,7 @@ int teamInPlace(const std::vector<int>& teamOrder, int k, int numTeams) {
 }
 
 std::string vacantName(float sexCode) {
-    const int code = static_cast<int>(sexCode);
+    const int code = lineInt(sexCode);
     return code > 0 && code % 2 == 0 ? "Vacant Female" : "Vacant Male";
 }
 

@@ -49,6 +49,10 @@ std::vector<LineupRows> bowledLineup(const WeekState& week); // indexed by team,
 // team at k gives k.
 int teamInPlace(const std::vector<int>& teamOrder, int k, int numTeams);
 
+// A line element read as a whole number (record numbers, lineup places, sex codes); a value a
+// damaged file leaves out of any sensible range reads as 0.
+int lineInt(float v);
+
 // The counts of the week, limited to the capacities.
 int recapTeamCount(const WeekState& week);
 int recapPositionCount(const WeekState& week);

@@ -11,7 +11,7 @@ namespace {
 enum { HighGame, HighSeries, OverGame, OverSeries };
 
 int classOf(float sexCode) {
-    const int code = static_cast<int>(sexCode);
+    const int code = lineInt(sexCode);
     return code >= 2 && code <= 4 ? code : 1;
 }
 

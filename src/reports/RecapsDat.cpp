@@ -56,7 +56,7 @@ RecapRecord recapTeamRecord(const WeekState& week, int team, const RecapNames& n
                             const LeagueConstants& c, bool currentWins) {
     const TeamLine& line = week.Teams[static_cast<std::size_t>(team)];
     RecapRecord r = clearedRecord();
-    const int recNo = static_cast<int>(line[TeamLine::RecNo]);
+    const int recNo = lineInt(line[TeamLine::RecNo]);
     r.setRcRecNo(recNoField(recNo));
     r.setRcWeek(recNoField(week.WeekNo));
     r.setRcName(names.teamName(recNo));
@@ -81,7 +81,7 @@ RecapRecord recapTeamRecord(const WeekState& week, int team, const RecapNames& n
 RecapRecord recapPersonRecord(const WeekState& week, const BowlerLine& line, bool sub,
                               const RecapNames& names, const LeagueConstants& c) {
     RecapRecord r = clearedRecord();
-    const int recNo = static_cast<int>(line[BowlerLine::RecNo]);
+    const int recNo = lineInt(line[BowlerLine::RecNo]);
     r.setRcRecNo(recNoField(recNo + 1000));
     r.setRcWeek(recNoField(week.WeekNo));
     r.setRcName(recapPersonName(names, line, c.UseNicknames() == 1).text);

@@ -107,8 +107,7 @@ void PrintTrueRecap(LinePrinter& out, const RecapWeek& in, bool useNicknames) {
         if (k > 1) out.endLine();
         std::string heading =
             std::string(29, ' ') + "[" + numberText(static_cast<float>(t)) + "] " +
-            leftJustify(in.names.teamName(static_cast<int>(team[TeamLine::RecNo])), 30)
-                .substr(0, 30);
+            leftJustify(in.names.teamName(lineInt(team[TeamLine::RecNo])), 30).substr(0, 30);
         out.line(heading.substr(0, Width));
         out.tab(1).print(" Bowler").tab(13).print("Points Won").tab(24).print("Avg");
         out.tab(28).print("Hnd");
