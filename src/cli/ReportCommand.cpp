@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/RecapReportCommand.h"
 #include "league/WeekCycle.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportText.h"
@@ -21,8 +22,9 @@ std::optional<SheetFormat> sheetFormat(const std::string& name) {
 }
 
 std::optional<std::string> reportBytes(const ReportCommand& command, std::string& error) {
-    if (command.report != "standings") {
-        error = "unknown report " + command.report + " (the report is: standings)";
+    if (command.report != "standings" && !isRecapReport(command.report)) {
+        error =
+            "unknown report " + command.report + " (the reports are: standings, recap, true-recap)";
         return std::nullopt;
     }
     std::error_code ec;
@@ -49,6 +51,8 @@ std::optional<std::string> reportBytes(const ReportCommand& command, std::string
         error = read.message;
         return std::nullopt;
     }
+    if (isRecapReport(command.report))
+        return recapReportBytes(command, constants.constants, *read.week, error);
     const RichSheet sheet = standingSheetForWeek(command.folder, constants.constants, *read.week);
     switch (command.format) {
     case SheetFormat::Rtf:

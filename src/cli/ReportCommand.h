@@ -1,8 +1,8 @@
 #pragma once
-// tolvane-cli report LEAGUE_FOLDER standings [--week FILE] [--format txt|rtf|pdf|html]
-// [--out FILE]: a league's standing sheet without the program's window, so a league can publish
-// its sheet every week. The week is read from its file (the latest unless named); the league's
-// files are only read.
+// tolvane-cli report LEAGUE_FOLDER standings|recap|true-recap [--week FILE]
+// [--format txt|rtf|pdf|html] [--out FILE]: a league's standing sheet (or recap) without the
+// program's window, so a league can publish its sheet every week. The week is read from its file
+// (the latest unless named); the league's files are only read.
 
 #include <iosfwd>
 #include <optional>

@@ -6,8 +6,9 @@
 //                                     under the name Save Data proposes and print that name
 //   practice PROGRAM_DIR [NAME]        make the practice league folder NAME (default "Practice
 //   League")
-//   report LEAGUE_FOLDER standings [--week FILE] [--format txt|rtf|pdf|html] [--out FILE]
-//                                      the standing sheet of the week (the latest unless named)
+//   report LEAGUE_FOLDER standings|recap|true-recap [--week FILE] [--format txt|rtf|pdf|html]
+//          [--out FILE]                the standing sheet, classic recap or true recap of the
+//                                      week (the latest unless named)
 
 #include <algorithm>
 #include <cstring>
@@ -41,7 +42,7 @@ int usage() {
                  "       tolvane-cli check LEAGUE_FOLDER\n"
                  "       tolvane-cli post LEAGUE_FOLDER --scores FILE\n"
                  "       tolvane-cli practice PROGRAM_DIR [NAME]\n"
-                 "       tolvane-cli report LEAGUE_FOLDER standings [--week FILE] "
+                 "       tolvane-cli report LEAGUE_FOLDER standings|recap|true-recap [--week FILE] "
                  "[--format txt|rtf|pdf|html] [--out FILE]\n";
     return 2;
 }

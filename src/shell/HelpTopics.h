@@ -38,7 +38,11 @@ namespace tolvane {
     TOPIC(RemoveLeague, 11000)                                                                     \
     TOPIC(Backup, 460)                                                                             \
     TOPIC(Restore, 11280)                                                                          \
-    TOPIC(ChooseDrive, 480)
+    TOPIC(ChooseDrive, 480)                                                                        \
+    TOPIC(RecapOptions, 10540)                                                                     \
+    TOPIC(RecapWeeks, 4490)                                                                        \
+    TOPIC(IndividualRecaps, 4890)                                                                  \
+    TOPIC(RecapSheets, 10820)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

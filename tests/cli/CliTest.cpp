@@ -11,6 +11,7 @@
 
 #include "../reports/GoldenFile.h"
 #include "league/WeekCycle.h"
+#include "reports/ReportText.h"
 #include "setup/Schedule.h"
 #include "shell/Session.h"
 #include "store/LeagueFolder.h"
@@ -325,12 +326,41 @@ TEST(Cli, ReportStandingsInEveryFormat) {
     EXPECT_NE(rtf.out.find("Week  0"), std::string::npos);
 }
 
+// The recaps of the latest week: the classic recap with its rich copy, the true recap's grid; the
+// league folder gets no report file.
+TEST(Cli, ReportRecapsOfTheLatestWeek) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+
+    CliResult classic = cli("report " + quoted(league) + " recap");
+    ASSERT_EQ(classic.status, 0);
+    EXPECT_NE(classic.out.find("Total Gtotal Games   Avg\r\n" + std::string(79, '=')),
+              std::string::npos);
+    CliResult rtf = cli("report " + quoted(league) + " recap --format rtf");
+    ASSERT_EQ(rtf.status, 0);
+    EXPECT_EQ(rtf.out.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.out.find("Total Gtotal Games   Avg"), std::string::npos);
+
+    CliResult grid = cli("report " + quoted(league) + " true-recap");
+    ASSERT_EQ(grid.status, 0);
+    int rows = 0;
+    for (const std::string& line : splitLines(grid.out)) {
+        if (line.empty() || line.rfind(std::string(29, ' ') + "[", 0) == 0) continue;
+        EXPECT_EQ(line.size(), 70u) << line;
+        ++rows;
+    }
+    EXPECT_GT(rows, 10);
+    EXPECT_FALSE(existsInFolder(league, "Screen.Txt"));
+    EXPECT_FALSE(existsInFolder(league, "Screen.Rtf"));
+}
+
 TEST(Cli, ReportRefusesWhatItCannotMake) {
     test::TempFolder programDir;
     ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
     const fs::path league = programDir.path() / "Practice League";
     EXPECT_EQ(cli("report " + quoted(league) + " standings --format doc").status, 2);
-    EXPECT_EQ(cli("report " + quoted(league) + " recap").status, 1);
+    EXPECT_EQ(cli("report " + quoted(league) + " summary").status, 1);
     EXPECT_EQ(cli("report " + quoted(league) + " standings --week 99Dec99.Tvl").status, 1);
     EXPECT_EQ(cli("report " + quoted(programDir.path() / "nowhere") + " standings").status, 1);
     const fs::path out = programDir.path() / "missing" / "sheet.txt";

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "files/windows/FileUtilityWindows.h"
+#include "files/windows/frmBackup.h"
 #include "league/RepairRecords.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"
@@ -33,6 +34,7 @@
 #include "league/windows/frmNewStart.h"
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/StandingSheet.h"
+#include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmNameEditor.h"
@@ -40,6 +42,7 @@
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
+#include "setup/Schedule.h"
 #include "setup/ScheduleReport.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmPairTeam.h"
@@ -284,6 +287,7 @@ void frmTolvane::registerHandlers() {
         else
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
+    registerRecapHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -321,6 +325,41 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuHelp_7", [] { ShowHelp(HelpTopicNo::TechnicalHelp); });
     setMenuHandler("mnuHelp_9",
                    [&session, &prompter] { RunAcrobat(session.ProgramFilesDir, prompter); });
+}
+
+// The recap sheets: the classic and true recaps print the week's pairing from the lane schedule
+// (a position round already bowled keeps the order it was bowled in); the individual sheets read
+// the chosen week files.
+void frmTolvane::registerRecapHandlers() {
+    auto steps = [this] {
+        RecapSteps s;
+        s.configureLanes = [this] { configure(ConfigStart::Schedule); };
+        s.teamOrder = [this] {
+            PairingSource source;
+            source.fromTeamLines = true;
+            LoadWeekPairing(m_shell.league, 0, source);
+            return std::vector<int>(m_shell.league.TeamOrder.begin(),
+                                    m_shell.league.TeamOrder.end());
+        };
+        s.askSaveData = [this] { return m_shell.AskSaveData() != Answer::Cancel; };
+        s.chooseWeekFiles = [this](const std::vector<std::string>& files) {
+            return frmBackup::choose("Individual Recaps", files, HelpTopicNo::RecapWeeks, this);
+        };
+        return s;
+    };
+    setMenuHandler("mnuPrint_2", [this, steps] {
+        TrueRecapCommand(m_shell.league, m_shell.session, m_shell.prompter, steps(), this);
+    });
+    setMenuHandler("mnuPrint_3", [this, steps] {
+        ClassicRecapCommand(m_shell.league, m_shell.session, m_shell.prompter, steps(), this);
+    });
+    setMenuHandler("mnuPrint_9", [this, steps] {
+        IndividualRecapsCommand(m_shell.league, m_shell.session, m_shell.prompter, steps(), this);
+    });
+    setMenuHandler("mnuConfig_3", [this] {
+        ConfigureRecapsCommand(m_shell.league, m_shell.session, m_shell.prompter, this);
+    });
+    setMenuHandler("mnuAccessories_2", [] { ShowHelp(HelpTopicNo::RecapSheets); });
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

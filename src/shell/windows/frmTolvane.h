@@ -96,6 +96,7 @@ private:
     void configure(ConfigStart start);
     void buildStatusBar();
     void placeWindow();
+    void registerRecapHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
