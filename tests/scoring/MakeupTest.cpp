@@ -3,106 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "league/WeekCycle.h"
-#include "scoring/LineupSession.h"
 #include "scoring/Makeup.h"
-#include "scoring/ScoreFile.h"
+#include "scoring/SeasonFixture.h"
 #include "scoring/WeekRewrite.h"
-#include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
 
 namespace tolvane {
 namespace {
 
-class NoQuestions : public PostingQuestions {
-public:
-    void manualWins(const League&, int, int, PairPoints&) override {}
-    void manualPoints(const League&, int, int, int, PairPoints&) override {}
-    bool trackHighSeriesNow(int) override { return false; }
-};
-
-std::string readFile(const fs::path& p) {
-    return readWholeFile(p).value_or("<missing>");
-}
-
-// A league of four teams of three bowlers (scratch, one point a game and one for the series,
-// current points kept for the week only), posted week by week from score lines as the secretary
-// would type them.
-struct Season {
-    test::TempFolder dir;
-    League league;
-    Session session;
-    test::ScriptedPrompter prompter;
-    NoQuestions questions;
-
-    Season() {
-        league = test::LeagueBuilder(dir.path()).teams(4, 3).build();
-        league.constants.setTurboKey(0);
-        league.constants.setTeamHdcpMethod(1);
-        league.constants.setPointsPerGame(1);
-        league.constants.setPointsPerSeries(1);
-        session.VersionStr = "7.1.01";
-        session.LeagueFile = "00START.Tvl";
-        EXPECT_TRUE(SaveWeek(league, session, prompter));
-        EXPECT_TRUE(LoadWeek(league, session, prompter).loaded);
-    }
-    const fs::path& folder() const { return dir.path(); }
-
-    // Posts the next week. `absent` teams bowl nothing and the pair they belong to gets no
-    // points (the secretary clears the won marks of a pair that will bowl a makeup).
-    void post(const std::string& scores, const std::vector<int>& absent = {}) {
-        league.WeekNo += 1;
-        for (TeamLine& team : league.Teams) {
-            team[TeamLine::WonCur] = 0;
-            team[TeamLine::LostCur] = 0;
-        }
-        ResetWeek(league, false);
-        const ScoreFileRead read = readScoreFile(league, scores);
-        ASSERT_TRUE(read.problems.empty()) << read.problems.front();
-        WeekEntry entry(league, prompter);
-        enterScores(entry, read.lines);
-        std::vector<const PairSheet*> sheets;
-        for (int i = 0; i < entry.pairCount(); ++i) {
-            entry.show(i);
-            const bool zeroed = std::any_of(absent.begin(), absent.end(), [&](int t) {
-                return t == entry.topTeam() || t == entry.bottomTeam();
-            });
-            if (zeroed)
-                for (int k : {0, 1, 2, 6})
-                    for (int s = 0; s < 2; ++s)
-                        if (entry.sheet().side(s).won[k] == 1) entry.sheet().clickWon(s, k);
-        }
-        for (int i = 0; i < entry.pairCount(); ++i)
-            sheets.push_back(&entry.sheet(i));
-        PostWeek(league, sheets, questions);
-        session.LeagueFile =
-            "0" + std::to_string(league.WeekNo) + "Week" + std::to_string(league.WeekNo) + ".Tvl";
-        ASSERT_TRUE(SaveWeek(league, session, prompter));
-    }
-
-    // Makes up `file` for the pair (top, bottom) with the makeup side's score lines.
-    std::optional<MakeupResult> makeup(const std::string& file, int top, int bottom,
-                                       const std::string& scores, bool excludeHighs = false) {
-        MakeupSession m(league, session.VersionStr, prompter);
-        if (!m.chooseWeek(file) || !m.chooseTeams(top, bottom, excludeHighs)) return std::nullopt;
-        enterScores(m.entry(), readScoreFile(m.entryLeague(), scores).lines);
-        return m.complete(questions, "Makeup test", {});
-    }
-
-    WeekState week(const std::string& file) const {
-        WeekFileRead r = readWeekState(folder(), file);
-        EXPECT_TRUE(r.week) << r.message;
-        return r.week ? *r.week : WeekState{};
-    }
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> out;
-        for (const std::string& f : listWeekFiles(folder()))
-            out[f] = readFile(folder() / f);
-        return out;
-    }
-};
+using test::readFile;
+using test::Season;
 
 const std::string week1 = "1,1,150,160,170\n1,2,180,175,190\n1,3,140,145,150\n"
                           "2,1,140,150,160\n2,2,200,210,220\n2,3,130,120,140\n"
