@@ -29,6 +29,7 @@ namespace tolvane {
     TOPIC(EnteringScores, 11070)                                                                   \
     TOPIC(BowlerLineup, 8270)                                                                      \
     TOPIC(ChooseSub, 6380)                                                                         \
+    TOPIC(MakeupTeam, 11190)                                                                       \
     TOPIC(Schedule, 650)                                                                           \
     TOPIC(DeleteFiles, 500)                                                                        \
     TOPIC(RemoveLeague, 11000)                                                                     \

@@ -1,11 +1,10 @@
 #pragma once
 // A small league posted week by week from score lines, as the secretary types them, for the tests
 // of changing weeks already saved (makeups, re-input).
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "league/WeekCycle.h"
 #include "scoring/LineupSession.h"
@@ -22,6 +21,11 @@ public:
     void manualPoints(const League&, int, int, int, PairPoints&) override {}
     bool trackHighSeriesNow(int) override { return false; }
 };
+
+// The fixture is shared by GoogleTest and Qt Test suites: a step that fails throws.
+inline void must(bool ok, const std::string& what) {
+    if (!ok) throw std::runtime_error("season fixture: " + what);
+}
 
 inline std::string readFile(const fs::path& p) {
     return readWholeFile(p).value_or("<missing>");
@@ -45,8 +49,8 @@ struct Season {
         league.constants.setPointsPerSeries(1);
         session.VersionStr = "7.1.01";
         session.LeagueFile = "00START.Tvl";
-        EXPECT_TRUE(SaveWeek(league, session, prompter));
-        EXPECT_TRUE(LoadWeek(league, session, prompter).loaded);
+        must(SaveWeek(league, session, prompter), "the season start was not saved");
+        must(LoadWeek(league, session, prompter).loaded, "the season start was not loaded");
     }
     const fs::path& folder() const { return dir.path(); }
 
@@ -63,7 +67,7 @@ struct Season {
         ResetWeek(league, false);
         if (lineup) lineup(league);
         const ScoreFileRead read = readScoreFile(league, scores);
-        ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+        must(read.problems.empty(), read.problems.empty() ? "" : read.problems.front());
         WeekEntry entry(league, prompter);
         enterScores(entry, read.lines);
         std::vector<const PairSheet*> sheets;
@@ -82,7 +86,7 @@ struct Season {
         PostWeek(league, sheets, questions);
         session.LeagueFile =
             "0" + std::to_string(league.WeekNo) + "Week" + std::to_string(league.WeekNo) + ".Tvl";
-        ASSERT_TRUE(SaveWeek(league, session, prompter));
+        must(SaveWeek(league, session, prompter), "the week was not saved");
     }
 
     // Makes up `file` for the pair (top, bottom) with the makeup side's score lines.
@@ -96,7 +100,7 @@ struct Season {
 
     WeekState week(const std::string& file) const {
         WeekFileRead r = readWeekState(folder(), file);
-        EXPECT_TRUE(r.week) << r.message;
+        must(r.week.has_value(), r.message);
         return r.week ? *r.week : WeekState{};
     }
     std::map<std::string, std::string> files() const {
