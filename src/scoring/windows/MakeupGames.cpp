@@ -32,6 +32,7 @@ CopyErrorHandler copyErrorBox(QWidget* parent, const QString& title) {
 
 void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* parent,
                  const MakeupSteps& steps) {
+    if (league.folder.empty()) return;
     if (steps.askSaveData && steps.askSaveData() == Answer::Cancel) return;
     MakeupSession makeup(league, session.VersionStr, prompter);
     prompter.message("Enter the week of the makeup", "Makeup Games");

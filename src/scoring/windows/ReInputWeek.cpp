@@ -13,6 +13,7 @@ namespace tolvane {
 
 void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                          const ReInputSteps& steps) {
+    if (league.folder.empty()) return;
     if (steps.askSaveData && steps.askSaveData() == Answer::Cancel) return;
     const std::optional<ReInputPlan> plan = planReInput(league, session, prompter);
     if (!plan) return;
@@ -38,6 +39,8 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
         prompter.message(text, "Re Input Weekly Scores", Icon::Exclamation);
     }
     WeekEntry entry(league, prompter);
+    // Every pair's lineup is the week's own: the lineup window shows it rather than a default.
+    entry.lineupWeek().chosen.fill(true);
     enterScores(entry, prepared->games);
     entry.show(0);
     frmInputScores window(entry, prompter, parent);
