@@ -87,6 +87,25 @@ TEST(ReInput, TheNewestWeekIsReplacedByTheRetypedGamesUnderItsName) {
     }
 }
 
+TEST(ReInput, ARowWhosePersonIsNotInTheEarlierWeekIsLeftEmpty) {
+    Season s;
+    s.post(week1);
+    // A new person took over team 1's second position for week 2.
+    s.league.Bowlers(2, 1)[BowlerLine::RecNo] = 99;
+    s.post(week2);
+    const auto plan = planReInput(s.league, s.session, s.prompter);
+    ASSERT_TRUE(plan);
+    const auto entry = prepareReInput(s.league, s.session, s.prompter, *plan);
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->notPlaced.size(), 1u);
+    EXPECT_EQ(entry->notPlaced[0].rfind("Team 1, row 2", 0), 0u);
+    // No game of that row lands on the person who held the position in week 1.
+    EXPECT_EQ(entry->games.size(), 11u);
+    for (const ScoreLine& l : entry->games)
+        EXPECT_FALSE(l.team == 1 && l.row == 2);
+    EXPECT_EQ(s.league.LineupFlags[2][1], 0);
+}
+
 TEST(ReInput, RefusedOrWarnedWeeksChangeNothing) {
     Season s;
     s.post(week1);
