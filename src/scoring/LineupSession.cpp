@@ -200,9 +200,15 @@ void LineupSession::clearSide(int side) {
         m_league.LineupFlags[r][s.team] = 0;
 }
 
+void LineupSession::lockSide(int side) {
+    m_sides[side].locked = true;
+    if (m_active == side) m_active = 1 - side;
+}
+
 bool LineupSession::pickRoster(int side, int index) {
     Side& s = m_sides[side];
-    if (s.team == 0 || index < 0 || index >= static_cast<int>(s.roster.size())) return false;
+    if (s.team == 0 || s.locked || index < 0 || index >= static_cast<int>(s.roster.size()))
+        return false;
     m_active = side;
     if (!s.picked) {
         clearSide(side);
@@ -226,7 +232,8 @@ bool LineupSession::pickRoster(int side, int index) {
 
 bool LineupSession::pickSub(int index) {
     Side& s = m_sides[m_active];
-    if (s.team == 0 || index < 0 || index >= static_cast<int>(m_subs.size())) return false;
+    if (s.team == 0 || s.locked || index < 0 || index >= static_cast<int>(m_subs.size()))
+        return false;
     if (!s.picked) {
         clearSide(m_active);
         s.picked = true;
@@ -264,6 +271,7 @@ void LineupSession::writeDefault(int side) {
 }
 
 void LineupSession::redo(int side) {
+    if (m_sides[side].locked) return;
     fillSubs();
     clearSide(side);
     m_active = side;

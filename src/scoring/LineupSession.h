@@ -50,7 +50,14 @@ public:
     bool lineupChanged(int side) const { return m_sides[side].changed; }
 
     int activeSide() const { return m_active; }
-    void setActiveSide(int side) { m_active = side == Right ? Right : Left; }
+    void setActiveSide(int side) {
+        const int wanted = side == Right ? Right : Left;
+        if (!m_sides[wanted].locked) m_active = wanted;
+    }
+    // A side whose lineup may not change (a makeup's team that bowled on its night): its picks
+    // and "&Redo" are refused, and the other side becomes the active one.
+    void lockSide(int side);
+    bool sideLocked(int side) const { return m_sides[side].locked; }
 
     // Picks: a roster entry of a side (by its place in the roster list), or a sub (by its place
     // in the sub list) for the active side. False when refused.
@@ -79,6 +86,7 @@ private:
         std::vector<LineupItem> order;
         bool picked = false;
         bool changed = false;
+        bool locked = false;
     };
     struct Snapshot {
         std::array<std::int16_t, MaxPositions + 1> flags{};

@@ -117,7 +117,7 @@ void PairSheet::fill(const SheetTeam& top, const SheetTeam& bottom) {
         Side& sd = m_sides[s];
         sd.team = t.team;
         sd.vacantTeam = t.vacantTeam;
-        sd.enabled = !t.vacantTeam;
+        sd.enabled = !t.vacantTeam && !m_fixed[s];
         sd.cells[0][0] = " " + t.name;
         sd.rowsShown = std::clamp(static_cast<int>(t.rows.size()), 0, 9);
         for (int r = 1; r <= 9; ++r) {
@@ -178,6 +178,12 @@ void PairSheet::fill(const SheetTeam& top, const SheetTeam& bottom) {
     autoCalculate();
     m_onButtons = false;
     focusGrid(m_sides[Top].enabled ? Top : Bottom);
+}
+
+void PairSheet::setSideFixed(int s, bool fixed) {
+    m_fixed[s] = fixed;
+    m_sides[s].enabled = !m_sides[s].vacantTeam && !fixed;
+    if (!m_sides[s].enabled && m_sides[1 - s].enabled) focusGrid(1 - s);
 }
 
 void PairSheet::moveTo(int s, int row, int col) {

@@ -75,6 +75,10 @@ public:
     // that already hold a series keep their average and handicap cells; typed games stay.
     void fill(const SheetTeam& top, const SheetTeam& bottom);
 
+    // A side whose games are final (a makeup's team that bowled on its night): its grid takes no
+    // keys from the secretary, also after the pair is filled again.
+    void setSideFixed(int s, bool fixed);
+
     // Cells and state.
     const Side& side(int s) const { return m_sides[s]; }
     const std::string& cell(int s, int row, int col) const { return m_sides[s].cells[row][col]; }
@@ -155,6 +159,7 @@ private:
     bool m_locked = false;
     bool m_winsByHand = false;
     std::array<Side, 2> m_sides{};
+    std::array<bool, 2> m_fixed{};
     int m_curSide = 0, m_curRow = 1, m_curCol = FirstGameCol;
     bool m_fresh = true;
     bool m_onButtons = false;

@@ -33,6 +33,7 @@ namespace tolvane {
     TOPIC(ChooseTeam, 8260)                                                                        \
     TOPIC(ArrangeTeams, 4800)                                                                      \
     TOPIC(NewOrder, 6110)                                                                          \
+    TOPIC(MakeupTeam, 11190)                                                                       \
     TOPIC(Schedule, 650)                                                                           \
     TOPIC(DeleteFiles, 500)                                                                        \
     TOPIC(RemoveLeague, 11000)                                                                     \

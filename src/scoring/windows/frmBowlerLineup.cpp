@@ -123,6 +123,9 @@ void frmBowlerLineup::refresh() {
         fillList(m_orders[s], m_session.order(s));
         paint(m_rosters[s], m_session.activeSide() == s);
         paint(m_orders[s], m_session.activeSide() == s);
+        for (QWidget* w : {static_cast<QWidget*>(m_rosters[s]), static_cast<QWidget*>(m_orders[s]),
+                           static_cast<QWidget*>(m_redo[s])})
+            w->setEnabled(!m_session.sideLocked(s));
     }
     fillList(m_subs, m_session.subs());
     paint(m_subs, true);
@@ -201,8 +204,11 @@ void frmBowlerLineup::reject() {
 }
 
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
-                                     std::function<void(int)> showHelp) {
+                                     std::function<void(int)> showHelp,
+                                     std::array<bool, 2> locked) {
     LineupSession session(entry.league(), entry.pairPos(), entry.lineupWeek(), prompter);
+    for (int s = 0; s < 2; ++s)
+        if (locked[static_cast<std::size_t>(s)]) session.lockSide(s);
     frmBowlerLineup window(session, entry.sheet().curSide(), parent);
     window.showHelp = std::move(showHelp);
     window.exec();

@@ -53,8 +53,9 @@ private:
 };
 
 // The lineup window over the shown pair of the week's entry (F5 of score entry); which sides
-// changed.
+// changed. A `locked` side (a makeup's team that bowled on its night) cannot be changed.
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
-                                     std::function<void(int)> showHelp = {});
+                                     std::function<void(int)> showHelp = {},
+                                     std::array<bool, 2> locked = {});
 
 } // namespace tolvane

@@ -43,6 +43,8 @@
 #include "scoring/windows/HighGames.h"
 #include "scoring/windows/InputWeek.h"
 #include "setup/Schedule.h"
+#include "scoring/windows/MakeupGames.h"
+#include "scoring/windows/ReInputWeek.h"
 #include "setup/ScheduleReport.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmPairTeam.h"
@@ -279,6 +281,31 @@ void frmTolvane::registerHandlers() {
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
         showCommentEditor(m_shell.league, session, prompter, this);
+    });
+    setMenuHandler("mnuInput_2", [this, &session, &prompter] {
+        ReInputSteps steps;
+        steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+        steps.confirmPairing = [this, &session, &prompter] {
+            return showPairTeam(this, m_shell.league, session, prompter) == PairTeamOutcome::Ok;
+        };
+        steps.loadWeek = [this](const std::string& file) {
+            m_shell.openWeek(file, m_shell.session.PriorFile);
+        };
+        steps.savedStateChanged = [this] { ShowSavedState(); };
+        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
+        ShowStatus();
+    });
+    setMenuHandler("mnuInput_3", [this, &session, &prompter] {
+        MakeupSteps steps;
+        steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+        steps.chooseWeekFile = [this] {
+            return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
+        };
+        steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
+        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        makeupGames(m_shell.league, session, prompter, this, steps);
+        ShowStatus();
     });
     setMenuHandler("mnuPrint_14", [this, &session, &prompter] {
         std::string error = WriteLeagueScheduleReport(m_shell.league);

@@ -1,0 +1,71 @@
+#include "scoring/WeekRewrite.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace tolvane {
+
+std::string datedBackupFolderName(std::string_view what, const std::tm& when) {
+    char stamp[80];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d%02d%02d", when.tm_year + 1900,
+                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    return std::string(what) + " " + stamp;
+}
+
+std::string datedBackupFolderName(std::string_view what) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return datedBackupFolderName(what, local);
+}
+
+std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
+                                           const std::vector<std::string>& files,
+                                           std::string_view folderName,
+                                           const CopyErrorHandler& onError, Prompter& prompter) {
+    std::string name(folderName);
+    std::error_code ec;
+    for (int n = 2; fs::exists(leagueFolder / name, ec); ++n)
+        name = std::string(folderName) + " (" + std::to_string(n) + ")";
+    if (!fs::create_directory(leagueFolder / name, ec) || ec) {
+        prompter.message("The folder " + name + " for the week files as they are could not be " +
+                             "made (" + ec.message() + "); nothing was changed.",
+                         "Backup", Icon::Stop);
+        return std::nullopt;
+    }
+    const CopyResult copied =
+        CopyFiles(leagueFolder, leagueFolder / name, CopyDirection::Backup, files, onError);
+    if (copied.aborted || !copied.refused.empty()) {
+        prompter.message("The week files could not all be copied into " + name +
+                             "; nothing was changed.",
+                         "Backup", Icon::Stop);
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files,
+                              Prompter& prompter, std::string_view title) {
+    std::vector<WeekFileBytes> written;
+    for (const WeekFileBytes& f : files) {
+        const fs::path path = findInFolder(leagueFolder, f.file);
+        const std::optional<std::string> old = readWholeFile(path);
+        const std::string error =
+            isPlainFileName(f.file) ? writeFileAtomic(path, f.bytes) : "not a valid file name";
+        if (error.empty()) {
+            written.push_back({f.file, old.value_or(std::string())});
+            continue;
+        }
+        std::string undone;
+        for (const WeekFileBytes& w : written)
+            if (!writeFileAtomic(findInFolder(leagueFolder, w.file), w.bytes).empty())
+                undone += "\n" + w.file + " could not be put back either.";
+        prompter.message(f.file + " could not be written (" + error +
+                             "); the week files were left as they were." + undone,
+                         title, Icon::Stop);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tolvane

@@ -1,0 +1,40 @@
+#pragma once
+// Rewriting week files that were saved before: a makeup changes the week it belongs to and every
+// later week, a re-input the week entered again. The files as they were are first copied into a
+// dated folder inside the league folder, so the change can always be undone by hand; then the
+// new files are written, and a write that fails puts back the files already written.
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/Backup.h"
+#include "shell/Prompter.h"
+
+namespace tolvane {
+
+// "Makeup 2026-12-13 070512": what was done and when, a name the folder sorts by.
+std::string datedBackupFolderName(std::string_view what, const std::tm& when);
+// The same for the present moment, local time.
+std::string datedBackupFolderName(std::string_view what);
+
+// Copies `files` of the league folder into the new subfolder `folderName` (a number is added
+// when a folder of that name exists). A failed copy asks `onError`; an aborted copy is reported
+// through the prompter and gives nothing. The folder's name as made.
+std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
+                                           const std::vector<std::string>& files,
+                                           std::string_view folderName,
+                                           const CopyErrorHandler& onError, Prompter& prompter);
+
+struct WeekFileBytes {
+    std::string file;
+    std::string bytes;
+};
+
+// Writes every file whole. When one cannot be written, the files written before it get their
+// old bytes back, the user is told which file failed, and false is returned.
+bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files,
+                              Prompter& prompter, std::string_view title);
+
+} // namespace tolvane

@@ -1,0 +1,33 @@
+#pragma once
+// "&Makeup Games": the week the games belong to, the pair, its lineup and its games; OK posts the
+// pair into that week and every later week file (after copying them into a dated folder of the
+// league folder). Cancel at any step changes no file; the newest week is loaded again at the end.
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "files/Backup.h"
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+#include "store/League.h"
+
+namespace tolvane {
+
+struct MakeupSteps {
+    // The unsaved-data question: Cancel stops the command.
+    std::function<Answer()> askSaveData;
+    // The load-week window: the week file chosen, or nothing when cancelled.
+    std::function<std::optional<std::string>()> chooseWeekFile;
+    // Loads the newest week file again (the league's state after the makeup, or as it was).
+    std::function<void()> reloadLatestWeek;
+    std::function<void(int)> showHelp;
+};
+
+// The question asked when a week file could not be copied: retry, skip it or stop.
+CopyErrorHandler copyErrorBox(QWidget* parent, const QString& title);
+
+void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* parent,
+                 const MakeupSteps& steps);
+
+} // namespace tolvane
