@@ -24,6 +24,12 @@ public:
     // Yes, No or Cancel.
     virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt,
                                   Icon icon = Icon::Question) = 0;
+    // Yes, No or Cancel with No preselected, for a question whose Yes cannot be undone, so that
+    // Enter alone never answers it. Prompters without a preselection ask as askYesNoCancel does.
+    virtual Answer askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
+                                           Icon icon = Icon::Question) {
+        return askYesNoCancel(title, prompt, icon);
+    }
     // Ok or Cancel.
     virtual Answer askOkCancel(std::string_view title, std::string_view prompt,
                                Icon icon = Icon::Question) = 0;

@@ -215,10 +215,8 @@ void removeSubs(RosterChangeContext& x) {
         std::optional<int> sub =
             chooseSub(x.league, SubList::Active, "Choose Sub to Delete", x.prompter, x.parent);
         if (!sub) return;
-        const Answer answer =
-            x.askDeleteSub ? x.askDeleteSub("Delete sub", deleteSubQuestion(x.league, *sub))
-                           : x.prompter.askYesNoCancel(
-                                 "Delete sub", deleteSubQuestion(x.league, *sub), Icon::Stop);
+        const Answer answer = x.prompter.askYesNoCancelDefaultNo(
+            "Delete sub", deleteSubQuestion(x.league, *sub), Icon::Stop);
         if (DeleteSub(x.league, *sub, answer)) changed(x);
         if (activeSubCount(x.league) < 1 ||
             !yes(x, "Remove Subs", "Would you like to remove another sub?"))

@@ -22,9 +22,6 @@ struct RosterChangeContext {
     std::function<Answer()> askSaveData;
     // The configuration window on its Schedule tab with a new schedule to build.
     std::function<void()> rebuildSchedule;
-    // Yes/No/Cancel with No preselected, for deleting a sub for good (the prompter's
-    // askYesNoCancel when not set).
-    std::function<Answer(std::string_view title, std::string_view prompt)> askDeleteSub;
 };
 
 struct RosterMenuCommand {

@@ -21,9 +21,8 @@ public:
                     Icon icon = Icon::Question) override;
     Answer askYesNoCancel(std::string_view title, std::string_view prompt,
                           Icon icon = Icon::Question) override;
-    // Yes, No or Cancel with No preselected, for a question whose Yes cannot be undone.
     Answer askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
-                                   Icon icon = Icon::Question);
+                                   Icon icon = Icon::Question) override;
     Answer askOkCancel(std::string_view title, std::string_view prompt,
                        Icon icon = Icon::Question) override;
     std::optional<std::string> input(std::string_view prompt, std::string_view title,

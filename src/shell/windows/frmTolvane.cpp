@@ -56,7 +56,6 @@
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
-#include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmAboutTolvane.h"
 
 namespace tolvane {
@@ -324,11 +323,7 @@ void frmTolvane::registerHandlers() {
                                   m_shell.prompter,
                                   this,
                                   [this] { return m_shell.AskSaveData(); },
-                                  [this] { configure(ConfigStart::NewSchedule); },
-                                  [this](std::string_view title, std::string_view prompt) {
-                                      return QtPrompter(this).askYesNoCancelDefaultNo(title, prompt,
-                                                                                      Icon::Stop);
-                                  }};
+                                  [this] { configure(ConfigStart::NewSchedule); }};
             run(x);
         });
     setMenuHandler("mnuUtil_5", [this] { editRosterAt(26); });

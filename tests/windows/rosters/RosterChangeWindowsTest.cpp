@@ -75,7 +75,7 @@ private slots:
         session.LeagueFile = "01Jan05.Tvl";
         session.VersionStr = "6.1.05";
         ScriptedPrompter prompter;
-        RosterChangeContext x{league, session, prompter, nullptr, {}, {}, {}};
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
 
         // Add New Sub: the average choice by Enter, the names typed box to box.
         prompter.answer(Answer::No); // another sub?
@@ -149,7 +149,7 @@ private slots:
                             .build();
         Session session;
         ScriptedPrompter prompter;
-        RosterChangeContext x{league, session, prompter, nullptr, {}, {}, {}};
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
         WindowScript script;
         script
             .then<frmGetTeam>([](frmGetTeam& w) {
@@ -184,7 +184,7 @@ private slots:
         session.VersionStr = "6.1.05";
         ScriptedPrompter prompter;
         bool scheduled = false;
-        RosterChangeContext x{league, session, prompter, nullptr, {}, {}, {}};
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
         x.rebuildSchedule = [&scheduled] { scheduled = true; };
         {
             WindowScript script;
@@ -241,7 +241,7 @@ private slots:
                             .build();
         Session session;
         ScriptedPrompter prompter;
-        RosterChangeContext x{league, session, prompter, nullptr, {}, {}, {}};
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
         {
             // Add New Bowler: a cancelled new sub leaves nobody to place.
             WindowScript script;
@@ -284,7 +284,7 @@ private slots:
         League league = LeagueBuilder(folder.path()).teams(3, 1).build();
         Session session;
         ScriptedPrompter prompter;
-        RosterChangeContext x{league, session, prompter, nullptr, {}, {}, {}};
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
         WindowScript script;
         script.then<frmArrangeTeam>([](frmArrangeTeam& w) {
             press(Qt::Key_Down);
