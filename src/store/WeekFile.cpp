@@ -26,6 +26,26 @@ public:
             m_lastWasEnd = true;
             return std::nullopt;
         }
+        // Nearly every token is a plain number that ends at a separator: parse it in place.
+        // Anything else (a sign '+', a decimal comma, text) takes the careful way below.
+        {
+            const char* first = m_text.data() + m_pos;
+            float v = 0;
+            auto [end, ec] = std::from_chars(first, m_text.data() + m_text.size(), v);
+            const std::size_t stop = static_cast<std::size_t>(end - m_text.data());
+            const bool atSeparator = stop == m_text.size() || isSeparator(m_text[stop]);
+            const bool decimalComma = end != first && stop + 1 < m_text.size() &&
+                                      m_text[stop] == ',' && isDigit(m_text[stop - 1]) &&
+                                      isDigit(m_text[stop + 1]);
+            if (ec == std::errc{} && end != first && atSeparator && !decimalComma &&
+                std::isfinite(v)) {
+                m_pos = stop;
+                m_lastWasEnd = false;
+                m_decimalComma = false;
+                m_lastToken = std::string_view(first, stop - (first - m_text.data()));
+                return v;
+            }
+        }
         std::size_t start = m_pos;
         while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
             ++m_pos;
