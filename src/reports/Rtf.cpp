@@ -506,6 +506,9 @@ private:
     void character(char32_t c) {
         const Destination d = state().destination;
         if (d != Destination::Text && d != Destination::FontTable) return;
+        // Control characters are dropped however they are written (\uN as \'hh and plain bytes),
+        // but for the tab and the form feed the text keeps.
+        if (c < 0x20 && c != '\t' && c != '\f') return;
         std::string utf8;
         appendUtf8(utf8, c);
         if (d == Destination::FontTable && c == ';')

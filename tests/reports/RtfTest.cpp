@@ -143,6 +143,15 @@ TEST(Rtf, FontNamesOutsideAsciiAreReadAsTextAndSurviveASave) {
     EXPECT_EQ(readOrFail(writeRtf(doc)), doc);
 }
 
+TEST(Rtf, ControlCharactersAreDroppedHoweverWritten) {
+    // \u1 and \'01 alike: a run of nothing but one is no run, and its font is not kept.
+    RtfDocument doc = readOrFail("{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}}\\f0 x\\f1 \\u1?\\'01\x01}");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].text, "x");
+    EXPECT_EQ(readOrFail(writeRtf(doc)), doc);
+}
+
 TEST(Rtf, DamagedOrForeignInputIsNeverFatal) {
     EXPECT_FALSE(readRtf("plain text, not rich").has_value());
     const char* cases[] = {
