@@ -58,6 +58,14 @@ void PostFullWeek(benchmark::State& state) {
         PostWeek(league, sheets, questions);
         benchmark::DoNotOptimize(league.Teams[1][TeamLine::WonCur]);
     }
+    // Every team bowled its six games and every bowler in the lineup has them counted.
+    for (int t = 1; t <= league.NumTeams; ++t) {
+        if (league.Teams[t][TeamLine::GamesBowled] != start.Teams[t][TeamLine::GamesBowled] + 6 ||
+            league.Bowlers(1, t)[BowlerLine::Games] != start.Bowlers(1, t)[BowlerLine::Games] + 6) {
+            state.SkipWithError("the week was not posted whole");
+            return;
+        }
+    }
 }
 BENCHMARK(PostFullWeek)->Unit(benchmark::kMillisecond);
 

@@ -88,7 +88,7 @@ void StandingSheetFullLeague(benchmark::State& state) {
 BENCHMARK(StandingSheetFullLeague)->Unit(benchmark::kMillisecond);
 
 // The same figures formatted into columns, one line per team and per bowler.
-void BaselineFormatTheSameFigures(benchmark::State& state) {
+void StandingSheetFullLeague_Baseline(benchmark::State& state) {
     const League& league = fullLeague().league;
     for (auto _ : state) {
         std::string out;
@@ -108,6 +108,6 @@ void BaselineFormatTheSameFigures(benchmark::State& state) {
         if (out.empty()) state.SkipWithError("nothing formatted");
     }
 }
-BENCHMARK(BaselineFormatTheSameFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(StandingSheetFullLeague_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

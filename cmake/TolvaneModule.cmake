@@ -7,6 +7,10 @@ function(tolvane_target_defaults target)
                                             -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(TOLVANE_FUZZ)
+    # Coverage for the fuzzer in every library it drives; only the fuzz targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # tolvane_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])

@@ -2,7 +2,7 @@
 
 TOLVANE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev
                   qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
-                  clang-format libzip-dev python3)
+                  clang-format libzip-dev python3 clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()
@@ -27,4 +27,44 @@ build_tree() {
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir"
+}
+
+# The readers of outside bytes under libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
+# fuzz_readers AMOUNT CORPUS [TARGET...]: AMOUNT is a number of inputs per target ("20000") or a
+# time per target ("60s"); CORPUS is the folder that keeps each target's inputs between runs.
+# Without targets every one runs. Stops at the first crash, leak, hang or undefined behaviour,
+# leaving the input that caused it in build-fuzz/artifacts.
+TOLVANE_FUZZ_TARGETS=(week_file team_rec bowlr_rec constants lanes print_settings rtf score_file
+                      old_week old_league)
+
+fuzz_readers() {
+    local amount=$1 corpus=$2
+    shift 2
+    local targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && targets=("${TOLVANE_FUZZ_TARGETS[@]}")
+    local limit="-runs=$amount"
+    [[ $amount == *s ]] && limit="-max_total_time=${amount%s}"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= \
+        -DCMAKE_CXX_FLAGS="-O1 -g" -DTOLVANE_FUZZ=ON -DTOLVANE_SANITIZE=ON \
+        -DTOLVANE_WITH_WINDOWS=OFF -DTOLVANE_WITH_BENCH=OFF "${launcher[@]}" >/dev/null
+    cmake --build build-fuzz --target fuzzers
+    rm -rf build-fuzz/seeds
+    build-fuzz/bin/fuzz_make_seeds tests/data build-fuzz/seeds
+    mkdir -p build-fuzz/artifacts
+    local t log
+    for t in "${targets[@]}"; do
+        mkdir -p "$corpus/$t"
+        log=build-fuzz/artifacts/$t.log
+        if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+            "build-fuzz/bin/fuzz_$t" "$limit" -seed=1 -timeout=10 -rss_limit_mb=2048 \
+            -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus/$t" "build-fuzz/seeds/$t" \
+            >"$log" 2>&1; then
+            tail -n 40 "$log"
+            echo "fuzz_$t failed: see $log and build-fuzz/artifacts/$t-*"
+            return 1
+        fi
+        printf '%-16s %s\n' "$t" "$(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
+    done
 }

@@ -310,6 +310,10 @@ private:
             if (word == "f" && hasParam) {
                 if (!m_fontName.empty()) endFontEntry();
                 m_fontIndex = static_cast<int>(param);
+            } else if (word == "u" && hasParam) {
+                unicodeChar(param); // a name's characters outside the code page
+            } else if (word == "uc" && hasParam) {
+                s.unicodeSkip = static_cast<int>(std::clamp(param, 0L, 10L));
             }
             return;
         }
@@ -470,10 +474,14 @@ private:
             return;
         }
         if (s.destination == Destination::FontTable) {
+            if (m_pendingSkip > 0) {
+                --m_pendingSkip;
+                return;
+            }
             if (b == ';')
                 endFontEntry();
-            else if (m_fontName.size() < RtfLimits::MaxFontNameLength)
-                m_fontName += static_cast<char>(b);
+            else
+                fontNameChar(cp1252ToUtf8(std::string(1, static_cast<char>(b))));
             return;
         }
         if (s.destination == Destination::ColorTable) {
@@ -496,14 +504,32 @@ private:
     }
 
     void character(char32_t c) {
-        if (state().destination != Destination::Text) return;
+        const Destination d = state().destination;
+        if (d != Destination::Text && d != Destination::FontTable) return;
+        // Control characters are dropped however they are written (\uN as \'hh and plain bytes),
+        // but for the tab and the form feed the text keeps.
+        if (c < 0x20 && c != '\t' && c != '\f') return;
         std::string utf8;
         appendUtf8(utf8, c);
-        text(utf8);
+        if (d == Destination::FontTable && c == ';')
+            endFontEntry(); // as a plain ';' does: a name never holds one
+        else if (d == Destination::FontTable)
+            fontNameChar(utf8);
+        else
+            text(utf8);
+    }
+
+    // Font names are UTF-8 like the text, cut to their limit between characters, never inside
+    // one: a name that is not UTF-8 would be written back as other characters.
+    // Control characters (a tab, a line end) are never part of a name.
+    void fontNameChar(std::string_view utf8) {
+        if (utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 0x20) return;
+        if (m_fontName.size() + utf8.size() <= RtfLimits::MaxFontNameLength) m_fontName += utf8;
     }
 
     void unicodeChar(long param) {
-        if (state().destination != Destination::Text) return;
+        const Destination d = state().destination;
+        if (d != Destination::Text && d != Destination::FontTable) return;
         long v = param < 0 ? param + 65536 : param;
         char32_t c = static_cast<char32_t>(v & 0xFFFF);
         if (c >= 0xD800 && c < 0xDC00) {

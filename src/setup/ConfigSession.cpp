@@ -158,7 +158,10 @@ void ConfigSession::cancel(Prompter* prompter) {
         // What the stores changed goes back, field by field (reserved bytes one by one); a field
         // another window stored since keeps its new value.
         LeagueConstants record = m_league.constants;
-        for (const auto& [offset, width] : recordUnits()) {
+        for (const auto& unit : recordUnits()) {
+            // Named copies: a lambda may not capture a structured binding before clang 16.
+            const auto offset = unit.first;
+            const auto width = unit.second;
             auto changed = [&](const LeagueConstants& a, const LeagueConstants& b) {
                 return !std::equal(a.bytes().begin() + offset, a.bytes().begin() + offset + width,
                                    b.bytes().begin() + offset);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace tolvane {
 
@@ -77,37 +78,75 @@ Digits sevenDigits(float v) {
 
 } // namespace
 
-std::string numberDigits(float v) {
-    if (v == 0.0f || std::isnan(v)) return "0";
+void appendNumberDigits(std::string& out, float v) {
+    // Infinity cannot be stored in a league file's Single; like NaN it is written as 0.
+    if (v == 0.0f || !std::isfinite(v)) {
+        out += '0';
+        return;
+    }
+    char buffer[32];
     // Whole numbers below ten million are most of what the files hold: no rounding needed.
-    if (std::fabs(v) < 1e7f && v == std::trunc(v)) return std::to_string(static_cast<long>(v));
-    Digits d = sevenDigits(v);
-    std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::string out = v < 0 ? "-" : "";
-    int e = d.exponent;
+    if (std::fabs(v) < 1e7f && v == std::trunc(v)) {
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(v)).ptr;
+        out.append(buffer, end);
+        return;
+    }
+    // Seven significant digits of |v| as "d.dddddde+XX", rounded exactly as printf's "%.6e".
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(v)),
+                              std::chars_format::scientific, 6)
+                    .ptr;
+    char digits[7];
+    digits[0] = buffer[0];
+    std::memcpy(digits + 1, buffer + 2, 6);
+    int e = 0;
+    std::from_chars(buffer[9] == '+' ? buffer + 10 : buffer + 9, end, e);
+    int n = 7;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    if (v < 0) out += '-';
     if (e >= 7 || e < -4) { // written with an exponent, as 1.5E+07 or 1E-05
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        char exponent[16];
-        std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-        return out + exponent;
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        const int a = std::abs(e);
+        out += 'E';
+        out += e < 0 ? '-' : '+';
+        out += static_cast<char>('0' + a / 10);
+        out += static_cast<char>('0' + a % 10);
+        return;
     }
     if (e >= 0) {
-        std::string whole = digits.substr(0, std::min<std::size_t>(digits.size(), e + 1));
-        while (static_cast<int>(whole.size()) < e + 1)
-            whole += '0';
-        out += whole;
-        if (static_cast<int>(digits.size()) > e + 1) out += "." + digits.substr(e + 1);
-        return out;
+        const int whole = std::min(n, e + 1);
+        out.append(digits, static_cast<std::size_t>(whole));
+        out.append(static_cast<std::size_t>(e + 1 - whole), '0');
+        if (n > e + 1) {
+            out += '.';
+            out.append(digits + e + 1, static_cast<std::size_t>(n - e - 1));
+        }
+        return;
     }
-    return out + "." + std::string(-e - 1, '0') + digits;
+    out += '.';
+    out.append(static_cast<std::size_t>(-e - 1), '0');
+    out.append(digits, static_cast<std::size_t>(n));
+}
+
+std::string numberDigits(float v) {
+    std::string out;
+    appendNumberDigits(out, v);
+    return out;
 }
 
 std::string numberText(float v) {
-    std::string digits = numberDigits(v);
-    return digits[0] == '-' ? digits : " " + digits;
+    std::string out;
+    appendNumberText(out, v);
+    return out;
+}
+
+void appendNumberText(std::string& out, float v) {
+    if (!(v < 0 && std::isfinite(v))) out += ' ';
+    appendNumberDigits(out, v);
 }
 
 std::string formatNumber(float v, std::string_view pattern) {

@@ -42,6 +42,7 @@ std::optional<std::vector<std::string>> RawRecordFile::readAll() const {
     auto bytes = readWholeFile(m_path);
     if (!bytes) return std::nullopt;
     std::vector<std::string> out;
+    out.reserve(bytes->size() / m_size);
     for (std::size_t at = 0; at + m_size <= bytes->size(); at += m_size)
         out.push_back(bytes->substr(at, m_size));
     return out;

@@ -26,12 +26,32 @@ public:
             m_lastWasEnd = true;
             return std::nullopt;
         }
+        // Nearly every token is a plain number that ends at a separator: parse it in place.
+        // Anything else (a sign '+', a decimal comma, text) takes the careful way below.
+        {
+            const char* first = m_text.data() + m_pos;
+            float v = 0;
+            auto [end, ec] = std::from_chars(first, m_text.data() + m_text.size(), v);
+            const std::size_t stop = static_cast<std::size_t>(end - m_text.data());
+            const bool atSeparator = stop == m_text.size() || isSeparator(m_text[stop]);
+            const bool decimalComma = end != first && stop + 1 < m_text.size() &&
+                                      m_text[stop] == ',' && isDigit(m_text[stop - 1]) &&
+                                      isDigit(m_text[stop + 1]);
+            if (ec == std::errc{} && end != first && atSeparator && !decimalComma &&
+                std::isfinite(v)) {
+                m_pos = stop;
+                m_lastWasEnd = false;
+                m_decimalComma = false;
+                m_lastToken = std::string_view(first, stop - (first - m_text.data()));
+                return v;
+            }
+        }
         std::size_t start = m_pos;
         while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
             ++m_pos;
         std::string_view token = m_text.substr(start, m_pos - start);
         m_lastWasEnd = false;
-        m_lastToken = std::string(token);
+        m_lastToken = token;
         m_decimalComma = false;
         // A comma between two digits is a decimal comma ("12,5" written under other regional
         // settings), not a separator: read as two numbers it would shift every later one.
@@ -40,7 +60,7 @@ public:
             std::size_t end = m_pos + 1;
             while (end < m_text.size() && !isSeparator(m_text[end]))
                 ++end;
-            m_lastToken = std::string(m_text.substr(start, end - start));
+            m_lastToken = m_text.substr(start, end - start);
             m_decimalComma = true;
             return std::nullopt;
         }
@@ -60,8 +80,9 @@ public:
     std::string describeFailure() const {
         if (m_lastWasEnd) return "the file ends too early";
         if (m_decimalComma)
-            return "\"" + m_lastToken + "\" has a decimal comma; numbers must use a point";
-        return "\"" + m_lastToken + "\" is not a number";
+            return "\"" + std::string(m_lastToken) +
+                   "\" has a decimal comma; numbers must use a point";
+        return "\"" + std::string(m_lastToken) + "\" is not a number";
     }
 
 private:
@@ -89,7 +110,7 @@ private:
     int m_line = 1;
     bool m_lastWasEnd = false;
     bool m_decimalComma = false;
-    std::string m_lastToken;
+    std::string_view m_lastToken; // the token that failed, for the message
 };
 
 std::string trimBlanks(std::string_view s) {
@@ -99,27 +120,44 @@ std::string trimBlanks(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
+// What is being read, for the message of a failed read. It is put into words only when reading
+// fails: a full week has tens of thousands of numbers and nearly every read succeeds.
+// "bowler 3 of team 7": text, first, join, second, each part there when set.
+struct What {
+    const char* text;
+    int first = 0;
+    const char* join = nullptr;
+    int second = 0;
+
+    std::string str() const {
+        std::string out = text;
+        if (first) out += " " + std::to_string(first);
+        if (join) out += join + std::to_string(second);
+        return out;
+    }
+};
+
 struct Reader {
     NumberStream& in;
     std::optional<WeekReadError> error;
 
-    bool number(float& out, const std::string& what) {
+    bool number(float& out, const What& what) {
         if (error) return false;
         auto v = in.next();
         if (!v) {
-            error = WeekReadError{in.line(), what + ": " + in.describeFailure()};
+            error = WeekReadError{in.line(), what.str() + ": " + in.describeFailure()};
             return false;
         }
         out = *v;
         return true;
     }
     // A number stored in a 16-bit Integer (rounded as the store rounds), within [lo, hi].
-    bool integer(int& out, const std::string& what, int lo = -32768, int hi = 32767) {
+    bool integer(int& out, const What& what, int lo = -32768, int hi = 32767) {
         float v;
         if (!number(v, what)) return false;
         float r = roundHalfEven(v);
         if (r < lo || r > hi) {
-            error = WeekReadError{in.line(), what + " is " + numberDigits(v) + ", outside " +
+            error = WeekReadError{in.line(), what.str() + " is " + numberDigits(v) + ", outside " +
                                                  std::to_string(lo) + ".." + std::to_string(hi)};
             return false;
         }
@@ -128,14 +166,14 @@ struct Reader {
     }
     // One team, bowler or sub line. Element 0 is the record number, the line's identity: it must
     // be a whole number that a record file can hold, or every later use of it goes astray.
-    bool line(float* elements, const std::string& what, bool keepLineup) {
+    bool line(float* elements, const What& what, bool keepLineup) {
         for (int e = 0; e < LineElements; ++e) {
             float v;
             if (!number(v, what)) return false;
             if (e == 0 && !(v >= 0 && v <= MaxRecNo && v == std::trunc(v))) {
-                error = WeekReadError{in.line(), what + ": the record number " + numberDigits(v) +
-                                                     " is not a whole number in 0.." +
-                                                     std::to_string(MaxRecNo)};
+                error = WeekReadError{
+                    in.line(), what.str() + ": the record number " + numberDigits(v) +
+                                   " is not a whole number in 0.." + std::to_string(MaxRecNo)};
                 return false;
             }
             if (keepLineup && (e == 1 || e == 2)) continue;
@@ -208,22 +246,21 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
                      &w.DoubleSpaceTeams,
                      &w.TeamHcpHighAfter};
     for (int i = 0; i < 20; ++i) {
-        std::string what = "header value " + std::to_string(i + 1);
         int value = 0;
-        bool ok = i == 0   ? r.integer(value, "the number of teams", 0, MaxTeams)
-                  : i == 1 ? r.integer(value, "the number of positions per team", 0, MaxPositions)
-                  : i == 2 ? r.integer(value, "the number of bowlers bowling", 0, MaxPositions)
-                  : i == 3 ? r.integer(value, "the number of subs", 0, MaxSubs)
-                           : r.integer(value, what);
+        bool ok = i == 0   ? r.integer(value, {"the number of teams"}, 0, MaxTeams)
+                  : i == 1 ? r.integer(value, {"the number of positions per team"}, 0, MaxPositions)
+                  : i == 2 ? r.integer(value, {"the number of bowlers bowling"}, 0, MaxPositions)
+                  : i == 3 ? r.integer(value, {"the number of subs"}, 0, MaxSubs)
+                           : r.integer(value, {"header value", i + 1});
         if (!ok) return {r.error};
         if (header[i]) *header[i] = value;
     }
-    if (!r.number(w.PaymentsFilled, "header value 21") ||
-        !r.number(w.PotToday, "header value 22") || !r.number(w.PotToDate, "header value 23"))
+    if (!r.number(w.PaymentsFilled, {"header value", 21}) ||
+        !r.number(w.PotToday, {"header value", 22}) || !r.number(w.PotToDate, {"header value", 23}))
         return {r.error};
     for (int i = 24; i <= 77; ++i) {
         float ignored;
-        if (!r.number(ignored, "header value " + std::to_string(i))) return {r.error};
+        if (!r.number(ignored, {"header value", i})) return {r.error};
     }
     stream.skipRestOfLine();
     if (w.ScoreSheetValue < 0 || w.ScoreSheetValue > 19) w.ScoreSheetValue = 0;
@@ -232,27 +269,23 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
         if (options.progress) options.progress();
     };
     for (int t = 1; t <= w.NumTeams; ++t) {
-        if (!r.line(w.Teams[t].data(), "team " + std::to_string(t), false)) return {r.error};
+        if (!r.line(w.Teams[t].data(), {"team", t}, false)) return {r.error};
         step();
     }
     for (int t = 1; t <= w.NumTeams; ++t) {
         for (int p = 1; p <= w.BowlersPerTeam; ++p)
-            if (!r.line(w.Bowlers(p, t).data(),
-                        "bowler " + std::to_string(p) + " of team " + std::to_string(t),
-                        options.keepLineup))
+            if (!r.line(w.Bowlers(p, t).data(), {"bowler", p, " of team ", t}, options.keepLineup))
                 return {r.error};
         step();
     }
     for (int s = 1; s <= w.NumSubs; ++s) {
-        if (!r.line(w.Subs[s].data(), "sub " + std::to_string(s), options.keepLineup))
-            return {r.error};
+        if (!r.line(w.Subs[s].data(), {"sub", s}, options.keepLineup)) return {r.error};
         step();
     }
     tolvane::HighTable highs;
     for (int c = 1; c <= HighTable::Categories; ++c) {
         for (int k = 1; k <= HighTable::Ranks; ++k) {
-            std::string what =
-                "high-score list " + std::to_string(c) + ", place " + std::to_string(k);
+            const What what{"high-score list", c, ", place ", k};
             int recNo = 0, score = 0;
             if (!r.integer(recNo, what) || !r.integer(score, what)) return {r.error};
             highs.at(c, k) = {static_cast<std::int16_t>(recNo), static_cast<std::int16_t>(score)};
@@ -276,7 +309,7 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
 }
 
 void appendNumber(std::string& out, float v) {
-    out += numberText(v);
+    appendNumberText(out, v);
     out += ' ';
 }
 

@@ -125,6 +125,33 @@ TEST(Rtf, WhatTheWriterWritesReadsBackToTheSameRuns) {
     }
 }
 
+TEST(Rtf, FontNamesOutsideAsciiAreReadAsTextAndSurviveASave) {
+    // Font names in the code page (\'hh) and as \uN with a fallback, one long enough to be cut
+    // where a two-byte character falls on the limit, and one with a tab in it.
+    const std::string longName(RtfLimits::MaxFontNameLength - 1, 'F');
+    const std::string file = "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Caf\\'e9;}{\\f1 \\u12354?\\u-3?x;}"
+                             "{\\f2 " +
+                             longName +
+                             "\\'e9;}{\\f3 Tab\tbed;}}"
+                             "\\f0 a\\f1 b\\f2 c\\f3 d}";
+    RtfDocument doc = readOrFail(file);
+    ASSERT_EQ(doc.paragraphs.at(0).runs.size(), 4u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].format.font, "Caf\xc3\xa9");
+    EXPECT_EQ(doc.paragraphs[0].runs[1].format.font, "\xe3\x81\x82\xef\xbf\xbdx");
+    EXPECT_EQ(doc.paragraphs[0].runs[2].format.font, longName);
+    EXPECT_EQ(doc.paragraphs[0].runs[3].format.font, "Tabbed");
+    EXPECT_EQ(readOrFail(writeRtf(doc)), doc);
+}
+
+TEST(Rtf, ControlCharactersAreDroppedHoweverWritten) {
+    // \u1 and \'01 alike: a run of nothing but one is no run, and its font is not kept.
+    RtfDocument doc = readOrFail("{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}}\\f0 x\\f1 \\u1?\\'01\x01}");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].text, "x");
+    EXPECT_EQ(readOrFail(writeRtf(doc)), doc);
+}
+
 TEST(Rtf, DamagedOrForeignInputIsNeverFatal) {
     EXPECT_FALSE(readRtf("plain text, not rich").has_value());
     const char* cases[] = {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
 #include "store/Numbers.h"
 
 using namespace tolvane;
@@ -12,6 +17,12 @@ TEST(Numbers, FixTruncatesTowardZeroInSinglePrecision) {
     float product = 150.0f * pct;
     EXPECT_EQ(Fix(product), 135.0f);
     EXPECT_EQ(Fix(30.0f * pct), 27.0f);
+    // Values no whole-number type holds (read from a damaged record) stay as they are.
+    EXPECT_EQ(Fix(1.09277e24f), 1.09277e24f);
+    EXPECT_EQ(Fix(-3e38f), -3e38f);
+    EXPECT_EQ(Fix(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Fix(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_FALSE(std::signbit(Fix(-0.5f)));
 }
 
 TEST(Numbers, RoundHalfEven) {
@@ -95,4 +106,30 @@ TEST(Numbers, JustifiedNumbersSpillLeftInsteadOfLosingDigits) {
     EXPECT_EQ(rightJustify("42", 5), "   42");
     EXPECT_EQ(rightJustify("123456", 5), "123456");
     EXPECT_EQ(leftJustify("ab", 4), "ab  ");
+}
+
+TEST(Numbers, NumberDigitsAgreeWithPrintfOverTheFloatRange) {
+    // The seven-digit form is printf's "%.7G" without the zero before the point and with a
+    // two-digit exponent; sweeping the floats by a prime stride reaches every binade and sign.
+    auto reference = [](float v) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
+        std::string s = buffer;
+        if (s.starts_with("0.")) s.erase(0, 1);
+        if (s.starts_with("-0.")) s.erase(1, 1);
+        return s;
+    };
+    for (std::uint64_t bits = 1; bits < 0x7F800000u; bits += 65521) {
+        for (std::uint32_t sign : {0u, 0x80000000u}) {
+            const std::uint32_t b = static_cast<std::uint32_t>(bits) | sign;
+            float v;
+            std::memcpy(&v, &b, sizeof v);
+            ASSERT_EQ(numberDigits(v), reference(v)) << std::hexfloat << v;
+        }
+    }
+    // Values that cannot be stored are written as 0.
+    EXPECT_EQ(numberDigits(std::numeric_limits<float>::quiet_NaN()), "0");
+    EXPECT_EQ(numberDigits(std::numeric_limits<float>::infinity()), "0");
+    EXPECT_EQ(numberText(-std::numeric_limits<float>::infinity()), " 0");
+    EXPECT_EQ(numberText(-0.0f), " 0");
 }

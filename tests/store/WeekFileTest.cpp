@@ -262,3 +262,50 @@ TEST(WeekFile, RecordNumbersMustBeWholeNumbersARecordFileHolds) {
     keepLineup.keepLineup = true;
     EXPECT_FALSE(readWeekFile(withRecNo(9, "-1"), week, keepLineup).ok());
 }
+
+TEST(WeekFile, AFullSizeLeagueSurvivesASaveAndALoad) {
+    // Every line filled with whole numbers, negatives and fractions of up to six digits (what a
+    // season holds), every high-table place taken.
+    WeekState week;
+    week.NumTeams = MaxTeams;
+    week.BowlersPerTeam = week.BowlersBowling = MaxPositions;
+    week.NumSubs = MaxSubs;
+    week.WeekNo = 30;
+    week.DateBowled = "03-27-2025";
+    week.Comments = "Full league";
+    int n = 0;
+    auto fill = [&n](auto& line) {
+        line[0] = static_cast<float>(++n);
+        for (int e = 1; e < LineElements; ++e) {
+            const int k = n * 31 + e * 7;
+            line[e] = k % 5 == 0   ? static_cast<float>(k % 300)
+                      : k % 5 == 1 ? -static_cast<float>(k % 250)
+                      : k % 5 == 2 ? static_cast<float>(k % 100000) / 100.0f
+                      : k % 5 == 3 ? static_cast<float>(k % 1000) / 1000.0f
+                                   : static_cast<float>(k) * 0.25f;
+        }
+    };
+    for (int t = 1; t <= MaxTeams; ++t) {
+        fill(week.Teams[t]);
+        for (int p = 1; p <= MaxPositions; ++p)
+            fill(week.Bowlers(p, t));
+    }
+    for (int s = 1; s <= MaxSubs; ++s)
+        fill(week.Subs[s]);
+    for (int c = 1; c <= HighTable::Categories; ++c)
+        for (int k = 1; k <= HighTable::Ranks; ++k)
+            week.HighTable.at(c, k) = {static_cast<std::int16_t>(c * 100 + k),
+                                       static_cast<std::int16_t>(k % 3 ? 300 - k : k - 300)};
+
+    const std::string written = writeWeekFile(week, "7.1.01");
+    WeekState back;
+    ASSERT_TRUE(readWeekFile(written, back).ok());
+    EXPECT_EQ(back.Teams, week.Teams);
+    EXPECT_EQ(back.Subs, week.Subs);
+    for (int t = 1; t <= MaxTeams; ++t)
+        for (int p = 1; p <= MaxPositions; ++p)
+            ASSERT_EQ(back.Bowlers(p, t), week.Bowlers(p, t)) << p << " of " << t;
+    EXPECT_EQ(back.HighTable, week.HighTable);
+    EXPECT_EQ(back.Comments, week.Comments);
+    EXPECT_EQ(writeWeekFile(back, "7.1.01"), written);
+}

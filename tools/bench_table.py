@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table from Google Benchmark JSON files (medians of repetitions): wall and
+CPU time of each benchmark, the CPU time of its baseline (the benchmark named <name>_Baseline) and
+their ratio, and the target it is held to. Ratios and targets use CPU time, which other work on a
+shared machine disturbs far less than wall time; the main window's figure is its wall time from
+making the window to the first paint."""
+import json
+import sys
+
+# name -> (target text, check on (ms, ratio))
+TARGETS = {
+    "FormatWeek": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
+    "ParseWeek": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
+    "SaveWeek": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
+    "LoadWeek": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
+    "PostFullWeek": ("< 5 ms", lambda ms, r: ms < 5),
+    "StandingSheetFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
+    "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
+}
+
+
+def ms(bench, key):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench.get("time_unit", "ns")]
+    return bench[key] * scale
+
+
+def main(files):
+    results = {}  # name -> (wall ms, cpu ms)
+    errors = []
+    for path in files:
+        with open(path) as f:
+            data = json.load(f)
+        for b in data["benchmarks"]:
+            name = b.get("run_name", b["name"]).split("/")[0]
+            if b.get("error_occurred"):
+                errors.append(f"{name}: {b.get('error_message')}")
+                continue
+            manual = "manual_time" in b["name"]
+            figures = (ms(b, "real_time"), ms(b, "real_time" if manual else "cpu_time"))
+            if b.get("aggregate_name") == "median" or name not in results:
+                if b.get("run_type") == "iteration" or b.get("aggregate_name") == "median":
+                    results[name] = figures
+    rows = []
+    for name, (wall, cpu) in results.items():
+        if name.endswith("_Baseline"):
+            continue
+        base = results.get(name + "_Baseline")
+        ratio = cpu / base[1] if base else None
+        target, check = TARGETS.get(name, ("", None))
+        met = "" if check is None else ("met" if check(cpu, ratio) else "MISSED")
+        rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{base[1]:.2f}" if base else "",
+                     f"{ratio:.2f}x" if ratio else "", target, met))
+    header = ("Benchmark", "wall ms", "cpu ms", "baseline cpu ms", "ratio", "target", "")
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
+    for r in [header] + rows:
+        print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    for e in errors:
+        print("ERROR", e)
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
