@@ -20,7 +20,8 @@ struct WeeklyHigh {
 // The four highs of each class (index 1..4): high game, high series, most pins over average in a
 // game, most pins over average in the series.
 struct WeeklyHighsTable {
-    std::array<std::array<WeeklyHigh, 4>, 5> byClass{};
+    // No braced initializer: clang 14 crashes evaluating it, and every WeeklyHigh starts empty.
+    std::array<std::array<WeeklyHigh, 4>, 5> byClass;
 };
 WeeklyHighsTable weeklyHighs(const WeekState& week, const LeagueConstants& c,
                              const RecapNames& names);
