@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
+#include "files/windows/CopyErrorBox.h"
 #include "files/windows/frmBackup.h"
 #include "files/windows/frmCDrive.h"
 #include "files/windows/frmDeleteFiles.h"
@@ -35,18 +35,7 @@ public:
         return frmBackup::choose(toQString(caption), files, topic, m_parent);
     }
     CopyErrorChoice copyError(const std::string& file, const std::string& reason) override {
-        QMessageBox box(QMessageBox::Warning, toQString(m_caption),
-                        toQString(reason) + "\n\n" + fileNameToQString(file),
-                        QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, m_parent);
-        box.setDefaultButton(QMessageBox::Retry);
-        switch (box.exec()) {
-        case QMessageBox::Retry:
-            return CopyErrorChoice::Retry;
-        case QMessageBox::Ignore:
-            return CopyErrorChoice::Ignore;
-        default:
-            return CopyErrorChoice::Abort;
-        }
+        return askCopyError(m_parent, toQString(m_caption), file, reason);
     }
     std::optional<std::string>
     chooseLeagueToRemove(const std::vector<std::string>& names) override {

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/windows/ChoiceList.h"
 #include "store/League.h"
-
-class QListWidget;
 
 namespace tolvane {
 
@@ -21,13 +20,10 @@ public:
     // The chosen team's place, 1..NumTeams, when OK chose one.
     std::optional<int> chosenTeam() const { return m_chosen; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void choose();
 
-    QListWidget* m_list = nullptr;
+    ChoiceList* m_list = nullptr;
     std::optional<int> m_chosen;
 };
 

@@ -1,8 +1,8 @@
 #include "scoring/windows/MakeupGames.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
+#include "files/windows/CopyErrorBox.h"
 #include "scoring/Makeup.h"
 #include "scoring/WeekRewrite.h"
 #include "scoring/windows/WindowPostingQuestions.h"
@@ -12,23 +12,6 @@
 #include "shell/windows/Codec.h"
 
 namespace tolvane {
-
-CopyErrorHandler copyErrorBox(QWidget* parent, const QString& title) {
-    return [parent, title](const std::string& file, const std::string& reason) {
-        QMessageBox box(QMessageBox::Warning, title,
-                        toQString(reason) + "\n\n" + fileNameToQString(file),
-                        QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, parent);
-        box.setDefaultButton(QMessageBox::Retry);
-        switch (box.exec()) {
-        case QMessageBox::Retry:
-            return CopyErrorChoice::Retry;
-        case QMessageBox::Ignore:
-            return CopyErrorChoice::Ignore;
-        default:
-            return CopyErrorChoice::Abort;
-        }
-    };
-}
 
 void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* parent,
                  const MakeupSteps& steps) {

@@ -24,9 +24,6 @@ struct MakeupSteps {
     std::function<void(int)> showHelp;
 };
 
-// The question asked when a week file could not be copied: retry, skip it or stop.
-CopyErrorHandler copyErrorBox(QWidget* parent, const QString& title);
-
 void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* parent,
                  const MakeupSteps& steps);
 

@@ -1,5 +1,6 @@
 #include "scoring/windows/ReInputWeek.h"
 
+#include "files/windows/CopyErrorBox.h"
 #include "scoring/Posting.h"
 #include "scoring/ReInput.h"
 #include "scoring/WeekEntry.h"

@@ -1,7 +1,6 @@
 #include "scoring/windows/frmGetSub.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +18,7 @@ frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWi
     : QDialog(parent), m_choices(std::move(choices)) {
     setObjectName("frmGetSub");
     setWindowTitle(caption.isEmpty() ? QString("Select Sub number ") : caption);
-    m_list = new QListWidget(this);
+    m_list = new ChoiceList(this);
     m_list->setObjectName("List1");
     m_list->setFlow(QListView::TopToBottom);
     m_list->setWrapping(true);
@@ -29,8 +28,7 @@ frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWi
         item->setData(Qt::UserRole, c.sub);
     }
     if (m_list->count() > 0) m_list->setCurrentRow(0);
-    m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmGetSub::choose);
+    connect(m_list, &ChoiceList::chosen, this, &frmGetSub::choose);
 
     const char* captions[] = {"&OK", "&Cancel", "&New Sub", "&Swap Sub With Bowler", "&Help"};
     auto* buttons = new QHBoxLayout;
@@ -55,24 +53,11 @@ frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWi
 }
 
 void frmGetSub::choose() {
-    QListWidgetItem* item = m_list->currentItem();
-    if (!item) {
+    m_chosen = m_list->currentChoice();
+    if (m_chosen)
+        accept();
+    else
         reject();
-        return;
-    }
-    m_chosen = item->data(Qt::UserRole).toInt();
-    accept();
-}
-
-bool frmGetSub::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            choose();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<int> chooseSub(const League& league, SubList which, const QString& caption,

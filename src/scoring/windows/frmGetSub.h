@@ -10,8 +10,7 @@
 
 #include "scoring/SubChoices.h"
 #include "shell/Prompter.h"
-
-class QListWidget;
+#include "shell/windows/ChoiceList.h"
 
 namespace tolvane {
 
@@ -23,14 +22,11 @@ public:
     std::optional<int> chosenSub() const { return m_chosen; }
     std::function<void(int)> showHelp;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void choose();
 
     std::vector<SubChoice> m_choices;
-    QListWidget* m_list = nullptr;
+    ChoiceList* m_list = nullptr;
     std::optional<int> m_chosen;
 };
 
