@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "rosters/windows/RosterBoxKeys.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {
@@ -196,27 +197,8 @@ bool RosterBowlerPage::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int index =
         static_cast<int>(std::find(m_boxes.begin(), m_boxes.end(), box) - m_boxes.begin());
-    auto moveTo = [&](int by) {
-        for (int i = index + by; i >= 0 && i < Boxes; i += by)
-            if (m_boxes[i]->isVisible()) {
-                m_boxes[i]->setFocus();
-                m_boxes[i]->selectAll();
-                return;
-            }
-        store(index);
-    };
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        moveTo(1);
-        return true;
-    case Qt::Key_Up:
-        moveTo(-1);
-        return true;
-    default:
-        break;
-    }
+    const auto storeHere = [&] { store(index); };
+    if (moveAmongBoxesByKey(key->key(), m_boxes, index, storeHere)) return true;
     const QString text = key->text();
     if (text.size() == 1 && text[0].isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
         const QChar c = text[0];
