@@ -53,13 +53,17 @@ fuzz_readers() {
     rm -rf build-fuzz/seeds
     build-fuzz/bin/fuzz_make_seeds tests/data build-fuzz/seeds
     mkdir -p build-fuzz/artifacts
+    # The targets' scratch league folders go to memory when it can hold them: the league writer
+    # syncs every file it saves, and on a disk that sync, not the code under test, sets the pace.
+    local scratch=${TMPDIR:-/tmp}
+    [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
     local t log
     for t in "${targets[@]}"; do
         mkdir -p "$corpus/$t"
         log=build-fuzz/artifacts/$t.log
-        if ! UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-            "build-fuzz/bin/fuzz_$t" "$limit" -seed=1 -timeout=10 -rss_limit_mb=2048 \
-            -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus/$t" "build-fuzz/seeds/$t" \
+        if ! TMPDIR=$scratch UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            ASAN_OPTIONS=detect_leaks=1 "build-fuzz/bin/fuzz_$t" "$limit" -seed=1 -timeout=10 \
+            -rss_limit_mb=2048 -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus/$t" "build-fuzz/seeds/$t" \
             >"$log" 2>&1; then
             tail -n 40 "$log"
             echo "fuzz_$t failed: see $log and build-fuzz/artifacts/$t-*"

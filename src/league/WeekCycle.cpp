@@ -12,21 +12,19 @@ namespace {
 // Every bowler slot and sub takes the sex code of its person record. A person whose record is
 // missing from the file keeps the code the line has.
 void refreshSexCodes(League& league) {
-    // The file is read once and only the records the lines name are looked at: a full league's
-    // people file is as large as its week file.
-    const std::optional<std::string> file = readWholeFile(league.file(BowlerFileName));
-    const int whole = file ? static_cast<int>(file->size() / BowlrRec::Size) : 0;
+    // One pass over the people file keeps only each record's code: a full league's people file
+    // is as large as its week file, and a load should not cost the reading of it twice over.
+    std::vector<std::int16_t> codes(1); // codes[recNo]; record 0 is no one
+    RecordFile<BowlrRec>(league.file(BowlerFileName)).forEach([&](int, const BowlrRec& rec) {
+        codes.push_back(rec.SexCode());
+    });
+    const int whole = static_cast<int>(codes.size()) - 1;
     auto refresh = [&](BowlerLine& line) {
         int recNo = static_cast<int>(line[BowlerLine::RecNo]);
-        if (recNo == 0) {
+        if (recNo == 0)
             line[BowlerLine::SexCode] = 0;
-        } else if (recNo > 0 && recNo <= whole) {
-            BowlrRec rec;
-            rec.assign(std::span(reinterpret_cast<const std::uint8_t*>(file->data()) +
-                                     static_cast<std::size_t>(recNo - 1) * BowlrRec::Size,
-                                 BowlrRec::Size));
-            line[BowlerLine::SexCode] = rec.SexCode();
-        }
+        else if (recNo > 0 && recNo <= whole)
+            line[BowlerLine::SexCode] = codes[static_cast<std::size_t>(recNo)];
     };
     for (int t = 1; t <= league.NumTeams; ++t)
         for (int p = 1; p <= league.BowlersPerTeam; ++p)

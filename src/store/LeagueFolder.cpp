@@ -38,20 +38,37 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
         return std::nullopt;
     }
     std::string out(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == out.size()) out.resize(out.size() + 4096);
-        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
+    // Reads into buf until it is full or the file ends; the count read, or nothing on an error.
+    auto readInto = [fd](char* buf, std::size_t size) -> std::optional<std::size_t> {
+        std::size_t got = 0;
+        while (got < size) {
+            ssize_t n = ::read(fd, buf + got, size - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
         }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+        return got;
+    };
+    std::optional<std::size_t> got = readInto(out.data(), out.size());
+    // A file that grew after its size was taken is read on to its end through a small buffer,
+    // so the usual case never copies the whole file into a larger string.
+    if (got && *got == out.size()) {
+        char more[4096];
+        for (;;) {
+            std::optional<std::size_t> extra = readInto(more, sizeof more);
+            if (!extra) {
+                got.reset();
+                break;
+            }
+            out.append(more, *extra);
+            *got += *extra;
+            if (*extra < sizeof more) break;
+        }
     }
     ::close(fd);
-    out.resize(got);
+    if (!got) return std::nullopt;
+    out.resize(*got);
     return out;
 }
 

@@ -38,14 +38,31 @@ std::string RawRecordFile::write(int recNo, std::string_view bytes) const {
     return reason;
 }
 
-std::optional<std::vector<std::string>> RawRecordFile::readAll() const {
-    auto bytes = readWholeFile(m_path);
-    if (!bytes) return std::nullopt;
-    std::vector<std::string> out;
-    out.reserve(bytes->size() / m_size);
-    for (std::size_t at = 0; at + m_size <= bytes->size(); at += m_size)
-        out.push_back(bytes->substr(at, m_size));
-    return out;
+bool RawRecordFile::forEach(const Visitor& visit) const {
+    int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // 128 records a block: some 48 KB for the people file, small enough to be reused by the
+    // allocator from one call to the next.
+    std::vector<std::uint8_t> block(m_size * 128);
+    int recNo = 0;
+    for (;;) {
+        std::size_t got = 0;
+        while (got < block.size()) {
+            ssize_t n = ::read(fd, block.data() + got, block.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ::close(fd);
+                return false;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        for (std::size_t at = 0; at + m_size <= got; at += m_size)
+            visit(++recNo, std::span<const std::uint8_t>(block.data() + at, m_size));
+        if (got < block.size()) break; // the end of the file; a torn last record is left out
+    }
+    ::close(fd);
+    return true;
 }
 
 } // namespace tolvane

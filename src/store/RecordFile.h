@@ -2,6 +2,7 @@
 // A random-access file of fixed-length records, numbered from 1. Each call opens the file, does
 // one read or write and closes it again, so what is on disk is always current for the next reader.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,8 +29,11 @@ public:
     // A number outside 1..MaxRecNo is refused. Returns an empty string on success, else the
     // reason.
     [[nodiscard]] std::string write(int recNo, std::string_view bytes) const;
-    // Every whole record.
-    std::optional<std::vector<std::string>> readAll() const;
+    // Calls visit with each whole record in file order, reading the file a block of records at a
+    // time, so a large file costs neither a string per record nor one the size of the file.
+    // False when the file cannot be read.
+    using Visitor = std::function<void(int recNo, std::span<const std::uint8_t> bytes)>;
+    bool forEach(const Visitor& visit) const;
 
 private:
     fs::path m_path;
@@ -51,14 +55,19 @@ public:
         return m_raw.write(
             recNo, std::string_view(reinterpret_cast<const char*>(rec.bytes().data()), Rec::Size));
     }
+    // Calls visit(recNo, record) for each whole record; false when the file cannot be read.
+    template <class Visit> bool forEach(Visit&& visit) const {
+        Rec rec;
+        return m_raw.forEach([&](int recNo, std::span<const std::uint8_t> bytes) {
+            rec.assign(bytes);
+            visit(recNo, static_cast<const Rec&>(rec));
+        });
+    }
     // Record i of the result is record i + 1 of the file.
     std::optional<std::vector<Rec>> readAll() const {
-        auto all = m_raw.readAll();
-        if (!all) return std::nullopt;
         std::vector<Rec> out;
-        out.reserve(all->size());
-        for (const std::string& bytes : *all)
-            out.push_back(fromBytes(bytes));
+        out.reserve(static_cast<std::size_t>(count()));
+        if (!forEach([&](int, const Rec& rec) { out.push_back(rec); })) return std::nullopt;
         return out;
     }
     static std::string toBytes(const std::vector<Rec>& records) {

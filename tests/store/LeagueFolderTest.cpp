@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "store/Dates.h"
+#include "store/BowlrRec.h"
 #include "store/LeagueFolder.h"
+#include "store/RecordFile.h"
 #include "support/LeagueBuilder.h"
 
 using namespace tolvane;
@@ -60,6 +62,56 @@ TEST(LeagueFolder, AtomicWriteReplacesWholeOrNotAtAll) {
     for ([[maybe_unused]] auto& e : fs::directory_iterator(folder.path()))
         ++entries;
     EXPECT_EQ(entries, 2);
+}
+
+TEST(LeagueFolder, WholeFilesAreReadWhateverTheirSize) {
+    test::TempFolder folder;
+    for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 400000u}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>('a' + i % 26);
+        touch(folder.path() / "f", bytes);
+        EXPECT_EQ(readWholeFile(folder.path() / "f"), bytes) << size;
+    }
+    // A file that says it is empty but is not is read to its end.
+    auto status = readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_FALSE(readWholeFile(folder.path() / "missing"));
+    EXPECT_FALSE(readWholeFile(folder.path()));
+}
+
+// Records are read a block at a time: the records on either side of a block's end, and a torn
+// last record, are where a reader goes wrong.
+TEST(RecordFile, EveryWholeRecordInOrderAcrossBlocks) {
+    test::TempFolder folder;
+    std::string bytes;
+    for (int r = 1; r <= 300; ++r) {
+        BowlrRec rec;
+        rec.setRecNo(static_cast<std::int16_t>(r));
+        rec.setLastName("Person " + std::to_string(r));
+        bytes.append(reinterpret_cast<const char*>(rec.bytes().data()), BowlrRec::Size);
+    }
+    bytes.append(100, 'x'); // torn
+    touch(folder.path() / "BowlrRec.Tvk", bytes);
+    RecordFile<BowlrRec> file(folder.path() / "BowlrRec.Tvk");
+    auto all = file.readAll();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 300u);
+    for (int r : {1, 128, 129, 256, 257, 300}) {
+        EXPECT_EQ((*all)[static_cast<std::size_t>(r - 1)].RecNo(), r);
+        EXPECT_EQ((*all)[static_cast<std::size_t>(r - 1)].LastName(),
+                  "Person " + std::to_string(r));
+    }
+    int visited = 0;
+    EXPECT_TRUE(file.forEach([&](int recNo, const BowlrRec& rec) {
+        visited += recNo == rec.RecNo();
+    }));
+    EXPECT_EQ(visited, 300);
+    EXPECT_FALSE(RecordFile<BowlrRec>(folder.path() / "missing").readAll());
+    EXPECT_FALSE(RecordFile<BowlrRec>(folder.path()).readAll());
+    touch(folder.path() / "empty", "");
+    EXPECT_EQ(RecordFile<BowlrRec>(folder.path() / "empty").readAll()->size(), 0u);
 }
 
 TEST(LeagueFolder, FolderNameOnly) {
