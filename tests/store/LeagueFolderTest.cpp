@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/Dates.h"
 #include "store/BowlrRec.h"
+#include "store/Dates.h"
 #include "store/LeagueFolder.h"
 #include "store/RecordFile.h"
 #include "support/LeagueBuilder.h"
@@ -104,9 +104,8 @@ TEST(RecordFile, EveryWholeRecordInOrderAcrossBlocks) {
                   "Person " + std::to_string(r));
     }
     int visited = 0;
-    EXPECT_TRUE(file.forEach([&](int recNo, const BowlrRec& rec) {
-        visited += recNo == rec.RecNo();
-    }));
+    EXPECT_TRUE(
+        file.forEach([&](int recNo, const BowlrRec& rec) { visited += recNo == rec.RecNo(); }));
     EXPECT_EQ(visited, 300);
     EXPECT_FALSE(RecordFile<BowlrRec>(folder.path() / "missing").readAll());
     EXPECT_FALSE(RecordFile<BowlrRec>(folder.path()).readAll());
