@@ -177,7 +177,7 @@ RepairResult RepairRecords(League& league, Session& session, Prompter& prompter,
     if (!silent)
         prompter.message("This routine will remove all deleted subs or any sub with a blank name "
                          "and zero scores");
-    int subsBefore = std::clamp(league.NumSubs, 0, MaxSubs);
+    int subsBefore = league.subCount();
     league.RefreshLastBowlerRecNo();
     Stop stop{prompter};
 

@@ -196,8 +196,8 @@ std::string PrintBowlerStandings(const BowlerSectionInput& in) {
     const ExtraColumn column = bowlerExtraColumn(c, week.LastColumnKind);
     const bool bowlingOrder = c.BowlingOrder() != 0;
     const bool laneNumbers = bowlingOrder && c.NoLaneNumbers() == 0;
-    const int numTeams = std::clamp(week.NumTeams, 0, MaxTeams);
-    const int positions = std::clamp(week.BowlersPerTeam, 0, MaxPositions);
+    const int numTeams = week.teamCount();
+    const int positions = week.positionCount();
     // In team-number order the right column starts after the first half, rounded up, so that
     // an odd team count never prints a team twice.
     const int half = (numTeams + 1) / 2;
@@ -335,7 +335,7 @@ void MarkedTextToRtf(RichSheet& out, std::string_view markedText) {
 void PrintSubsSection(RichSheet& out, const WeekState& week, const LeagueConstants& c,
                       const SheetNames& names) {
     if (c.LeaveSubsOff() != 0) return;
-    const int numSubs = std::clamp(week.NumSubs, 0, MaxSubs);
+    const int numSubs = week.subCount();
     struct Listed {
         std::string key;
         int sub = 0;

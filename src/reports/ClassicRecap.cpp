@@ -134,7 +134,7 @@ void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecap
     const Layout l{in, options, recapGamesPerSession(in.constants),
                    leagueUsesHandicaps(in.constants)};
     const WeekState& week = in.week;
-    const int teams = recapTeamCount(week);
+    const int teams = week.teamCount();
     const bool asBowled = options.hdcpKind == 4;
     const std::vector<LineupRows> lineup =
         asBowled ? bowledLineup(week) : std::vector<LineupRows>{};
@@ -149,14 +149,14 @@ void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecap
         if (asBowled) {
             for (int row = 1; row <= MaxPositions; ++row) {
                 const int code = lineup[static_cast<std::size_t>(t)][static_cast<std::size_t>(row)];
-                if (code >= 1 && code <= recapPositionCount(week)) {
+                if (code >= 1 && code <= week.positionCount()) {
                     printBowler(out, l, week.Bowlers(code, t), avgSum);
-                } else if (code > 1000 && code - 1000 <= recapSubCount(week)) {
+                } else if (code > 1000 && code - 1000 <= week.subCount()) {
                     avgSum += printSub(out, l, week.Subs[static_cast<std::size_t>(code - 1000)]);
                 }
             }
         } else {
-            for (int p = 1; p <= recapPositionCount(week); ++p) {
+            for (int p = 1; p <= week.positionCount(); ++p) {
                 const BowlerLine& line = week.Bowlers(p, t);
                 if (!options.printZeroScores && !(line[BowlerLine::ScrSeries] > 0)) continue;
                 printBowler(out, l, line, avgSum);
@@ -167,11 +167,11 @@ void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecap
 
     if (asBowled) return;
     bool anyVisible = false;
-    for (int s = 1; s <= recapSubCount(week); ++s)
+    for (int s = 1; s <= week.subCount(); ++s)
         anyVisible = anyVisible || week.Subs[static_cast<std::size_t>(s)][BowlerLine::Hidden] == 0;
     if (!anyVisible) return;
     out.line(std::string(35, '=') + "[ Subs ]" + std::string(36, '='));
-    for (int s = 1; s <= recapSubCount(week); ++s) {
+    for (int s = 1; s <= week.subCount(); ++s) {
         const BowlerLine& line = week.Subs[static_cast<std::size_t>(s)];
         if (line[BowlerLine::Hidden] != 0) continue;
         if (line[BowlerLine::ScrSeries] == 0 && !options.printZeroScores) continue;

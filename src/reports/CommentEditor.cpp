@@ -10,8 +10,8 @@ namespace tolvane {
 float teamAverage(const WeekState& week) {
     float sum = 0;
     int count = 0;
-    for (int t = 1; t <= std::clamp(week.NumTeams, 0, MaxTeams); ++t)
-        for (int p = 1; p <= std::clamp(week.BowlersPerTeam, 0, MaxPositions); ++p) {
+    for (int t = 1; t <= week.teamCount(); ++t)
+        for (int p = 1; p <= week.positionCount(); ++p) {
             const float average = Fix(week.Bowlers(p, t)[BowlerLine::CurAvg]);
             if (average <= 0) continue;
             sum += average;

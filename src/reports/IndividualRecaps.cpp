@@ -225,21 +225,21 @@ void printSheet(LinePrinter& out, const std::vector<const RecapRecord*>& weeks,
 std::vector<RecapListEntry> individualRecapList(const WeekState& week, const RecapNames& names,
                                                 bool useNicknames) {
     std::vector<RecapListEntry> out;
-    const int teams = recapTeamCount(week);
+    const int teams = week.teamCount();
     for (int t = 1; t <= teams; ++t) {
         const int recNo = lineInt(week.Teams[static_cast<std::size_t>(t)][TeamLine::RecNo]);
         const std::string name = names.teamName(recNo);
         if (listedName(name)) out.push_back({true, recNo, name});
     }
     for (int t = 1; t <= teams; ++t)
-        for (int p = 1; p <= recapPositionCount(week); ++p) {
+        for (int p = 1; p <= week.positionCount(); ++p) {
             const BowlerLine& line = week.Bowlers(p, t);
             const std::string name = recapPersonName(names, line, useNicknames).text;
             if (listedName(name))
                 out.push_back(
                     {false, lineInt(line[BowlerLine::RecNo]) + 1000, name + std::string(5, ' ')});
         }
-    for (int s = 1; s <= recapSubCount(week); ++s) {
+    for (int s = 1; s <= week.subCount(); ++s) {
         const BowlerLine& line = week.Subs[static_cast<std::size_t>(s)];
         if (line[BowlerLine::Hidden] != 0) continue;
         const std::string name = recapPersonName(names, line, useNicknames).text;

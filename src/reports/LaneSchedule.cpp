@@ -127,7 +127,7 @@ std::string PrintOfficerLanes(const WeekState& week, const LeagueConstants& c,
                               const Schedule* schedule, const std::vector<int>& teamOrder) {
     LinePrinter out;
     if (c.PrintOfficerLanes() == 0) return {};
-    const int numTeams = std::clamp(week.NumTeams, 0, MaxTeams);
+    const int numTeams = week.teamCount();
     const int pairs = pairCount(numTeams);
     const std::vector<int> lanes = sheetLaneNumbers(schedule, 2 * pairs, week.StartLane);
     // The two lanes of the pair of places holding `team`; empty when no place holds it.

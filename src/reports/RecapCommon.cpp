@@ -43,19 +43,6 @@ int lineInt(float v) {
     return v > -1.0e6f && v < 1.0e6f ? static_cast<int>(v) : 0;
 }
 
-int recapTeamCount(const WeekState& week) {
-    return std::clamp(week.NumTeams, 0,
-                      std::min(MaxTeams, static_cast<int>(week.Teams.size()) - 1));
-}
-
-int recapPositionCount(const WeekState& week) {
-    return std::clamp(week.BowlersPerTeam, 0, MaxPositions);
-}
-
-int recapSubCount(const WeekState& week) {
-    return std::clamp(week.NumSubs, 0, std::min(MaxSubs, static_cast<int>(week.Subs.size()) - 1));
-}
-
 int recapGamesPerSession(const LeagueConstants& c) {
     return std::clamp<int>(c.GamesPerSession(), 1, 6);
 }
@@ -65,7 +52,7 @@ bool leagueUsesHandicaps(const LeagueConstants& c) {
 }
 
 std::vector<LineupRows> bowledLineup(const WeekState& week) {
-    const int teams = recapTeamCount(week);
+    const int teams = week.teamCount();
     std::vector<LineupRows> rows(static_cast<std::size_t>(teams) + 1, LineupRows{});
     auto place = [&](const BowlerLine& line, int pos, int code) {
         const int team = lineInt(line[BowlerLine::LineupTeam]);
@@ -75,11 +62,11 @@ std::vector<LineupRows> bowledLineup(const WeekState& week) {
     };
     // A regular bowls for the team and row its line names (its own team in practice).
     for (int t = 1; t <= teams; ++t)
-        for (int p = 1; p <= recapPositionCount(week); ++p) {
+        for (int p = 1; p <= week.positionCount(); ++p) {
             const BowlerLine& line = week.Bowlers(p, t);
             place(line, lineInt(line[BowlerLine::LineupPos]), p);
         }
-    for (int s = 1; s <= recapSubCount(week); ++s) {
+    for (int s = 1; s <= week.subCount(); ++s) {
         const BowlerLine& line = week.Subs[static_cast<std::size_t>(s)];
         place(line, lineInt(line[BowlerLine::LineupPos]) - 1000, 1000 + s);
     }

@@ -54,9 +54,6 @@ int teamInPlace(const std::vector<int>& teamOrder, int k, int numTeams);
 int lineInt(float v);
 
 // The counts of the week, limited to the capacities.
-int recapTeamCount(const WeekState& week);
-int recapPositionCount(const WeekState& week);
-int recapSubCount(const WeekState& week);
 int recapGamesPerSession(const LeagueConstants& c);
 // The league uses handicaps: the two handicap bases add up to more than 0.
 bool leagueUsesHandicaps(const LeagueConstants& c);

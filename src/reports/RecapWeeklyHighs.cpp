@@ -46,8 +46,8 @@ WeeklyHighsTable weeklyHighs(const WeekState& week, const LeagueConstants& c,
     const int games = recapGamesPerSession(c);
     const float series = static_cast<float>(seriesGames(c));
     const bool nick = c.UseNicknames() == 1;
-    for (int team = 1; team <= recapTeamCount(week); ++team)
-        for (int p = 1; p <= recapPositionCount(week); ++p) {
+    for (int team = 1; team <= week.teamCount(); ++team)
+        for (int p = 1; p <= week.positionCount(); ++p) {
             const BowlerLine& line = week.Bowlers(p, team);
             if (!(line[BowlerLine::ScrSeries] > 0)) continue;
             const std::string name = recapPersonName(names, line, nick).text;

@@ -108,13 +108,13 @@ RecapRecord recapPersonRecord(const WeekState& week, const BowlerLine& line, boo
 std::vector<RecapRecord> recapRecordsOfWeek(const WeekState& week, const RecapNames& names,
                                             const LeagueConstants& c, bool currentWins) {
     std::vector<RecapRecord> out;
-    const int teams = recapTeamCount(week);
+    const int teams = week.teamCount();
     for (int t = 1; t <= teams; ++t)
         out.push_back(recapTeamRecord(week, t, names, c, currentWins));
     for (int t = 1; t <= teams; ++t)
-        for (int p = 1; p <= recapPositionCount(week); ++p)
+        for (int p = 1; p <= week.positionCount(); ++p)
             out.push_back(recapPersonRecord(week, week.Bowlers(p, t), false, names, c));
-    for (int s = 1; s <= recapSubCount(week); ++s)
+    for (int s = 1; s <= week.subCount(); ++s)
         out.push_back(
             recapPersonRecord(week, week.Subs[static_cast<std::size_t>(s)], true, names, c));
     return out;

@@ -69,9 +69,8 @@ RichSheet BuildStandingSheet(const StandingSheetInput& in, bool colored) {
     if (week.WeekNo > 0 && c.HighsToPrint() > 0 && last.rows.size() < 90) out.lines(NoHighsNotice);
 
     out.segment(SegmentColor::Red, PrintBowlerStandingsHeader(c, week.LastColumnKind));
-    BowlerSectionInput bowlers{
-        week, c, in.names, in.teamOrder,
-        sheetLaneNumbers(schedule, std::clamp(week.NumTeams, 0, MaxTeams), week.StartLane)};
+    BowlerSectionInput bowlers{week, c, in.names, in.teamOrder,
+                               sheetLaneNumbers(schedule, week.teamCount(), week.StartLane)};
     MarkedTextToRtf(out, PrintBowlerStandings(bowlers));
     PrintSubsSection(out, week, c, in.names);
 

@@ -54,7 +54,7 @@ std::int64_t tenThousandths(double v) {
 TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c,
                                  const SheetNames& names) {
     const StandingsOptions o = standingsOptions(c);
-    const int numTeams = std::clamp(week.NumTeams, 0, MaxTeams);
+    const int numTeams = week.teamCount();
     auto team = [&](int t) -> const TeamLine& { return week.Teams[static_cast<std::size_t>(t)]; };
 
     std::vector<float> peterson(static_cast<std::size_t>(numTeams) + 1, 0.0f);

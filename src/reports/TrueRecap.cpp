@@ -84,7 +84,7 @@ void putFigures(LineBuffer& buf, const BowlerLine& line, int games, bool handica
 void PrintTrueRecap(LinePrinter& out, const RecapWeek& in, bool useNicknames) {
     const WeekState& week = in.week;
     const LeagueConstants& c = in.constants;
-    const int count = recapTeamCount(week);
+    const int count = week.teamCount();
     const int games = recapGamesPerSession(c);
     const bool handicaps = leagueUsesHandicaps(c);
 
@@ -120,7 +120,7 @@ void PrintTrueRecap(LinePrinter& out, const RecapWeek& in, bool useNicknames) {
             const int code = lineup[static_cast<std::size_t>(t)][static_cast<std::size_t>(row)];
             LineBuffer buf(Width);
             const BowlerLine* line = nullptr;
-            if (code >= 1 && code <= recapPositionCount(week)) {
+            if (code >= 1 && code <= week.positionCount()) {
                 line = &week.Bowlers(code, t);
                 const RecapPersonName name = recapPersonName(in.names, *line, useNicknames);
                 std::string shown = name.text;
@@ -136,7 +136,7 @@ void PrintTrueRecap(LinePrinter& out, const RecapWeek& in, bool useNicknames) {
                 for (int g = 1; g <= 6; ++g)
                     series += std::fabs((*line)[BowlerLine::Game1 + g - 1]);
                 putFigures(buf, *line, games, handicaps, series);
-            } else if (code > 1000 && code - 1000 <= recapSubCount(week)) {
+            } else if (code > 1000 && code - 1000 <= week.subCount()) {
                 line = &week.Subs[static_cast<std::size_t>(code - 1000)];
                 if ((*line)[BowlerLine::Hidden] != 0) continue;
                 const RecapPersonName name = recapPersonName(in.names, *line, useNicknames);

@@ -91,9 +91,9 @@ HighScoreNames loadHighScoreNames(const League& league) {
             sexOf[recNo] = (*people)[i].SexCode();
         }
     }
-    const int teams = std::clamp(league.NumTeams, 0, MaxTeams);
-    const int positions = std::clamp(league.BowlersPerTeam, 0, MaxPositions);
-    const int subs = std::clamp(league.NumSubs, 0, MaxSubs);
+    const int teams = league.teamCount();
+    const int positions = league.positionCount();
+    const int subs = league.subCount();
     auto addPerson = [&](float recNoValue) {
         const int recNo = static_cast<int>(recNoValue);
         if (recNo <= 0) return;

@@ -142,8 +142,7 @@ struct WeekLimits {
 };
 
 WeekLimits limitsOf(const WeekState& w, const LeagueConstants& c) {
-    return {std::clamp(w.NumTeams, 0, MaxTeams), std::clamp(w.BowlersPerTeam, 0, MaxPositions),
-            std::clamp(w.NumSubs, 0, MaxSubs),
+    return {w.teamCount(), w.positionCount(), w.subCount(),
             std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6)};
 }
 

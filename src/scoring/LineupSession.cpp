@@ -24,14 +24,6 @@ const BowlrRec* recordOf(const std::vector<BowlrRec>& all, const BowlerLine& lin
     return &all[recNo - 1];
 }
 
-int teamCount(const League& league) {
-    return std::clamp(league.NumTeams, 0, std::min(MaxTeams, int(league.Teams.size()) - 1));
-}
-
-int subCount(const League& league) {
-    return std::clamp(league.NumSubs, 0, std::min(MaxSubs, int(league.Subs.size()) - 1));
-}
-
 void resetPerson(BowlerLine& line, const BowlrRec* rec, int first, bool bowler) {
     const bool placeholder = rec && isPlaceholderName(displayNames(*rec, false).BowlerName);
     const int last = placeholder ? BowlerLine::Game1 - 1 : BowlerLine::Game6;
@@ -51,7 +43,7 @@ void resetPerson(BowlerLine& line, const BowlrRec* rec, int first, bool bowler) 
 
 void defaultLineup(League& league) {
     const int bowling = std::clamp(league.BowlersBowling, 0, MaxPositions);
-    for (int t = 1; t <= teamCount(league); ++t) {
+    for (int t = 1; t <= league.teamCount(); ++t) {
         for (int r = 1; r <= 10; ++r)
             league.LineupFlags[r][t] = static_cast<std::int16_t>(r <= bowling ? r : 0);
         for (int p = 1; p <= MaxPositions; ++p) {
@@ -66,18 +58,18 @@ void defaultLineup(League& league) {
 void ResetWeek(League& league, bool reInput) {
     const int first = reInput ? BowlerLine::Game1 : BowlerLine::LineupTeam;
     const std::vector<BowlrRec> all = people(league);
-    for (int t = 1; t <= teamCount(league); ++t) {
+    for (int t = 1; t <= league.teamCount(); ++t) {
         TeamLine& team = league.Teams[t];
         team[TeamLine::ExtraRows] = 0;
         for (int e = TeamLine::Game1; e <= TeamLine::ScrSeries; ++e)
             team[e] = 0;
         team[TeamLine::WinOverride] = 0;
-        for (int p = 1; p <= std::clamp(league.BowlersPerTeam, 0, MaxPositions); ++p) {
+        for (int p = 1; p <= league.positionCount(); ++p) {
             BowlerLine& line = league.Bowlers(p, t);
             resetPerson(line, recordOf(all, line), first, true);
         }
     }
-    for (int s = 1; s <= subCount(league); ++s)
+    for (int s = 1; s <= league.subCount(); ++s)
         resetPerson(league.Subs[s], recordOf(all, league.Subs[s]), first, false);
     if (!reInput) defaultLineup(league);
 }
@@ -139,7 +131,7 @@ void LineupSession::fillRoster(int side) {
     Side& s = m_sides[side];
     s.roster.clear();
     if (s.team == 0) return;
-    for (int p = 1; p <= std::clamp(m_league.BowlersPerTeam, 0, MaxPositions); ++p)
+    for (int p = 1; p <= m_league.positionCount(); ++p)
         s.roster.push_back({p, personName(m_league.Bowlers(p, s.team), false)});
 }
 
@@ -163,7 +155,7 @@ void LineupSession::fillOldOrder(int side) {
         const int code = m_league.LineupFlags[r][s.team];
         if (code >= 1 && code <= MaxPositions)
             s.order.push_back({code, personName(m_league.Bowlers(code, s.team), false)});
-        else if (code > SubCode && code - SubCode <= subCount(m_league))
+        else if (code > SubCode && code - SubCode <= m_league.subCount())
             s.order.push_back({code, personName(m_league.Subs[code - SubCode], false)});
         else
             s.order.push_back({code, "Vacant Bowler"});
@@ -172,7 +164,7 @@ void LineupSession::fillOldOrder(int side) {
 
 void LineupSession::fillSubs() {
     m_subs.clear();
-    for (int i = 1; i <= subCount(m_league); ++i) {
+    for (int i = 1; i <= m_league.subCount(); ++i) {
         const BowlerLine& line = m_league.Subs[i];
         if (line[BowlerLine::Hidden] != 0 || line[BowlerLine::RecNo] <= 0) continue;
         m_subs.push_back({SubCode + i, personName(line, true)});
@@ -190,7 +182,7 @@ void LineupSession::clearSide(int side) {
         m_league.Bowlers(p, s.team)[BowlerLine::LineupTeam] = 0;
         m_league.Bowlers(p, s.team)[BowlerLine::LineupPos] = 0;
     }
-    for (int i = 1; i <= subCount(m_league); ++i) {
+    for (int i = 1; i <= m_league.subCount(); ++i) {
         BowlerLine& sub = m_league.Subs[i];
         if (static_cast<int>(sub[BowlerLine::LineupTeam]) != s.team) continue;
         sub[BowlerLine::LineupTeam] = 0;

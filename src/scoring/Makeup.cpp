@@ -20,28 +20,19 @@ namespace {
 
 constexpr int SubCode = 1000;
 
-int teamCount(const WeekState& w) {
-    return std::clamp(w.NumTeams, 0, std::min(MaxTeams, int(w.Teams.size()) - 1));
-}
-int positionCount(const WeekState& w) {
-    return std::clamp(w.BowlersPerTeam, 0, MaxPositions);
-}
-int subCount(const WeekState& w) {
-    return std::clamp(w.NumSubs, 0, std::min(MaxSubs, int(w.Subs.size()) - 1));
-}
 int rec(const BowlerLine& l) {
     return static_cast<int>(l[BowlerLine::RecNo]);
 }
 
 // The person of a record number: a regular bowler on any team, else a sub that is not hidden.
 BowlerLine* findPerson(WeekState& w, int recNo, LineKind& kind) {
-    for (int t = 1; t <= teamCount(w); ++t)
-        for (int p = 1; p <= positionCount(w); ++p)
+    for (int t = 1; t <= w.teamCount(); ++t)
+        for (int p = 1; p <= w.positionCount(); ++p)
             if (rec(w.Bowlers(p, t)) == recNo) {
                 kind = LineKind::Bowler;
                 return &w.Bowlers(p, t);
             }
-    for (int s = 1; s <= subCount(w); ++s)
+    for (int s = 1; s <= w.subCount(); ++s)
         if (rec(w.Subs[s]) == recNo && w.Subs[s][BowlerLine::Hidden] == 0) {
             kind = LineKind::Sub;
             return &w.Subs[s];
@@ -56,7 +47,7 @@ const BowlerLine* findPerson(const WeekState& w, int recNo) {
 
 // The team line of a team record number.
 TeamLine* findTeam(WeekState& w, float teamRecNo) {
-    for (int t = 1; t <= teamCount(w); ++t)
+    for (int t = 1; t <= w.teamCount(); ++t)
         if (w.Teams[t][TeamLine::RecNo] == teamRecNo) return &w.Teams[t];
     return nullptr;
 }
@@ -65,9 +56,9 @@ TeamLine* findTeam(WeekState& w, float teamRecNo) {
 BowlerLine* lineOf(League& league, int team, int code) {
     if (code > SubCode) {
         const int s = code - SubCode;
-        return s <= subCount(league) ? &league.Subs[s] : nullptr;
+        return s <= league.subCount() ? &league.Subs[s] : nullptr;
     }
-    if (code >= 1 && code <= positionCount(league) && team >= 1 && team <= MaxTeams)
+    if (code >= 1 && code <= league.positionCount() && team >= 1 && team <= MaxTeams)
         return &league.Bowlers(code, team);
     return nullptr;
 }
@@ -110,10 +101,10 @@ std::vector<MakeupTeamItem> makeupTeamItems(const League& week, bool onlyMakeupT
                        : l[TeamLine::WonYear] + l[TeamLine::LostYear];
     };
     float largest = 0;
-    for (int t = 1; t <= teamCount(week); ++t)
+    for (int t = 1; t <= week.teamCount(); ++t)
         if (t != vacant) largest = std::max(largest, total(t));
     std::vector<MakeupTeamItem> out;
-    for (int t = 1; t <= teamCount(week); ++t) {
+    for (int t = 1; t <= week.teamCount(); ++t) {
         if (t == vacant || (onlyMakeupTeams && !(total(t) < largest))) continue;
         const int teamRec = static_cast<int>(week.Teams[t][TeamLine::RecNo]);
         const std::string name =
@@ -124,14 +115,14 @@ std::vector<MakeupTeamItem> makeupTeamItems(const League& week, bool onlyMakeupT
 }
 
 void addLaterSubs(WeekState& week, const WeekState& newest) {
-    for (int s = subCount(week) + 1; s <= subCount(newest); ++s) {
+    for (int s = week.subCount() + 1; s <= newest.subCount(); ++s) {
         BowlerLine line = newest.Subs[s];
         for (auto [from, to] : {std::pair{1, 11}, {17, 22}, {24, 29}, {35, 38}, {40, 45}})
             for (int e = from; e <= to; ++e)
                 line[e] = 0;
         week.Subs[s] = line;
     }
-    week.NumSubs = std::max(week.NumSubs, subCount(newest));
+    week.NumSubs = std::max(week.NumSubs, newest.subCount());
 }
 
 std::vector<int> applyMakeupDelta(WeekState& week, const MakeupDelta& delta,
@@ -246,7 +237,7 @@ bool MakeupSession::chooseTeams(int top, int bottom, bool excludeHighs) {
     for (int s = 0; s < 2; ++s) {
         const int t = m_teams[static_cast<std::size_t>(s)];
         m_makeupSide[static_cast<std::size_t>(s)] =
-            t >= 1 && t <= teamCount(*m_week) && m_week->Teams[t][TeamLine::ScrSeries] == 0;
+            t >= 1 && t <= m_week->teamCount() && m_week->Teams[t][TeamLine::ScrSeries] == 0;
     }
     if (!m_makeupSide[0] && !m_makeupSide[1]) {
         m_prompter.message(NoZeroSeriesMessage, "Makeup Games", Icon::Exclamation);
@@ -280,7 +271,7 @@ void MakeupSession::setLineups() {
     const int bowling = std::clamp(p.BowlersBowling, 0, 9);
     for (int s = 0; s < 2; ++s) {
         const int team = m_teams[static_cast<std::size_t>(s)];
-        if (team < 1 || team > teamCount(p)) continue;
+        if (team < 1 || team > p.teamCount()) continue;
         p.Teams[team][TeamLine::WinOverride] = 0;
         if (m_makeupSide[static_cast<std::size_t>(s)]) {
             for (int pos = 1; pos <= MaxPositions; ++pos) {
@@ -290,7 +281,7 @@ void MakeupSession::setLineups() {
                 if (pos <= 9)
                     p.LineupFlags[pos][team] = static_cast<std::int16_t>(pos <= bowling ? pos : 0);
             }
-            for (int sub = 1; sub <= subCount(p); ++sub)
+            for (int sub = 1; sub <= p.subCount(); ++sub)
                 if (static_cast<int>(p.Subs[sub][BowlerLine::LineupTeam]) == team) {
                     p.Subs[sub][BowlerLine::LineupTeam] = 0;
                     p.Subs[sub][BowlerLine::LineupPos] = 0;
@@ -299,14 +290,14 @@ void MakeupSession::setLineups() {
             continue;
         }
         int rows = bowling;
-        for (int pos = 1; pos <= positionCount(p); ++pos) {
+        for (int pos = 1; pos <= p.positionCount(); ++pos) {
             const BowlerLine& l = p.Bowlers(pos, team);
             const int r = static_cast<int>(l[BowlerLine::LineupPos]);
             if (static_cast<int>(l[BowlerLine::LineupTeam]) != team || r < 1 || r > 9) continue;
             p.LineupFlags[r][team] = static_cast<std::int16_t>(pos);
             rows = std::max(rows, r);
         }
-        for (int sub = 1; sub <= subCount(p); ++sub) {
+        for (int sub = 1; sub <= p.subCount(); ++sub) {
             const BowlerLine& l = p.Subs[sub];
             const int r = static_cast<int>(l[BowlerLine::LineupPos]) - SubCode;
             if (static_cast<int>(l[BowlerLine::LineupTeam]) != team || r < 1 || r > 9) continue;
@@ -324,7 +315,7 @@ void MakeupSession::setAverages() {
     std::vector<int> fixedPeople;
     for (int s = 0; s < 2; ++s) {
         const int team = m_teams[static_cast<std::size_t>(s)];
-        if (m_makeupSide[static_cast<std::size_t>(s)] || team < 1 || team > teamCount(p)) continue;
+        if (m_makeupSide[static_cast<std::size_t>(s)] || team < 1 || team > p.teamCount()) continue;
         for (int r = 1; r <= 9; ++r)
             if (BowlerLine* l = lineOf(p, team, p.LineupFlags[r][team])) {
                 (*l)[BowlerLine::CurAvg] = (*l)[BowlerLine::PriorAvg];
@@ -343,11 +334,12 @@ void MakeupSession::setAverages() {
     };
     for (int s = 0; s < 2; ++s) {
         const int team = m_teams[static_cast<std::size_t>(s)];
-        if (!m_makeupSide[static_cast<std::size_t>(s)] || team < 1 || team > teamCount(p)) continue;
-        for (int pos = 1; pos <= positionCount(p); ++pos)
+        if (!m_makeupSide[static_cast<std::size_t>(s)] || team < 1 || team > p.teamCount())
+            continue;
+        for (int pos = 1; pos <= p.positionCount(); ++pos)
             latest(p.Bowlers(pos, team));
     }
-    for (int sub = 1; sub <= subCount(p); ++sub)
+    for (int sub = 1; sub <= p.subCount(); ++sub)
         latest(p.Subs[sub]);
 }
 
@@ -482,7 +474,7 @@ std::optional<MakeupResult> MakeupSession::complete(PostingQuestions& questions,
                     for (int e :
                          std::initializer_list<int>{BowlerLine::LineupTeam, BowlerLine::LineupPos})
                         week.Bowlers(pos, team)[e] = p.Bowlers(pos, team)[e];
-                for (int sub = 1; sub <= subCount(p); ++sub)
+                for (int sub = 1; sub <= p.subCount(); ++sub)
                     if (static_cast<int>(p.Subs[sub][BowlerLine::LineupTeam]) == team ||
                         static_cast<int>(week.Subs[sub][BowlerLine::LineupTeam]) == team)
                         for (int e : std::initializer_list<int>{BowlerLine::LineupTeam,

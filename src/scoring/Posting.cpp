@@ -20,30 +20,21 @@ namespace {
 
 constexpr int SubCode = 1000;
 
-int teamCount(const League& league) {
-    return std::clamp(league.NumTeams, 0, std::min(MaxTeams, int(league.Teams.size()) - 1));
-}
-
-int subCount(const League& league) {
-    return std::clamp(league.NumSubs, 0, std::min(MaxSubs, int(league.Subs.size()) - 1));
-}
-
 int gamesPerSession(const LeagueConstants& c) {
     return std::clamp<int>(c.GamesPerSession(), 1, 6);
 }
 
 bool validTeam(const League& league, int team) {
-    return team >= 1 && team <= teamCount(league);
+    return team >= 1 && team <= league.teamCount();
 }
 
 // The line a lineup code names on a team, or nullptr for nobody.
 BowlerLine* lineOf(League& league, int team, int code) {
     if (code > SubCode) {
         const int s = code - SubCode;
-        return s <= subCount(league) ? &league.Subs[s] : nullptr;
+        return s <= league.subCount() ? &league.Subs[s] : nullptr;
     }
-    if (code >= 1 && code <= std::clamp(league.BowlersPerTeam, 0, MaxPositions) &&
-        validTeam(league, team))
+    if (code >= 1 && code <= league.positionCount() && validTeam(league, team))
         return &league.Bowlers(code, team);
     return nullptr;
 }
@@ -141,10 +132,10 @@ std::vector<bool> placeholders(const League& league) {
 }
 
 template <class F> void forEachPerson(League& league, F f) {
-    for (int t = 1; t <= teamCount(league); ++t)
-        for (int p = 1; p <= std::clamp(league.BowlersPerTeam, 0, MaxPositions); ++p)
+    for (int t = 1; t <= league.teamCount(); ++t)
+        for (int p = 1; p <= league.positionCount(); ++p)
             f(league.Bowlers(p, t), LineKind::Bowler);
-    for (int s = 1; s <= subCount(league); ++s)
+    for (int s = 1; s <= league.subCount(); ++s)
         f(league.Subs[s], LineKind::Sub);
 }
 
@@ -411,7 +402,7 @@ void fieldRanking(Context& x, const std::vector<std::pair<int, float>>& scores) 
 
 void fieldSystem(Context& x) {
     std::vector<int> teams;
-    for (int t = 1; t <= teamCount(x.league); ++t)
+    for (int t = 1; t <= x.league.teamCount(); ++t)
         if (!excludedVacant(x.league, t)) teams.push_back(t);
     for (int g = 0; g < x.games; ++g) {
         std::vector<std::pair<int, float>> scores;
@@ -447,7 +438,7 @@ void zeroVacantTeam(League& league) {
 void zeroVacantBowlers(League& league) {
     const int v = league.constants.VacantTeamNo();
     if (v < 1 || league.constants.VacantTeamAddsWonLost() != 0 || !validTeam(league, v)) return;
-    for (int p = 1; p <= std::clamp(league.BowlersPerTeam, 0, MaxPositions); ++p) {
+    for (int p = 1; p <= league.positionCount(); ++p) {
         BowlerLine& l = league.Bowlers(p, v);
         for (int e = 3; e <= 21; ++e)
             l[e] = 0;
@@ -460,7 +451,7 @@ void zeroVacantBowlers(League& league) {
 void teamHighs(Context& x) {
     const LeagueConstants& c = x.c;
     const bool skipZero = c.SkipTeamHdcpHighIfZero() == 1;
-    for (int t = 1; t <= teamCount(x.league); ++t) {
+    for (int t = 1; t <= x.league.teamCount(); ++t) {
         TeamLine& l = x.league.Teams[t];
         const bool hcpCounts = l[TeamLine::GamesBowled] > float(x.league.TeamHcpHighAfter);
         for (int g = 0; g < x.games; ++g) {

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int SubCode = 1000;
 
-int teamCount(const WeekState& w) {
-    return std::clamp(w.NumTeams, 0, std::min(MaxTeams, int(w.Teams.size()) - 1));
-}
-int positionCount(const WeekState& w) {
-    return std::clamp(w.BowlersPerTeam, 0, MaxPositions);
-}
-int subCount(const WeekState& w) {
-    return std::clamp(w.NumSubs, 0, std::min(MaxSubs, int(w.Subs.size()) - 1));
-}
-
 // Who bowled where: the team and the lineup row of a line, or nothing.
 std::optional<std::pair<int, int>> rowOf(const BowlerLine& l, bool sub) {
     const int team = static_cast<int>(l[BowlerLine::LineupTeam]);
@@ -87,7 +77,7 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
     }
     // Subs who joined in the week keep their record, entering figures and the average they bowled
     // with; their season so far is empty.
-    for (int s = subCount(league) + 1; s <= subCount(n); ++s) {
+    for (int s = league.subCount() + 1; s <= n.subCount(); ++s) {
         BowlerLine l = n.Subs[s];
         for (auto [from, to] : {std::pair{1, 11}, {17, 29}, {32, 45}})
             for (int e = from; e <= to; ++e)
@@ -96,7 +86,7 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
         l[BowlerLine::CurHcp] = n.Subs[s][BowlerLine::PriorHcp];
         league.Subs[s] = l;
     }
-    league.NumSubs = std::max(league.NumSubs, subCount(n));
+    league.NumSubs = std::max(league.NumSubs, n.subCount());
     league.WeekNo = n.WeekNo;
     league.DateBowled = n.DateBowled;
     // The week starts as every week starts: a league that keeps current points for the week
@@ -110,14 +100,14 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
 
     // The week's lineup, person by person: a line takes the lineup its record had in the week.
     std::map<int, std::pair<float, float>> lineup;
-    for (int t = 1; t <= teamCount(n); ++t)
-        for (int p = 1; p <= positionCount(n); ++p) {
+    for (int t = 1; t <= n.teamCount(); ++t)
+        for (int p = 1; p <= n.positionCount(); ++p) {
             const BowlerLine& l = n.Bowlers(p, t);
             if (l[BowlerLine::RecNo] >= 1 && rowOf(l, false))
                 lineup[static_cast<int>(l[BowlerLine::RecNo])] = {l[BowlerLine::LineupTeam],
                                                                   l[BowlerLine::LineupPos]};
         }
-    for (int s = 1; s <= subCount(n); ++s) {
+    for (int s = 1; s <= n.subCount(); ++s) {
         const BowlerLine& l = n.Subs[s];
         if (l[BowlerLine::RecNo] >= 1 && rowOf(l, true))
             lineup[static_cast<int>(l[BowlerLine::RecNo])] = {l[BowlerLine::LineupTeam],
@@ -131,17 +121,17 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
     };
     for (auto& row : league.LineupFlags)
         row.fill(0);
-    for (int t = 1; t <= teamCount(league); ++t) {
-        if (t <= teamCount(n))
+    for (int t = 1; t <= league.teamCount(); ++t) {
+        if (t <= n.teamCount())
             league.Teams[t][TeamLine::ExtraRows] = n.Teams[t][TeamLine::ExtraRows];
-        for (int p = 1; p <= positionCount(league); ++p) {
+        for (int p = 1; p <= league.positionCount(); ++p) {
             BowlerLine& l = league.Bowlers(p, t);
             putBack(l);
             if (auto where = rowOf(l, false))
                 league.LineupFlags[where->second][where->first] = static_cast<std::int16_t>(p);
         }
     }
-    for (int s = 1; s <= subCount(league); ++s) {
+    for (int s = 1; s <= league.subCount(); ++s) {
         BowlerLine& l = league.Subs[s];
         putBack(l);
         if (auto where = rowOf(l, true))
@@ -159,7 +149,7 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
         const int code = league.LineupFlags[row][team];
         const BowlerLine* now =
             code > SubCode
-                ? (code - SubCode <= subCount(league) ? &league.Subs[code - SubCode] : nullptr)
+                ? (code - SubCode <= league.subCount() ? &league.Subs[code - SubCode] : nullptr)
             : code >= 1 ? &league.Bowlers(code, team)
                         : nullptr;
         if (!now || (*now)[BowlerLine::RecNo] != l[BowlerLine::RecNo]) {
@@ -178,10 +168,10 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
         }
         entry.games.push_back(std::move(line));
     };
-    for (int t = 1; t <= teamCount(n); ++t)
-        for (int p = 1; p <= positionCount(n); ++p)
+    for (int t = 1; t <= n.teamCount(); ++t)
+        for (int p = 1; p <= n.positionCount(); ++p)
             save(n.Bowlers(p, t), false);
-    for (int s = 1; s <= subCount(n); ++s)
+    for (int s = 1; s <= n.subCount(); ++s)
         save(n.Subs[s], true);
     session.LeagueFile = plan.weekFile;
     session.PriorFile = plan.earlierFile;

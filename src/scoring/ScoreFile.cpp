@@ -82,8 +82,7 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
         return names;
     };
     const int games = std::clamp<int>(league.constants.GamesPerSession(), 1, 6);
-    const int teams =
-        std::clamp(league.NumTeams, 0, std::min(MaxTeams, int(league.Teams.size()) - 1));
+    const int teams = league.teamCount();
     std::map<std::pair<int, int>, int> seen; // (team, row) -> line number
     int lineNo = 0;
     bool first = true;

@@ -15,7 +15,7 @@ std::vector<SubChoice> subChoices(const League& league, SubList which) {
             people = std::move(*all);
     const bool nicknames = league.constants.UseNicknames() == 1;
     const float wanted = which == SubList::Hidden ? 1.0f : 0.0f;
-    const int count = std::clamp(league.NumSubs, 0, static_cast<int>(league.Subs.size()) - 1);
+    const int count = league.subCount();
     for (int i = 1; i <= count; ++i) {
         const BowlerLine& line = league.Subs[static_cast<std::size_t>(i)];
         const int recNo = static_cast<int>(line[BowlerLine::RecNo]);

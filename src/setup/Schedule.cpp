@@ -436,7 +436,7 @@ void applyPairingSource(WeekPairing& p, const PairingSource& source,
 }
 
 WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& source) {
-    const int numTeams = std::clamp(league.NumTeams, 0, MaxTeams);
+    const int numTeams = league.teamCount();
     Schedule schedule(numTeams);
     std::string problem;
     fs::path file = league.file(LanesFileName);

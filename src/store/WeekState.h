@@ -3,6 +3,7 @@
 // lines, the high-score lists and the comment. The open league holds one; reports over many weeks
 // and previews read others into free-standing values without touching the open league.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct WeekState {
 
     std::string VersionText; // the version field of the first line, as read
     std::string DateBowled;
+
+    // The counts above held to the lines there is room for. Loops over the lines go by these, so
+    // a count that a damaged file or a half-made league put out of range never reaches past them.
+    int teamCount() const { return std::clamp(NumTeams, 0, MaxTeams); }
+    int positionCount() const { return std::clamp(BowlersPerTeam, 0, MaxPositions); }
+    int subCount() const { return std::clamp(NumSubs, 0, MaxSubs); }
 
     // Index 0 is never a team, slot or sub; capacity 58 teams, 15 positions, 100 subs.
     std::vector<TeamLine> Teams;
