@@ -32,8 +32,9 @@ build_tree() {
 # The readers of outside bytes under libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
 # fuzz_readers AMOUNT CORPUS [TARGET...]: AMOUNT is a number of inputs per target ("20000") or a
 # time per target ("60s"); CORPUS is the folder that keeps each target's inputs between runs.
-# Without targets every one runs. Stops at the first crash, leak, hang or undefined behaviour,
-# leaving the input that caused it in build-fuzz/artifacts.
+# Without targets every one runs. Each target's log is kept beside its corpus, so a run on another
+# corpus at the same time (./test during a long run) does not write over it. Stops at the first crash, leak, hang or undefined
+# behaviour, leaving the input that caused it and the log in build-fuzz/artifacts.
 TOLVANE_FUZZ_TARGETS=(week_file team_rec bowlr_rec constants lanes print_settings rtf score_file
                       old_week old_league)
 
@@ -50,8 +51,10 @@ fuzz_readers() {
         -DCMAKE_CXX_FLAGS="-O1 -g" -DTOLVANE_FUZZ=ON -DTOLVANE_SANITIZE=ON \
         -DTOLVANE_WITH_WINDOWS=OFF -DTOLVANE_WITH_BENCH=OFF "${launcher[@]}" >/dev/null
     cmake --build build-fuzz --target fuzzers
-    rm -rf build-fuzz/seeds
-    build-fuzz/bin/fuzz_make_seeds tests/data build-fuzz/seeds
+    # Seeds are written afresh beside the corpus, like the logs, for the same reason.
+    local seeds=$corpus/seeds
+    rm -rf "$seeds"
+    build-fuzz/bin/fuzz_make_seeds tests/data "$seeds"
     mkdir -p build-fuzz/artifacts
     # The targets' scratch league folders go to memory when it can hold them: the league writer
     # syncs every file it saves, and on a disk that sync, not the code under test, sets the pace.
@@ -60,15 +63,16 @@ fuzz_readers() {
     local t log
     for t in "${targets[@]}"; do
         mkdir -p "$corpus/$t"
-        log=build-fuzz/artifacts/$t.log
+        log=$corpus/$t.log
         if ! TMPDIR=$scratch UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             ASAN_OPTIONS=detect_leaks=1 "build-fuzz/bin/fuzz_$t" "$limit" -seed=1 -timeout=10 \
-            -rss_limit_mb=2048 -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus/$t" "build-fuzz/seeds/$t" \
-            >"$log" 2>&1; then
+            -rss_limit_mb=2048 -artifact_prefix="build-fuzz/artifacts/$t-" "$corpus/$t" \
+            "$seeds/$t" >"$log" 2>&1; then
             tail -n 40 "$log"
-            echo "fuzz_$t failed: see $log and build-fuzz/artifacts/$t-*"
+            cp "$log" build-fuzz/artifacts/
+            echo "fuzz_$t failed: see build-fuzz/artifacts/$t.log and build-fuzz/artifacts/$t-*"
             return 1
         fi
-        printf '%-16s %s\n' "$t" "$(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
+        printf '%-16s %s\n' "$t" "$(grep -ao 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
     done
 }
