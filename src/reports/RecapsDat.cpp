@@ -159,17 +159,4 @@ std::string recapsBytes(const std::vector<RecapRecord>& records) {
     return out;
 }
 
-std::optional<std::vector<RecapRecord>> readRecapsDat(const fs::path& leagueFolder) {
-    auto bytes = readWholeFile(findInFolder(leagueFolder, RecapsFileName));
-    if (!bytes) return std::nullopt;
-    std::vector<RecapRecord> out;
-    for (std::size_t at = 0; at + RecapRecord::Size <= bytes->size(); at += RecapRecord::Size) {
-        RecapRecord r;
-        r.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data() + at),
-                           RecapRecord::Size));
-        out.push_back(r);
-    }
-    return out;
-}
-
 } // namespace tolvane

@@ -81,10 +81,9 @@ struct RecapsBuild {
 RecapsBuild buildRecaps(const fs::path& leagueFolder, const std::vector<std::string>& weekFiles,
                         const RecapNames& names, const LeagueConstants& c, bool currentWins);
 
-// The file's bytes: the records one after another.
+// The file's bytes: the records one after another. A run writes the file as league folders have
+// always kept it, but prints from the records in memory, so nothing reads the file back.
 std::string recapsBytes(const std::vector<RecapRecord>& records);
-// Reads "Recaps.Dat" of the folder (whole records only); nothing when it cannot be read.
-std::optional<std::vector<RecapRecord>> readRecapsDat(const fs::path& leagueFolder);
 
 inline constexpr const char* RecapNotConvertedMessage =
     "This file cannot be loaded, it needs to be converted to Tolvane format";
