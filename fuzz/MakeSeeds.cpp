@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "converter/OldLeagueWriter.h"
+#include "files/ZipBackup.h"
 #include "reports/ReportSettings.h"
 #include "reports/Rtf.h"
 #include "setup/Schedule.h"
@@ -62,6 +63,16 @@ void leagueSeeds() {
     if (InitPrinterSettings(folder.path()).empty())
         seed("print_settings", "RtPrintIni.Ini",
              fileBytes(findInFolder(folder.path(), PrintSettingsFileName)));
+
+    // A backup of the league as the program writes one, with a week file among its members.
+    if (!writeFileAtomic(folder.path() / "01Sep15.Tvl", writeWeekFile(league, "7.1.01")).empty())
+        throw std::runtime_error("no week file written");
+    test::TempFolder backups;
+    const CopyResult zipped =
+        backupToZip(folder.path(), backups.path() / "league.zip", listBackupFiles(folder.path()),
+                    [](const std::string&, const std::string&) { return CopyErrorChoice::Abort; });
+    if (zipped.aborted || zipped.copied == 0) throw std::runtime_error("no backup written");
+    seed("zip_backup", "league.zip", fileBytes(backups.path() / "league.zip"));
 
     seed("score_file", "names.csv",
          "team,who,game1,game2,game3\r\n1,1,150,160,170\r\n1,Ann Lee,B,V,\r\n"
