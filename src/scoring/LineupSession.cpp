@@ -75,7 +75,7 @@ void ResetWeek(League& league, bool reInput) {
 }
 
 LineupSession::LineupSession(League& league, int pairPos, LineupWeek& week, Prompter& prompter)
-    : m_league(league), m_prompter(prompter), m_pairPos(pairPos) {
+    : m_league(league), m_prompter(prompter) {
     const std::vector<BowlrRec> all = people(league);
     const bool nicknames = league.constants.UseNicknames() == 1;
     auto at = [&](int place) {

@@ -106,7 +106,6 @@ private:
 
     League& m_league;
     Prompter& m_prompter;
-    int m_pairPos;
     std::array<Side, 2> m_sides{};
     std::array<Snapshot, 2> m_opened{};
     std::vector<LineupItem> m_subs;

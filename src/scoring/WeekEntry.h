@@ -14,7 +14,7 @@ namespace tolvane {
 class WeekEntry {
 public:
     // Starts the week's entry over the league's current TeamOrder: every pair fresh, no lineup
-    // chosen yet.
+    // chosen yet. Each pair's sheet asks its questions through `prompter`.
     WeekEntry(League& league, Prompter& prompter);
 
     League& league() { return m_league; }
@@ -48,7 +48,6 @@ private:
     int teamAt(int place) const;
 
     League& m_league;
-    Prompter& m_prompter;
     std::vector<std::unique_ptr<PairSheet>> m_sheets;
     std::vector<std::array<bool, 2>> m_changed; // per pair: the side's lineup changed
     LineupWeek m_lineupWeek;
