@@ -448,6 +448,11 @@ void PairSheet::fillVacant() {
             for (int col = FirstGameCol; col < FirstGameCol + m_games; ++col)
                 setValue(v, r, col, score.game);
             setValue(v, r, SeriesCol, score.series);
+            // A vacant team in the top grid bowls without an average or a handicap of its own.
+            if (v == Top) {
+                setValue(v, r, AvgCol, 0);
+                setValue(v, r, HndCol, 0);
+            }
         }
     }
 }

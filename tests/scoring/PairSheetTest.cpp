@@ -307,6 +307,31 @@ TEST(PairSheet, VacantTeamFollowsTheRealTeam) {
     EXPECT_EQ(sheet.colour(0, 10, 3), CellColour::Yellow);
 }
 
+TEST(PairSheet, AVacantTopTeamHasNoAverageOrHandicapCells) {
+    LeagueConstants c = pairLeague();
+    c.setVacantTeamWithinPins(10);
+    const SheetTeam vacant =
+        sheetTeam(2, {sheetPerson("V1", 130, 56), sheetPerson("V2", 125, 60)}, true);
+    struct Case {
+        bool vacantOnTop;
+        const char* avg;
+        const char* hcp;
+    };
+    for (const Case& t : {Case{true, "0", "0"}, Case{false, "130", "56"}}) {
+        ScriptedPrompter prompter;
+        PairSheet sheet(c, 3, prompter);
+        const int v = t.vacantOnTop ? PS::Top : PS::Bottom;
+        if (t.vacantOnTop)
+            sheet.fill(vacant, pairBottom());
+        else
+            sheet.fill(pairTop(), vacant);
+        EXPECT_EQ(sheet.cell(v, 1, PS::AvgCol), t.avg) << "vacant on top: " << t.vacantOnTop;
+        EXPECT_EQ(sheet.cell(v, 1, PS::HndCol), t.hcp) << "vacant on top: " << t.vacantOnTop;
+        // The games still follow the opposing bowler's average less 10 pins (Dee 160, Ann 150).
+        EXPECT_EQ(sheet.cell(v, 1, 3), t.vacantOnTop ? "150" : "140");
+    }
+}
+
 TEST(PairSheet, BothSeriesZeroStaysUndecidedUntilAMarkIsClicked) {
     LeagueConstants c = pairLeague();
     ScriptedPrompter prompter;
