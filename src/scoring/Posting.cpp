@@ -162,15 +162,21 @@ void milestones(Context& x) {
             if (c.AltHighGameColumn() == 5 && v == 111) t[0] += 1;
             if (v >= c.CountGameB()) t[1] += 1;
         }
+        // The first band the series falls in counts, in this order even when the thresholds are
+        // not ascending; a person who bowled no series counts nothing.
         const float s = l[BowlerLine::ScrSeries];
-        if (s >= c.CountSeriesD())
-            t[5] += 1;
-        else if (s >= c.CountSeriesC())
-            t[4] += 1;
-        else if (s >= c.CountSeriesB())
-            t[3] += 1;
-        else if (s >= c.CountSeriesA() && s > 0)
-            t[2] += 1;
+        const float a = c.CountSeriesA(), b = c.CountSeriesB(), sc = c.CountSeriesC(),
+                    d = c.CountSeriesD();
+        if (s > 0) {
+            if (a <= s && s <= b - 1)
+                t[2] += 1;
+            else if (b <= s && s <= sc - 1)
+                t[3] += 1;
+            else if (sc <= s && s <= d - 1)
+                t[4] += 1;
+            else if (s >= d)
+                t[5] += 1;
+        }
     });
     forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
         const int rec = static_cast<int>(l[BowlerLine::RecNo]);
@@ -472,12 +478,8 @@ void teamHighs(Context& x) {
 
 void personHighs(Context& x) {
     const LeagueConstants& c = x.c;
-    if (x.league.BowlerHcpHighAfter > 0 &&
-        x.questions.trackHighSeriesNow(x.league.BowlerHcpHighAfter))
-        x.league.BowlerHcpHighAfter = 0;
-    const float after = float(x.league.BowlerHcpHighAfter);
-    int seriesGames = c.HighSeriesGames();
-    if (seriesGames < 1 || seriesGames > x.games) seriesGames = x.games;
+    // A high series over no games is no series: 0 games means the series is not tracked.
+    const int seriesGames = std::clamp<int>(c.HighSeriesGames(), 0, x.games);
     // Highs per record number, so a person on two lines keeps one set.
     std::map<int, std::array<float, 4>> table;
     forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
@@ -492,7 +494,7 @@ void personHighs(Context& x) {
         const int rec = static_cast<int>(l[BowlerLine::RecNo]);
         if (rec < 1 || l[BowlerLine::PreBowl] != 0) return;
         auto& t = table[rec];
-        const bool hcpCounts = l[BowlerLine::Games] > after;
+        const bool hcpCounts = l[BowlerLine::Games] > float(x.league.BowlerHcpHighAfter);
         const float hcp = l[BowlerLine::PriorHcp];
         for (int g = 0; g < x.games; ++g) {
             const float game = l[BowlerLine::Game1 + g];
@@ -500,6 +502,18 @@ void personHighs(Context& x) {
             t[0] = std::max(t[0], game);
             if (hcpCounts) t[1] = std::max(t[1], game + hcp);
         }
+    });
+    // The question comes between the game pass and the series pass: a Yes tracks the handicap
+    // series from this week on, the handicap games from the next week.
+    if (x.league.BowlerHcpHighAfter > 0 &&
+        x.questions.trackHighSeriesNow(x.league.BowlerHcpHighAfter))
+        x.league.BowlerHcpHighAfter = 0;
+    forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
+        const int rec = static_cast<int>(l[BowlerLine::RecNo]);
+        if (rec < 1 || l[BowlerLine::PreBowl] != 0) return;
+        auto& t = table[rec];
+        const bool hcpCounts = l[BowlerLine::Games] > float(x.league.BowlerHcpHighAfter);
+        const float hcp = l[BowlerLine::PriorHcp];
         if (l[BowlerLine::ScrSeries] <= 0) return;
         // The series counts the games really bowled among the first ones of the session.
         float s = 0, sh = 0;

@@ -461,6 +461,41 @@ TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
     EXPECT_EQ(w.league.Bowlers(1, 2)[BowlerLine::Count3], 1); // 450
 }
 
+TEST(Posting, ASeriesCountsInTheFirstBandItFallsIn) {
+    struct Case {
+        const char* name;
+        std::array<std::int16_t, 4> limits; // CountSeriesA..D
+        std::array<float, 4> bowled;        // Count3..Count6 of a 580 series
+        std::array<float, 4> idle;          // of a bowler without a series
+    } cases[] = {
+        {"ascending limits", {450, 500, 600, 700}, {0, 1, 0, 0}, {0, 0, 0, 0}},
+        {"the last limit below the third", {450, 500, 600, 550}, {0, 1, 0, 0}, {0, 0, 0, 0}},
+        {"the last limit 0", {450, 500, 600, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Week w(4, [&](LeagueConstants& k) {
+            k.setCountSeriesA(c.limits[0]);
+            k.setCountSeriesB(c.limits[1]);
+            k.setCountSeriesC(c.limits[2]);
+            k.setCountSeriesD(c.limits[3]);
+        });
+        w.type({{200, 190, 190},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150}});
+        w.post(); // the second pair typed nothing
+        for (int i = 0; i < 4; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(w.league.Bowlers(1, 1)[BowlerLine::Count3 + i], c.bowled[k])
+                << c.name << " Count" << i + 3;
+            EXPECT_EQ(w.league.Bowlers(1, 3)[BowlerLine::Count3 + i], c.idle[k])
+                << c.name << " idle Count" << i + 3;
+        }
+    }
+}
+
 TEST(Posting, APlaceholdersGamesCountNoMilestone) {
     test::TempFolder folder;
     League league =
@@ -502,6 +537,60 @@ TEST(Posting, SeasonHighsOverGamesBowledAndTheTrackingQuestion) {
     EXPECT_EQ(w.league.BowlerHcpHighAfter, 0);
     EXPECT_EQ(w.team(1)[TeamLine::HiGameScr], 520);
     EXPECT_EQ(w.team(1)[TeamLine::HiSerScr], 1470);
+}
+
+TEST(Posting, TheHighSeriesCountsHighSeriesGamesGames) {
+    struct Case {
+        int highSeriesGames;
+        float series;
+    } cases[] = {{0, 300}, {2, 350}, {3, 530}, {6, 530}};
+    for (const Case& c : cases) {
+        Week w(2, [&](LeagueConstants& k) {
+            k.setHighSeriesGames(static_cast<std::int16_t>(c.highSeriesGames));
+        });
+        w.league.Bowlers(1, 1)[BowlerLine::HiSerScr] = 300; // an earlier week's high
+        w.type({{200, 150, 180},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150}});
+        w.post();
+        // 0 games: the series is not tracked; the games are.
+        EXPECT_EQ(w.league.Bowlers(1, 1)[BowlerLine::HiSerScr], c.series) << c.highSeriesGames;
+        EXPECT_EQ(w.league.Bowlers(1, 1)[BowlerLine::HiGameScr], 200) << c.highSeriesGames;
+    }
+}
+
+TEST(Posting, TheTrackingQuestionComesBetweenTheGameAndTheSeriesPass) {
+    struct Case {
+        const char* name;
+        int after;
+        bool yes;
+        int asked;
+        bool gameHcp, seriesHcp; // this week's handicap highs taken
+    } cases[] = {
+        {"not yet, No", 9, false, 1, false, false},
+        {"Yes tracks the series from this week", 9, true, 1, false, true},
+        {"tracked from the start", 0, false, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        Week w(2, [](LeagueConstants& k) { k.setHighSeriesGames(3); });
+        w.league.BowlerHcpHighAfter = c.after;
+        w.questions.trackNow = c.yes;
+        w.type({{200, 150, 180},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150}});
+        w.post();
+        const BowlerLine& a = w.league.Bowlers(1, 1);
+        const float hcp = a[BowlerLine::PriorHcp];
+        EXPECT_EQ(w.questions.seriesAsked, c.asked) << c.name;
+        EXPECT_EQ(a[BowlerLine::HiGameHcp], c.gameHcp ? 200 + hcp : 0) << c.name;
+        EXPECT_EQ(a[BowlerLine::HiSerHcp], c.seriesHcp ? 530 + 3 * hcp : 0) << c.name;
+    }
 }
 
 TEST(Posting, AScratchLeagueHasNoTeamHandicap) {
