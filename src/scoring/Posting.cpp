@@ -142,6 +142,7 @@ template <class F> void forEachPerson(League& league, F f) {
 void milestones(Context& x) {
     const std::vector<bool> fake = placeholders(x.league);
     const LeagueConstants& c = x.c;
+    const int column = c.altHighGameColumnRead(); // what the first count column shows
     // Counters per record number, so a person on two lines keeps one set.
     std::map<int, std::array<float, 6>> table;
     forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
@@ -158,8 +159,8 @@ void milestones(Context& x) {
         auto& t = table[rec];
         for (int g = 0; g < x.games; ++g) {
             const float v = l[BowlerLine::Game1 + g];
-            if (c.AltHighGameColumn() == 1 && v >= c.CountGameA() && v < c.CountGameB()) t[0] += 1;
-            if (c.AltHighGameColumn() == 5 && v == 111) t[0] += 1;
+            if (column == 1 && v >= c.CountGameA() && v < c.CountGameB()) t[0] += 1;
+            if (column == 5 && v == 111) t[0] += 1;
             if (v >= c.CountGameB()) t[1] += 1;
         }
         // The first band the series falls in counts, in this order even when the thresholds are

@@ -24,6 +24,7 @@ public:
     // Values as the rules read them (0 read as 1 and the like); the stored bytes stay as they are.
     int teamHdcpMethodRead() const { return TeamHdcpMethod() == 0 ? 1 : TeamHdcpMethod(); }
     int standingsSortKeyRead() const { return StandingsSortKey() == 0 ? 1 : StandingsSortKey(); }
+    int altHighGameColumnRead() const { return AltHighGameColumn() == 0 ? 1 : AltHighGameColumn(); }
     int fullHdcpAbovePinsRead() const {
         return FullHdcpAbovePins() < 1 ? 999 : FullHdcpAbovePins();
     }

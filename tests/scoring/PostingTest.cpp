@@ -461,6 +461,24 @@ TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
     EXPECT_EQ(w.league.Bowlers(1, 2)[BowlerLine::Count3], 1); // 450
 }
 
+// The first count column counts games between the two game limits unless it shows something else;
+// a league that never chose (0, as new leagues store it) counts them too.
+TEST(Posting, TheFirstCountColumnCountsGamesUnlessReplaced) {
+    for (auto [column, counted] : {std::pair{0, 1}, {1, 1}, {2, 0}, {5, 0}}) {
+        Week w(2, [column](LeagueConstants& k) {
+            k.setAltHighGameColumn(static_cast<std::int16_t>(column));
+        });
+        w.type({{175, 174, 151},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150},
+                {150, 150, 150}});
+        w.post();
+        EXPECT_EQ(w.league.Bowlers(1, 1)[BowlerLine::Count1], counted) << column;
+    }
+}
+
 TEST(Posting, ASeriesCountsInTheFirstBandItFallsIn) {
     struct Case {
         const char* name;
