@@ -1,6 +1,7 @@
 #include "reports/CommentEditor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
@@ -8,7 +9,7 @@
 namespace tolvane {
 
 float teamAverage(const WeekState& week) {
-    float sum = 0;
+    double sum = 0;
     int count = 0;
     for (int t = 1; t <= week.teamCount(); ++t)
         for (int p = 1; p <= week.positionCount(); ++p) {
@@ -18,7 +19,9 @@ float teamAverage(const WeekState& week) {
             ++count;
         }
     if (count == 0) return 0;
-    return Fix(sum / static_cast<float>(count) * 100.0f) / 100.0f;
+    // Whole pins over a count of bowlers, cut to hundredths exactly: in single precision the
+    // quotient times 100 can fall just short of a whole hundredth (3003 / 20 would show 150.14).
+    return static_cast<float>(std::floor(sum * 100.0 / count) / 100.0);
 }
 
 std::string teamAverageText(const WeekState& week) {

@@ -74,10 +74,11 @@ RichSheet BuildStandingSheet(const StandingSheetInput& in, bool colored) {
     MarkedTextToRtf(out, PrintBowlerStandings(bowlers));
     PrintSubsSection(out, week, c, in.names);
 
-    const std::string comments = printedComments(week.Comments);
-    if (!comments.empty()) {
+    // The section is there whenever the secretary typed five characters or more, even when
+    // nothing but blank lines and blanks is left of them to print.
+    if (week.Comments.size() >= 5) {
         out.segment(SegmentColor::Red, std::string(ReportWidth, '=') + "\r\n");
-        out.segment(SegmentColor::Blue, comments + "\r\n\r\n");
+        out.segment(SegmentColor::Blue, printedComments(week.Comments) + "\r\n\r\n");
     }
     return out;
 }

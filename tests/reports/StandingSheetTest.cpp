@@ -122,6 +122,38 @@ TEST(StandingSheet, PositionRoundPairsByTheStandings) {
     EXPECT_NE(text.find("09-19: 4-2   1-3"), std::string::npos) << text;
 }
 
+// The comment section follows the length of the comments as typed: under five characters there
+// is none; from five on there is the separator line and the comments without their trailing
+// blank lines and blanks, then a blank line, even when nothing is left of them to print.
+TEST(StandingSheet, CommentSectionByTheLengthOfTheComments) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path());
+    league.Comments.clear();
+    const std::string bare = richSheetText(sheetOf(league, false).rtf());
+    // The text ends with the subs' last line and the end of the report.
+    ASSERT_GE(bare.size(), 4u);
+    ASSERT_EQ(bare.substr(bare.size() - 4), "\r\n\r\n");
+    const std::string body = bare.substr(0, bare.size() - 2);
+    const std::string separator = " " + std::string(79, '=') + "\r\n";
+    struct Case {
+        const char* comments;
+        const char* printed; // nullptr: no comment section
+    };
+    const Case cases[] = {
+        {"Dues", nullptr},
+        {"Dues!", " Dues!\r\n \r\n"},
+        {"Dues due  \r\n\r\n\r\n\r\n", " Dues due\r\n \r\n"},
+        {"\r\n\r\n\r\n\r\n", " \r\n \r\n"},
+        {"      ", " \r\n \r\n"},
+    };
+    for (const Case& k : cases) {
+        league.Comments = k.comments;
+        const std::string text = richSheetText(sheetOf(league, false).rtf());
+        EXPECT_EQ(text, k.printed ? body + separator + k.printed + "\r\n" : bare)
+            << "comments \"" << k.comments << "\"";
+    }
+}
+
 TEST(StandingSheet, WeekZeroKeepsTeamNumberOrder) {
     test::TempFolder folder;
     League league = test::buildSmallLeague(folder.path(), 0);

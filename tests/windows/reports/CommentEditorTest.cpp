@@ -86,6 +86,21 @@ private slots:
         w.BowlersPerTeam = 4;
         w.Bowlers(4, 1)[BowlerLine::CurAvg] = 153.7f; // (150 + 151 + 153) / 3 = 151.333...
         QCOMPARE(teamAverageText(w), std::string("Team Average 151.33"));
+
+        // Twenty bowlers whose whole averages add up to an exact hundredth: it shows whole.
+        w.NumTeams = 4;
+        w.BowlersPerTeam = 5;
+        for (int t = 1; t <= 4; ++t)
+            for (int p = 1; p <= 5; ++p)
+                w.Bowlers(p, t)[BowlerLine::CurAvg] = 150;
+        const std::pair<float, const char*> exact[] = {{153, "Team Average 150.15"},
+                                                       {158, "Team Average 150.40"},
+                                                       {163, "Team Average 150.65"},
+                                                       {168, "Team Average 150.90"}};
+        for (const auto& [last, shown] : exact) {
+            w.Bowlers(5, 4)[BowlerLine::CurAvg] = last;
+            QCOMPARE(teamAverageText(w), std::string(shown));
+        }
     }
 };
 
