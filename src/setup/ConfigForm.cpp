@@ -709,6 +709,7 @@ void ConfigForm::store(LeagueConstants& c, ConfigCounts& counts) const {
     }
     // Only 50 pins a point is supported.
     c.setPetersonPins(50);
+    if (m_rotationTableMissing) c.setScheduleWeeksToPrint(0);
     int method = teamHdcpMethod();
     if (method != m_record.teamHdcpMethodRead())
         c.setTeamHdcpMethod(static_cast<std::int16_t>(method));

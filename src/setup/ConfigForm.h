@@ -152,6 +152,9 @@ public:
     void scheduleBuilt() { m_scheduleNeeded = false; }
     // The number of teams changed elsewhere: the schedule must be built again.
     void needSchedule() { m_scheduleNeeded = true; }
+    // No rotation table for the team count: with no schedule to follow, the standing sheet's
+    // coming weeks are turned off when the settings are stored.
+    void rotationTableMissing() { m_rotationTableMissing = true; }
 
     // --- storing (the window's OK)
     // Copies every box into the record and the counts, as the boxes show them: a box the rules
@@ -198,6 +201,7 @@ private:
     ConfigCounts m_counts;
     bool m_newLeague = false;
     bool m_scheduleNeeded = false;
+    bool m_rotationTableMissing = false;
     int m_startLane = 1;
     int m_splitEndLane = 0;
     int m_splitNextLane = 0;

@@ -129,10 +129,25 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     if (!storeSettings(prompter)) return {};
 
     ConfigResult result;
+    // The date of the current week (the week whose number the weeks-bowled box holds, the first
+    // week when it is 0) as the saved schedule has it becomes the date bowled, so a date
+    // corrected on the Schedule tab reaches the week and its printouts.
+    bool dateChanged = false;
+    if (auto lanes = LaneTable::read(m_league.folder, m_league.NumTeams)) {
+        const int row = lanes->currentRow(weeksBowled());
+        if (row >= 0) {
+            const std::string& date = lanes->rows[static_cast<std::size_t>(row)].date;
+            if (!date.empty() && date != m_league.DateBowled) {
+                m_league.DateBowled = date;
+                m_session.DataChanged = true;
+                dateChanged = true;
+            }
+        }
+    }
     result.treasurerOnlyChanged =
         m_league.constants.TreasurerOnly() != m_constantsAtOpen.TreasurerOnly();
     result.treasurerOnly = m_league.constants.treasurerOnly();
-    result.dataChanged = m_form.weekDataChanged();
+    result.dataChanged = m_form.weekDataChanged() || dateChanged;
     result.scheduleNeeded = m_form.scheduleNeeded();
     result.startNewLeague = newLeague() && listWeekFiles(m_league.folder).empty();
     return {result, {}};

@@ -86,6 +86,7 @@ bool ScheduleEditor::build(const ScheduleBoxes& boxes, bool firstSchedule, Promp
     if (teams > 0)
         rotation = RotationTable::read(findInFolder(m_programFiles, RotationTable::fileName(teams)),
                                        teams);
+    m_rotationMissing = !rotation;
     if (!rotation) {
         prompter.beep();
         prompter.message(std::string("Copy from master disk or download from ") + LanesWebAddress +
@@ -194,11 +195,12 @@ ScheduleEditor::ItemResult ScheduleEditor::chooseItem(WeeksItem item, int row,
         r.manualPairingRow = row;
         break;
     case WeeksItem::InsertComment: {
+        // The comment is asked on every row; an inserted row is removed whatever the answer.
+        auto comment = prompter.input("Enter a comment to replace the schedule ", "Enter Comment");
         if (inserted) {
             removeRow();
             break;
         }
-        auto comment = prompter.input("Enter a comment to replace the schedule ", "Enter Comment");
         if (!comment || trimmed(*comment).empty()) break;
         s.setNote(row, trimmed(*comment));
         r.changed = true;

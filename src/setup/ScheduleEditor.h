@@ -80,6 +80,8 @@ public:
     // `firstSchedule` the lanes go back to the defaults (start 1, no split). A missing table is
     // reported (with a beep) and nothing changes.
     bool build(const ScheduleBoxes& boxes, bool firstSchedule, Prompter& prompter);
+    // The last build found no rotation table for its team count.
+    bool rotationMissing() const { return m_rotationMissing; }
     // "&Redo Schedule": asks first; Yes builds anew.
     bool redo(const ScheduleBoxes& boxes, Prompter& prompter);
 
@@ -110,6 +112,7 @@ private:
     fs::path m_folder, m_programFiles, m_lanesFile;
     std::optional<Schedule> m_schedule;
     int m_startLane = 1, m_splitEndLane = 0, m_splitNextLane = 0;
+    bool m_rotationMissing = false;
 };
 
 // A free name beside `file` for setting it aside: "<stem>.bad", else "<stem>.bad2", ...

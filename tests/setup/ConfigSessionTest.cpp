@@ -151,6 +151,40 @@ TEST(ConfigSession, OkStoresExactlyTheChangedFields) {
     EXPECT_TRUE(l.prompter.shown().empty());
 }
 
+TEST(ConfigSession, OkTakesTheDateBowledFromTheCurrentWeeksRow) {
+    struct Case {
+        const char* what;
+        const char* weeksBowled;
+        int editedRow; // -1: the schedule as it was
+        const char* date;
+        bool changed;
+    } cases[] = {
+        {"unchanged week", "2", -1, "09-12-2024", false},
+        {"the week's date corrected", "2", 1, "09-13-2024", true},
+        {"another week's date corrected", "2", 2, "09-12-2024", false},
+        {"no weeks bowled takes the first row", "0", -1, "09-05-2024", true},
+        {"weeks bowled raised", "3", -1, "09-19-2024", true},
+    };
+    for (const Case& c : cases) {
+        ExistingLeague l;
+        ConfigSession s(l.league, l.session, ConfigStart::Schedule);
+        l.enter(s, "Text10_3", c.weeksBowled);
+        if (c.editedRow >= 0) {
+            // The Schedule tab saves the grid before the settings are stored.
+            auto records = RecordFile<LaneRec>(l.folder.path() / "Lanes.Tvk").readAll();
+            ASSERT_TRUE(records);
+            (*records)[static_cast<std::size_t>(c.editedRow)].setLaneDate("09-13-2024");
+            test::mustWrite(writeFileAtomic(l.folder.path() / "Lanes.Tvk",
+                                            RecordFile<LaneRec>::toBytes(*records)));
+        }
+        auto out = s.commit(l.prompter);
+        ASSERT_TRUE(out.result) << c.what;
+        EXPECT_EQ(l.league.DateBowled, c.date) << c.what;
+        EXPECT_EQ(l.session.DataChanged, c.changed) << c.what;
+        EXPECT_EQ(out.result->dataChanged, c.changed) << c.what;
+    }
+}
+
 TEST(ConfigSession, CancelLeavesEverythingAsItWas) {
     ExistingLeague l;
     std::string constants = fileBytes(l.constantsPath());

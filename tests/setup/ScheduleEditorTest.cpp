@@ -86,9 +86,16 @@ TEST(ScheduleEditor, DescriptionMenu) {
         std::string message;
     } cases[] = {
         {"holiday", {{WeeksItem::Easter, 3}}, {}, 11, 3, "Easter", ""},
-        {"comment on a holiday row removes it",
+        {"comment on a holiday row asks, then removes the row",
          {{WeeksItem::Easter, 3}, {WeeksItem::InsertComment, 3}},
-         {},
+         {"Banquet"},
+         10,
+         3,
+         "",
+         ""},
+        {"comment on a holiday row removes it when the question is cancelled",
+         {{WeeksItem::Easter, 3}, {WeeksItem::InsertComment, 3}},
+         {std::nullopt},
          10,
          3,
          "",

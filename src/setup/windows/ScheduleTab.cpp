@@ -51,6 +51,8 @@ ScheduleTab::ScheduleTab(QWidget& window, ConfigSession& session, Prompter& prom
     m_editor.setLanesQuietly(form.startLane(), form.splitEndLane(), form.splitNextLane());
     if (!session.oldScheduleNotice().empty()) prompter.message(session.oldScheduleNotice());
     m_editor.open(boxes().numTeams, prompter);
+    m_datesFrom = boxes().startDate;
+    m_daysFrom = boxes().daysBetween;
 
     int i = 0;
     for (QAction* a : m_weeks->actions()) {
@@ -135,10 +137,14 @@ void ScheduleTab::entered() {
                                      now.euroDates));
     }
     if (m_editor.build(boxes(), true, m_prompter)) {
+        m_datesFrom = boxes().startDate;
+        m_daysFrom = boxes().daysBetween;
         applyFormLanes();
         m_session.form().scheduleBuilt();
         showSchedule();
         modifyLanes();
+    } else if (m_editor.rotationMissing()) {
+        m_session.form().rotationTableMissing();
     }
     showSchedule();
 }
@@ -150,6 +156,9 @@ void ScheduleTab::boxLeft(std::string_view name) {
     if (name == "MaskEdBox1" || name == "Text10_6") {
         const ScheduleBoxes b = boxes();
         if (b.daysBetween <= 0 || b.startDate.empty()) return;
+        if (b.startDate == m_datesFrom && b.daysBetween == m_daysFrom) return;
+        m_datesFrom = b.startDate;
+        m_daysFrom = b.daysBetween;
         m_editor.refillDates(b);
         m_model->refresh();
         refreshCurrentWeek();
@@ -176,8 +185,12 @@ bool ScheduleTab::saveForOk() {
 
 void ScheduleTab::redo() {
     if (m_editor.redo(boxes(), m_prompter)) {
+        m_datesFrom = boxes().startDate;
+        m_daysFrom = boxes().daysBetween;
         applyFormLanes();
         m_session.form().scheduleBuilt();
+    } else if (m_editor.rotationMissing()) {
+        m_session.form().rotationTableMissing();
     }
     showSchedule();
 }
@@ -257,7 +270,13 @@ void ScheduleTab::cellClicked(int row, int column) {
 void ScheduleTab::chooseWeeksItem(int row, WeeksItem item) {
     if (!m_editor.hasSchedule()) return;
     auto r = m_editor.chooseItem(item, row, boxes(), m_prompter);
-    if (item == WeeksItem::ClearAll && r.changed) applyFormLanes();
+    if (item == WeeksItem::ClearAll && r.changed) {
+        m_datesFrom = boxes().startDate;
+        m_daysFrom = boxes().daysBetween;
+        applyFormLanes();
+    }
+    if (item == WeeksItem::ClearAll && !r.changed && m_editor.rotationMissing())
+        m_session.form().rotationTableMissing();
     if (r.askStartingLane) m_editor.askPositionRoundLane(row, boxes().numTeams, m_prompter);
     if (r.manualPairingRow >= 0) {
         m_model->refresh();

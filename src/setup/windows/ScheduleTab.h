@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "setup/ConfigSession.h"
@@ -80,6 +81,10 @@ private:
     bool m_visited = false;
     int m_selectedRow = -1;
     int m_dateRow = -1;
+    // The start date and days between the dates were last made from: leaving either box without
+    // changing it keeps the dates (a date set from the calendar among them).
+    std::string m_datesFrom;
+    int m_daysFrom = 0;
 };
 
 } // namespace tolvane

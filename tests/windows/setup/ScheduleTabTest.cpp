@@ -125,6 +125,65 @@ private slots:
         QCOMPARE(read.schedule->rows[9].note.substr(0, 9), std::string("Christmas"));
         QCOMPARE(read.schedule->rows[0].date, std::string("09-03-2025"));
         QCOMPARE(read.schedule->rows[10].week, std::string("10"));
+        // The current week's new date is the date bowled.
+        const int current = read.schedule->currentRow(p.league.WeekNo);
+        QVERIFY(current >= 0);
+        QCOMPARE(p.league.DateBowled, read.schedule->rows[current].date);
+        QVERIFY(p.session.DataChanged);
+    }
+
+    void datesAreMadeAgainOnlyWhenTheStartOrTheDaysChange() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Schedule);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        auto* tab = w.findChild<ScheduleTab*>();
+        QVERIFY(tab);
+        auto* grid = child<QTableView>(w, "MSFlexGrid1");
+        // Week 5 moved to another day from the calendar.
+        tab->cellClicked(4, 1);
+        emit tab->calendar()->clicked(QDate(2024, 12, 26));
+        QCOMPARE(cell(grid, 4, 1), QString("12-26-2024"));
+        const QString first = cell(grid, 0, 1);
+        // Passing through the start date and the days between without changing them.
+        for (const char* name : {"MaskEdBox1", "Text10_6"}) {
+            auto* box = child<QLineEdit>(w, name);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(cell(grid, 4, 1), QString("12-26-2024"));
+        // A new number of days between makes every date again.
+        auto* days = child<QLineEdit>(w, "Text10_6");
+        days->setFocus();
+        days->selectAll();
+        QTest::keyClicks(days, "14");
+        QTest::keyClick(days, Qt::Key_Return);
+        QCOMPARE(cell(grid, 0, 1), first);
+        QCOMPARE(cell(grid, 4, 1), QString::fromStdString(DayNumberToDate(
+                                       DateToDayNumber(first.toStdString()) + 4 * 14)));
+    }
+
+    void aMissingRotationTableBuildsNothingAndStopsTheComingWeeks() {
+        PracticeLeague p;
+        QVERIFY(p.opened);
+        fs::remove(p.file("Lanes.Tvk"));
+        TempFolder noTables;
+        p.session.ProgramFilesDir = noTables.path();
+        QVERIFY(p.league.constants.ScheduleWeeksToPrint() != 0);
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Configure);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        w.tabs()->setCurrentIndex(TabSchedule);
+        QCOMPARE(prompter.beeps(), 1);
+        QCOMPARE(prompter.messages().size(), std::size_t(2));
+        QVERIFY(prompter.messages()[1].find("Lanes Not found") != std::string::npos);
+        QVERIFY(!fs::exists(p.file("Lanes.Tvk")));
+        child<QPushButton>(w, "cmdOK")->click();
+        QVERIFY(w.result().has_value());
+        QCOMPARE(ReadConstants(p.folder.path()).constants.ScheduleWeeksToPrint(), 0);
     }
 
     void aLeagueWithoutScheduleGetsOneOnItsFirstVisit() {
