@@ -47,6 +47,7 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     : QDialog(parent), m_session(session) {
     setObjectName("frmBowlerLineup");
     setWindowTitle("[ Collect subs and arrange bowler order ] ");
+    setWindowState(windowState() | Qt::WindowMaximized);
     m_session.setActiveSide(activeSide);
 
     auto* grid = new QGridLayout(this);

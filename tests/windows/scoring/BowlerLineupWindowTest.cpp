@@ -60,6 +60,7 @@ private slots:
         LineupSession session(league, 1, week, prompter);
         frmBowlerLineup window(session, 0);
         window.show();
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
         QCOMPARE(child<QLabel>(window, "Label1_1")->text(), QString("Team #2 Team 2"));
         QCOMPARE(texts(child<QListWidget>(window, "List3")), (QStringList{"Able Abe", "Sub Sal"}));
         QCOMPARE(texts(child<QListWidget>(window, "List2_0")).size(), 3);
