@@ -77,7 +77,6 @@ void ResetWeek(League& league, bool reInput) {
 LineupSession::LineupSession(League& league, int pairPos, LineupWeek& week, Prompter& prompter)
     : m_league(league), m_prompter(prompter) {
     const std::vector<BowlrRec> all = people(league);
-    const bool nicknames = league.constants.UseNicknames() == 1;
     auto at = [&](int place) {
         if (place < 1 || place >= static_cast<int>(league.TeamOrder.size())) return 0;
         const int t = league.TeamOrder[place];
@@ -90,13 +89,7 @@ LineupSession::LineupSession(League& league, int pairPos, LineupWeek& week, Prom
             s.name =
                 GetTeamRec(league.folder, static_cast<int>(league.Teams[s.team][TeamLine::RecNo]))
                     .TeamName();
-    // Names are read once for the whole window.
-    m_names.assign(all.size() + 1, std::string());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const DisplayNames d = displayNames(all[i], nicknames);
-        m_names[i + 1] = d.BowlerName;
-        m_namesLF.push_back(d.BowlerNameLF);
-    }
+    readNames(all);
     for (int side = 0; side < 2; ++side)
         m_opened[side] = snapshot(m_sides[side].team);
     const std::size_t pair = static_cast<std::size_t>(std::max(0, (pairPos - 1) / 2));
@@ -110,6 +103,39 @@ LineupSession::LineupSession(League& league, int pairPos, LineupWeek& week, Prom
     }
     if (pair < week.chosen.size()) week.chosen[pair] = true;
     fillSubs();
+}
+
+void LineupSession::readNames(const std::vector<BowlrRec>& all) {
+    // Names are read once for the whole window (and again after a roster change).
+    const bool nicknames = m_league.constants.UseNicknames() == 1;
+    m_names.assign(all.size() + 1, std::string());
+    m_namesLF.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const DisplayNames d = displayNames(all[i], nicknames);
+        m_names[i + 1] = d.BowlerName;
+        m_namesLF.push_back(d.BowlerNameLF);
+    }
+}
+
+void LineupSession::reloadPeople() {
+    readNames(people(m_league));
+    fillSubs();
+    for (int side = 0; side < 2; ++side) {
+        Side& s = m_sides[side];
+        fillRoster(side);
+        if (s.team == 0) continue;
+        for (LineupItem& item : s.order) {
+            if (item.code >= 1 && item.code <= MaxPositions)
+                item.name = personName(m_league.Bowlers(item.code, s.team), false);
+            else if (item.code > SubCode && item.code - SubCode <= m_league.subCount())
+                item.name = personName(m_league.Subs[item.code - SubCode], false);
+        }
+        if (!s.picked) continue;
+        std::erase_if(s.roster, [&](const LineupItem& r) {
+            return std::any_of(s.order.begin(), s.order.end(),
+                               [&](const LineupItem& o) { return o.code == r.code; });
+        });
+    }
 }
 
 std::string LineupSession::label(int side) const {

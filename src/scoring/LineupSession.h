@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/Prompter.h"
+#include "store/BowlrRec.h"
 #include "store/League.h"
 
 namespace tolvane {
@@ -66,6 +67,10 @@ public:
     // "&Redo": the side goes back to its default order; its next pick starts it afresh.
     void redo(int side);
 
+    // The roster changed under the window (a new sub, a swap): names, the sub list and both
+    // rosters are read again; people already in a bowling order stay out of its roster.
+    void reloadPeople();
+
     bool okEnabled() const;
     // OK: the extra rows of both teams are stored; returns the rows each side shows.
     std::array<int, 2> finish();
@@ -94,6 +99,7 @@ private:
         std::vector<std::array<float, 2>> subs;
         float extraRows = 0;
     };
+    void readNames(const std::vector<BowlrRec>& all);
     void fillRoster(int side);
     void fillDefaultOrder(int side);
     void fillOldOrder(int side);

@@ -730,9 +730,13 @@ std::string PairSheet::bottomButtonCaption() const {
 }
 
 bool confirmBlankTeams(const PairSheet& sheet, Prompter& prompter) {
+    // A handicap league asks about the total series only: a team with no pins but a handicap
+    // (a forfeit) has a total and is not blank.
     bool blank = false;
     for (int s = 0; s < 2; ++s)
-        blank = blank || sheet.value(s, PairSheet::ScratchRow, PairSheet::SeriesCol) == 0 ||
+        blank = blank ||
+                (sheet.scratchLeague() &&
+                 sheet.value(s, PairSheet::ScratchRow, PairSheet::SeriesCol) == 0) ||
                 sheet.value(s, PairSheet::TotalsRow, PairSheet::SeriesCol) == 0;
     if (!blank) return true;
     return prompter.askYesNo("One or more blank teams",

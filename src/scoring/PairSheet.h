@@ -129,7 +129,7 @@ public:
     std::string topButtonCaption() const;
     std::string bottomButtonCaption() const;
 
-    // Quick fill value of the '=' key.
+    // Quick fill value of the '=' key (the week's entry carries it from pair to pair).
     int testScore = 100;
 
 private:

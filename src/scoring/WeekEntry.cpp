@@ -27,7 +27,10 @@ int WeekEntry::rowsShown(int team) const {
 }
 
 void WeekEntry::show(int index) {
+    // The quick fill value of '=' runs on across the week's pairs.
+    const int testScore = sheet().testScore;
     m_index = std::clamp(index, 0, pairCount() - 1);
+    sheet().testScore = testScore;
     auto& changed = m_changed[static_cast<std::size_t>(m_index)];
     const int top = topTeam(), bottom = bottomTeam();
     sheet().fill(loadSheetTeam(m_league, top, rowsShown(top), changed[0]),

@@ -594,6 +594,33 @@ TEST(PairSheet, LastPairQuestionOverrideAndCaption) {
     EXPECT_EQ(pairCaption(3, 4, 3, 1), "Teams 3 and 4 on Lanes { 3 -  4 }");
 }
 
+// The bottom team bowled nothing but has a team handicap typed for its first game: a handicap
+// league sees a total and goes on; a scratch league sees a team without pins and asks.
+TEST(PairSheet, BlankTeamQuestionFollowsTheLeaguesDecidingSeries) {
+    struct Case {
+        const char* what;
+        int method;
+        bool asks;
+    } cases[] = {{"handicap league", 2, false}, {"scratch league", 1, true}};
+    for (const Case& t : cases) {
+        LeagueConstants c = pairLeague();
+        c.setTeamHdcpMethod(static_cast<std::int16_t>(t.method));
+        ScriptedPrompter prompter;
+        PairSheet sheet(c, 3, prompter);
+        sheet.fill(pairTop(), pairBottom());
+        type(sheet, "150\r160\r170\r200\r190\r194\r110\r110\r120\r"
+                    "0\r0\r0\r0\r0\r0\r0\r0\r0\r");
+        sheet.moveTo(1, PS::HandicapRow, 3);
+        type(sheet, "50\r");
+        ASSERT_EQ(sheet.cell(1, PS::ScratchRow, PS::SeriesCol), "0  ") << t.what;
+        ASSERT_EQ(sheet.cell(1, PS::TotalsRow, PS::SeriesCol), "50  ") << t.what;
+        if (t.asks) prompter.answer(Answer::No);
+        EXPECT_EQ(confirmBlankTeams(sheet, prompter), !t.asks) << t.what;
+        EXPECT_EQ(prompter.shown().size(), t.asks ? 1u : 0u) << t.what;
+        EXPECT_TRUE(prompter.allAnswered()) << t.what;
+    }
+}
+
 TEST(PairSheet, PrintFormUnderlinesTheWins) {
     LeagueConstants c = pairLeague();
     ScriptedPrompter prompter;

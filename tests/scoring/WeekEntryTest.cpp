@@ -68,5 +68,24 @@ TEST(WeekEntry, OrderAndExtraRowsDecideWhatAPairShows) {
     EXPECT_EQ(entry.sheet().cell(0, 1, 3), "9");
 }
 
+// The '=' key's value is one count for the whole week: it goes on rising on the next pair and
+// after going back.
+TEST(WeekEntry, TheQuickFillValueRunsOnAcrossPairs) {
+    test::TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(4, 3).build();
+    ResetWeek(league, false);
+    test::ScriptedPrompter prompter;
+    WeekEntry entry(league, prompter);
+    entry.show(0);
+    entry.sheet().key('=');
+    EXPECT_EQ(entry.sheet().cell(0, 1, 3), "100");
+    ASSERT_TRUE(entry.next());
+    entry.sheet().key('=');
+    EXPECT_EQ(entry.sheet().cell(0, 1, 3), "101");
+    ASSERT_TRUE(entry.previous());
+    entry.sheet().key('=');
+    EXPECT_EQ(entry.sheet().cell(0, 1, 3), "102");
+}
+
 } // namespace
 } // namespace tolvane

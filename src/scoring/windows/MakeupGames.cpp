@@ -35,7 +35,7 @@ void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* 
     WeekEntry& entry = makeup.entry();
     const std::array<bool, 2> locked{!makeup.makeupSide(0), !makeup.makeupSide(1)};
     auto lineup = [&](QWidget* over) {
-        const auto changed = openBowlerLineup(entry, prompter, over, steps.showHelp, locked);
+        const auto changed = openBowlerLineup(entry, prompter, over, steps.showHelp, locked, true);
         entry.lineupClosed(changed[0], changed[1]);
         return changed;
     };

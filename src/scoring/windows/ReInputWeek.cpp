@@ -46,6 +46,7 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
     entry.show(0);
     frmInputScores window(entry, prompter, parent);
     window.showHelp = steps.showHelp;
+    window.reInput = true;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
         return openBowlerLineup(entry, prompter, &window, steps.showHelp);
     };

@@ -8,6 +8,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "league/windows/frmAverageInfo.h"
+#include "rosters/windows/frmNewSub.h"
+#include "rosters/windows/frmSwapMember.h"
+#include "rosters/windows/frmSwapSub.h"
 #include "shell/HelpTopics.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
@@ -47,6 +51,7 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     : QDialog(parent), m_session(session) {
     setObjectName("frmBowlerLineup");
     setWindowTitle("[ Collect subs and arrange bowler order ] ");
+    setWindowState(windowState() | Qt::WindowMaximized);
     m_session.setActiveSide(activeSide);
 
     auto* grid = new QGridLayout(this);
@@ -98,20 +103,26 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     });
     grid->addWidget(m_first, 6, 0, 1, 3);
 
-    // The roster changes open windows of their own that this version does not have.
-    DialogButtonRow buttons = makeDialogButtons(this, {{"Command1", "&OK", [this] { finish(); }},
-                                                       {"Command3", "Add &New Sub", {}},
-                                                       {"Command4", "&Swap Two Bowlers", {}},
-                                                       {"Command5", "Swap Sub &With Bowlers", {}},
-                                                       {"Command6", "&Help", [this] {
-                                                            if (showHelp) showHelp(HelpTopicLineup);
-                                                        }}});
+    // The roster changes run the roster windows; the lists are read again after a change.
+    auto rosterChange = [this](int i) {
+        return [this, i] {
+            const std::function<bool()>& change = rosterChanges[static_cast<std::size_t>(i)];
+            if (change && change()) m_session.reloadPeople();
+            refresh();
+        };
+    };
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { finish(); }},
+                                 {"Command3", "Add &New Sub", rosterChange(0)},
+                                 {"Command4", "&Swap Two Bowlers", rosterChange(1)},
+                                 {"Command5", "Swap Sub &With Bowlers", rosterChange(2)},
+                                 {"Command6", "&Help", [this] {
+                                      if (showHelp) showHelp(HelpTopicLineup);
+                                  }}});
     m_ok = buttons.buttons[0];
     m_ok->setToolTip("Click OK or press the ESC key");
-    for (std::size_t i = 1; i <= 3; ++i) {
-        buttons.buttons[i]->setEnabled(false);
-        buttons.buttons[i]->setToolTip(NotAvailable);
-    }
+    for (std::size_t i = 1; i <= 3; ++i)
+        m_rosterButtons[i - 1] = buttons.buttons[i];
     grid->addLayout(buttons.layout, 7, 0, 1, 3);
     refresh();
 }
@@ -130,6 +141,13 @@ void frmBowlerLineup::refresh() {
     fillList(m_subs, m_session.subs());
     paint(m_subs, true);
     m_ok->setEnabled(m_session.okEnabled());
+    for (std::size_t i = 0; i < 3; ++i) {
+        QPushButton* b = m_rosterButtons[i];
+        const bool available = static_cast<bool>(rosterChanges[i]);
+        b->setVisible(!makeup);
+        b->setEnabled(available && (i != 2 || !m_session.subs().empty()));
+        b->setToolTip(available ? QString() : NotAvailable);
+    }
 }
 
 void frmBowlerLineup::pickRoster(int side, int row) {
@@ -204,13 +222,43 @@ void frmBowlerLineup::reject() {
 }
 
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
-                                     std::function<void(int)> showHelp,
-                                     std::array<bool, 2> locked) {
-    LineupSession session(entry.league(), entry.pairPos(), entry.lineupWeek(), prompter);
+                                     std::function<void(int)> showHelp, std::array<bool, 2> locked,
+                                     bool makeup) {
+    League& league = entry.league();
+    LineupSession session(league, entry.pairPos(), entry.lineupWeek(), prompter);
     for (int s = 0; s < 2; ++s)
         if (locked[static_cast<std::size_t>(s)]) session.lockSide(s);
     frmBowlerLineup window(session, entry.sheet().curSide(), parent);
     window.showHelp = std::move(showHelp);
+    window.makeup = makeup;
+    if (!makeup) {
+        window.rosterChanges[0] = [&] {
+            if (league.NumSubs >= MaxSubs) {
+                prompter.message("The number of subs has reached 100, please delete some and "
+                                 "repair bowler records to make more room.");
+                return false;
+            }
+            const std::optional<AverageEntryMode> mode = frmAverageInfo::choose(prompter, &window);
+            return mode && enterNewSub(league, *mode, prompter, &window).has_value();
+        };
+        window.rosterChanges[1] = [&] {
+            bool swapped = false;
+            frmSwapMember swap(league, prompter, &window);
+            swap.changed = [&] { swapped = true; };
+            swap.exec();
+            return swapped;
+        };
+        window.rosterChanges[2] = [&] {
+            prompter.message("If you use this option, the change will be permanent\nTo just get "
+                             "a sub, select them from the sub list and they\nbe placed back on "
+                             "the sub list when through");
+            bool swapped = false;
+            swapSubWithBowler(league, prompter, &window, [&] { swapped = true; });
+            if (swapped) prompter.message("Swap Sub and bowler Completed");
+            return swapped;
+        };
+    }
+    window.refresh();
     window.exec();
     return window.changed();
 }

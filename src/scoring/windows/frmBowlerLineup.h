@@ -29,6 +29,12 @@ public:
         return {m_session.lineupChanged(0), m_session.lineupChanged(1)};
     }
     std::function<void(int)> showHelp;
+    // "Add &New Sub", "&Swap Two Bowlers" and "Swap Sub &With Bowlers": each true when the roster
+    // changed. A button without its change is disabled; during a makeup all three are hidden.
+    std::array<std::function<bool()>, 3> rosterChanges;
+    bool makeup = false;
+    // Shows the session's lists and the buttons' states again.
+    void refresh();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +42,6 @@ protected:
     void reject() override;
 
 private:
-    void refresh();
     void pickRoster(int side, int row);
     void pickSub(int row);
     void finish();
@@ -48,14 +53,16 @@ private:
     std::array<QPushButton*, 2> m_redo{};
     QListWidget* m_subs = nullptr;
     QPushButton* m_ok = nullptr;
+    std::array<QPushButton*, 3> m_rosterButtons{};
     QCheckBox* m_first = nullptr;
     bool m_finished = false;
 };
 
 // The lineup window over the shown pair of the week's entry (F5 of score entry); which sides
-// changed. A `locked` side (a makeup's team that bowled on its night) cannot be changed.
+// changed. A `locked` side (a makeup's team that bowled on its night) cannot be changed; a makeup
+// offers no roster changes.
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
                                      std::function<void(int)> showHelp = {},
-                                     std::array<bool, 2> locked = {});
+                                     std::array<bool, 2> locked = {}, bool makeup = false);
 
 } // namespace tolvane

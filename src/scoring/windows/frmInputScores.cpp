@@ -389,7 +389,7 @@ void frmInputScores::openLineup() {
 
 void frmInputScores::accepted() {
     if (m_entry.sheet().previewOn()) return;
-    if (m_entry.league().constants.ShowLineupFirst() != 0) m_showLineupNext = true;
+    if (!reInput && m_entry.league().constants.ShowLineupFirst() != 0) m_showLineupNext = true;
     if (!m_entry.isLastPair()) {
         goNext();
         return;
@@ -435,16 +435,21 @@ void frmInputScores::printMenu() {
     printForm(printer);
 }
 
+QFont frmInputScores::printFont() {
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(10);
+    font.setBold(true);
+    return font;
+}
+
 void frmInputScores::printForm(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         m_prompter.message("The form could not be printed.", "Print Form", Icon::Exclamation);
         return;
     }
-    QFont font("Liberation Mono");
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(10);
-    font.setBold(true);
+    const QFont font = printFont();
     painter.setFont(font);
     QFont underlined = font;
     underlined.setUnderline(true);

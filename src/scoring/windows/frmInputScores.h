@@ -14,6 +14,7 @@
 #include "scoring/WeekEntry.h"
 
 class QCheckBox;
+class QFont;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -39,6 +40,9 @@ public:
     std::function<void()> postWeek;
     // A help topic by number.
     std::function<void(int)> showHelp;
+    // Entering a posted week again: its lineups are the week's own, so OK never opens the lineup
+    // window on the next pair.
+    bool reInput = false;
 
     static constexpr const char* PostingNotAvailableTip =
         "Posting the week is not available in this version.";
@@ -48,6 +52,8 @@ public:
     void activatePair();
     // Prints both grids of the shown pair.
     void printForm(QPrinter& printer);
+    // The font the form is printed in.
+    static QFont printFont();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

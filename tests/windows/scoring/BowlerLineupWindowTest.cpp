@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "rosters/windows/frmSwapSub.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmInputScores.h"
 #include "support/LeagueBuilder.h"
@@ -60,6 +61,7 @@ private slots:
         LineupSession session(league, 1, week, prompter);
         frmBowlerLineup window(session, 0);
         window.show();
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
         QCOMPARE(child<QLabel>(window, "Label1_1")->text(), QString("Team #2 Team 2"));
         QCOMPARE(texts(child<QListWidget>(window, "List3")), (QStringList{"Able Abe", "Sub Sal"}));
         QCOMPARE(texts(child<QListWidget>(window, "List2_0")).size(), 3);
@@ -120,6 +122,61 @@ private slots:
         QCOMPARE(bottom->model()->index(4, 0).data().toString(), QString(" Bowler 2-4"));
         QCOMPARE(entry.sheet().cell(0, 1, 3), std::string("150")); // typed games stay
         QCOMPARE(entry.sheet().cell(0, 1, 0), std::string(" Bowler 1-1"));
+    }
+
+    // The roster buttons run the roster windows and the lists follow the change; a makeup hides
+    // them.
+    void rosterChangesFromTheLineup() {
+        TempFolder folder;
+        League league = fourTeams(folder);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        WindowScript script;
+        script.then<frmBowlerLineup>([&](frmBowlerLineup& w) {
+            for (const char* name : {"Command3", "Command4", "Command5"})
+                QVERIFY(child<QPushButton>(w, name)->isEnabled());
+            // A full sub list is refused before any window opens.
+            league.NumSubs = MaxSubs;
+            QTest::mouseClick(child<QPushButton>(w, "Command3"), Qt::LeftButton);
+            league.NumSubs = 2;
+            QCOMPARE(prompter.messages().back(),
+                     std::string("The number of subs has reached 100, please delete some and "
+                                 "repair bowler records to make more room."));
+            {
+                WindowScript inner;
+                inner.then<frmSwapSub>([](frmSwapSub& swap) {
+                    child<QListWidget>(swap, "List1")->setCurrentRow(2); // Bowler 1-2
+                    auto* subs = child<QListWidget>(swap, "List2");
+                    subs->setCurrentItem(subs->findItems("Sal Sub", Qt::MatchExactly).value(0));
+                    QTest::mouseClick(child<QPushButton>(swap, "Command1"), Qt::LeftButton);
+                    QTest::mouseClick(child<QPushButton>(swap, "Command2"), Qt::LeftButton);
+                });
+                QTest::mouseClick(child<QPushButton>(w, "Command5"), Qt::LeftButton);
+                QVERIFY2(inner.done(), qPrintable(inner.unexpected()));
+            }
+            const std::vector<std::string>& said = prompter.messages();
+            QVERIFY(said.size() >= 3);
+            QCOMPARE(said[1], std::string("If you use this option, the change will be permanent\n"
+                                          "To just get a sub, select them from the sub list and "
+                                          "they\nbe placed back on the sub list when through"));
+            QCOMPARE(said.back(), std::string("Swap Sub and bowler Completed"));
+            QCOMPARE(texts(child<QListWidget>(w, "List1_0")).value(1), QString("Sal Sub"));
+            QCOMPARE(texts(child<QListWidget>(w, "List2_0")).value(1), QString("Sal Sub"));
+            QVERIFY(texts(child<QListWidget>(w, "List3")).contains("1-2 Bowler"));
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        openBowlerLineup(entry, prompter, nullptr);
+        QVERIFY2(script.done(), qPrintable(script.unexpected()));
+
+        WindowScript makeup;
+        makeup.then<frmBowlerLineup>([](frmBowlerLineup& w) {
+            for (const char* name : {"Command3", "Command4", "Command5"})
+                QVERIFY(child<QPushButton>(w, name)->isHidden());
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        openBowlerLineup(entry, prompter, nullptr, {}, {}, true);
+        QVERIFY2(makeup.done(), qPrintable(makeup.unexpected()));
     }
 };
 

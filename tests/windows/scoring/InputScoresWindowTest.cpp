@@ -147,6 +147,37 @@ private slots:
         QCOMPARE(entry.pairIndex(), 1);
     }
 
+    // With "show the lineup first" on, OK opens the lineup window on the next pair, except while
+    // a posted week is entered again.
+    void okOpensTheLineupOnTheNextPairExceptInAReInput() {
+        for (const bool reInput : {false, true}) {
+            TempFolder folder;
+            League league = fixtureLeague(folder, 4);
+            league.constants.setShowLineupFirst(1);
+            ScriptedPrompter prompter;
+            WeekEntry entry(league, prompter);
+            entry.show(0);
+            frmInputScores window(entry, prompter);
+            window.reInput = reInput;
+            int lineups = 0;
+            window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
+                ++lineups;
+                return std::array<bool, 2>{false, false};
+            };
+            window.activatePair();
+            window.show();
+            QCOMPARE(lineups, 0);
+            QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+            QCOMPARE(entry.pairIndex(), 1);
+            QCOMPARE(lineups, reInput ? 0 : 1);
+        }
+        // The form prints in Courier New, 10 point bold.
+        const QFont font = frmInputScores::printFont();
+        QCOMPARE(font.family(), QString("Courier New"));
+        QCOMPARE(font.pointSize(), 10);
+        QVERIFY(font.bold());
+    }
+
     void cancelAsksAndOnlyYesLeaves() {
         TempFolder folder;
         League league = fixtureLeague(folder, 2);
