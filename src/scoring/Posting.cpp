@@ -491,11 +491,16 @@ void personHighs(Context& x) {
             t[static_cast<std::size_t>(i)] =
                 std::max(t[static_cast<std::size_t>(i)], l[BowlerLine::HiGameScr + i]);
     });
-    forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
-        const int rec = static_cast<int>(l[BowlerLine::RecNo]);
-        if (rec < 1 || l[BowlerLine::PreBowl] != 0) return;
-        auto& t = table[rec];
-        const bool hcpCounts = l[BowlerLine::Games] > float(x.league.BowlerHcpHighAfter);
+    // Each person who bowled this week (no pre-bowl), with their highs and whether handicap
+    // highs count for them yet (read at each pass: the question may change the threshold).
+    auto forEachBowled = [&](auto f) {
+        forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
+            const int rec = static_cast<int>(l[BowlerLine::RecNo]);
+            if (rec < 1 || l[BowlerLine::PreBowl] != 0) return;
+            f(l, table[rec], l[BowlerLine::Games] > float(x.league.BowlerHcpHighAfter));
+        });
+    };
+    forEachBowled([&](const BowlerLine& l, std::array<float, 4>& t, bool hcpCounts) {
         const float hcp = l[BowlerLine::PriorHcp];
         for (int g = 0; g < x.games; ++g) {
             const float game = l[BowlerLine::Game1 + g];
@@ -509,11 +514,7 @@ void personHighs(Context& x) {
     if (x.league.BowlerHcpHighAfter > 0 &&
         x.questions.trackHighSeriesNow(x.league.BowlerHcpHighAfter))
         x.league.BowlerHcpHighAfter = 0;
-    forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
-        const int rec = static_cast<int>(l[BowlerLine::RecNo]);
-        if (rec < 1 || l[BowlerLine::PreBowl] != 0) return;
-        auto& t = table[rec];
-        const bool hcpCounts = l[BowlerLine::Games] > float(x.league.BowlerHcpHighAfter);
+    forEachBowled([&](const BowlerLine& l, std::array<float, 4>& t, bool hcpCounts) {
         const float hcp = l[BowlerLine::PriorHcp];
         if (l[BowlerLine::ScrSeries] <= 0) return;
         // The series counts the games really bowled among the first ones of the session.
