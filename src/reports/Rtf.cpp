@@ -521,9 +521,11 @@ private:
 
     // Font names are UTF-8 like the text, cut to their limit between characters, never inside
     // one: a name that is not UTF-8 would be written back as other characters.
-    // Control characters (a tab, a line end) are never part of a name.
+    // Control characters (a tab, a line end) are never part of a name, nor are the line break
+    // and a picture's place holder, which a save writes as a control word or not at all.
     void fontNameChar(std::string_view utf8) {
         if (utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 0x20) return;
+        if (utf8 == "\xE2\x80\xA8" || utf8 == "\xEF\xBF\xBC") return; // U+2028, U+FFFC
         if (m_fontName.size() + utf8.size() <= RtfLimits::MaxFontNameLength) m_fontName += utf8;
     }
 

@@ -127,19 +127,22 @@ TEST(Rtf, WhatTheWriterWritesReadsBackToTheSameRuns) {
 
 TEST(Rtf, FontNamesOutsideAsciiAreReadAsTextAndSurviveASave) {
     // Font names in the code page (\'hh) and as \uN with a fallback, one long enough to be cut
-    // where a two-byte character falls on the limit, and one with a tab in it.
+    // where a two-byte character falls on the limit, one with a tab in it, and one with the
+    // characters the writer writes as control words or not at all (a picture's place holder, a
+    // line break), which no name keeps.
     const std::string longName(RtfLimits::MaxFontNameLength - 1, 'F');
     const std::string file = "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Caf\\'e9;}{\\f1 \\u12354?\\u-3?x;}"
                              "{\\f2 " +
                              longName +
-                             "\\'e9;}{\\f3 Tab\tbed;}}"
-                             "\\f0 a\\f1 b\\f2 c\\f3 d}";
+                             "\\'e9;}{\\f3 Tab\tbed;}{\\f4 Ob\\u-4?j\\u8232?ect;}}"
+                             "\\f0 a\\f1 b\\f2 c\\f3 d\\f4 e}";
     RtfDocument doc = readOrFail(file);
-    ASSERT_EQ(doc.paragraphs.at(0).runs.size(), 4u);
+    ASSERT_EQ(doc.paragraphs.at(0).runs.size(), 5u);
     EXPECT_EQ(doc.paragraphs[0].runs[0].format.font, "Caf\xc3\xa9");
     EXPECT_EQ(doc.paragraphs[0].runs[1].format.font, "\xe3\x81\x82\xef\xbf\xbdx");
     EXPECT_EQ(doc.paragraphs[0].runs[2].format.font, longName);
     EXPECT_EQ(doc.paragraphs[0].runs[3].format.font, "Tabbed");
+    EXPECT_EQ(doc.paragraphs[0].runs[4].format.font, "Object");
     EXPECT_EQ(readOrFail(writeRtf(doc)), doc);
 }
 
