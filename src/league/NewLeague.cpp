@@ -169,12 +169,12 @@ void NewLeagueStartup::setAverageMode(AverageEntryMode mode) {
         static_cast<std::int16_t>(m_league.NumTeams * m_league.BowlersPerTeam));
 }
 
-TeamPage NewLeagueStartup::page(int team) const {
+TeamPage teamPageFromRecords(const League& league, int team, int teamRecNo) {
     TeamPage out;
-    out.name = TrimName(GetTeamRec(m_league.folder, team).TeamName());
-    for (int p = 1; p <= m_league.BowlersPerTeam; ++p) {
-        BowlrRec r = GetBowlerRec(m_league.folder,
-                                  static_cast<int>(m_league.Bowlers(p, team)[BowlerLine::RecNo]));
+    out.name = TrimName(GetTeamRec(league.folder, teamRecNo).TeamName());
+    for (int p = 1; p <= league.BowlersPerTeam; ++p) {
+        BowlrRec r = GetBowlerRec(league.folder,
+                                  static_cast<int>(league.Bowlers(p, team)[BowlerLine::RecNo]));
         BowlerEntry e;
         e.first = TrimName(r.FirstName());
         e.middle = TrimName(r.MidInit());
@@ -182,11 +182,15 @@ TeamPage NewLeagueStartup::page(int team) const {
         e.suffix = TrimName(r.Suffix());
         e.nickname = TrimName(r.Nickname());
         e.average = r.EnteringAvg();
-        int sex = r.SexCode();
-        e.sexCode = sex < 2 ? 1 : sex;
+        e.sexCode = r.SexCode() < 2 ? 1 : r.SexCode();
         out.rows.push_back(e);
     }
     return out;
+}
+
+TeamPage NewLeagueStartup::page(int team) const {
+    // A new league's team records are numbered as its team places.
+    return teamPageFromRecords(m_league, team, team);
 }
 
 bool NewLeagueStartup::storePage(int team, const TeamPage& page) {

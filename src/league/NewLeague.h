@@ -71,6 +71,9 @@ struct TeamPage {
     std::vector<BowlerEntry> rows; // BowlersPerTeam of them
     bool operator==(const TeamPage&) const = default;
 };
+// The page of team place `team` as the records hold it: the name of team record `teamRecNo` and
+// the person of each roster position (a sex code below 2 shown as 1).
+TeamPage teamPageFromRecords(const League& league, int team, int teamRecNo);
 
 // One bowler's line made from what was typed for it: the lineup place, the sex code (from the
 // record when the league has both adult men and women, else the league's one sex, written back to

@@ -487,23 +487,9 @@ RosterResult AddTwoTeams::begin(AverageEntryMode mode) {
 }
 
 TeamPage AddTwoTeams::page(int team) const {
-    TeamPage out;
-    const int teamRec =
-        static_cast<int>(m_league.Teams[static_cast<std::size_t>(team)][TeamLine::RecNo]);
-    out.name = TrimName(GetTeamRec(m_league.folder, teamRec).TeamName());
-    for (int p = 1; p <= m_league.BowlersPerTeam; ++p) {
-        BowlrRec r = GetBowlerRec(m_league.folder, recNoOf(m_league.Bowlers(p, team)));
-        BowlerEntry e;
-        e.first = TrimName(r.FirstName());
-        e.middle = TrimName(r.MidInit());
-        e.last = TrimName(r.LastName());
-        e.suffix = TrimName(r.Suffix());
-        e.nickname = TrimName(r.Nickname());
-        e.average = r.EnteringAvg();
-        e.sexCode = r.SexCode() < 2 ? 1 : r.SexCode();
-        out.rows.push_back(e);
-    }
-    return out;
+    return teamPageFromRecords(
+        m_league, team,
+        static_cast<int>(m_league.Teams[static_cast<std::size_t>(team)][TeamLine::RecNo]));
 }
 
 std::string AddTwoTeams::storePage(int team, const TeamPage& page) {
