@@ -209,34 +209,36 @@ bool anyActiveSub(RosterChangeContext& x) {
     return false;
 }
 
-void removeSubs(RosterChangeContext& x) {
+// Chooses an active sub under `caption` and acts on it, then again while active subs remain and
+// the user wants another.
+template <class Act>
+void eachChosenActiveSub(RosterChangeContext& x, const char* caption, Act act) {
     if (!anyActiveSub(x)) return;
     for (;;) {
         std::optional<int> sub =
-            chooseSub(x.league, SubList::Active, "Choose Sub to Delete", x.prompter, x.parent);
+            chooseSub(x.league, SubList::Active, caption, x.prompter, x.parent);
         if (!sub) return;
-        const Answer answer = x.prompter.askYesNoCancelDefaultNo(
-            "Delete sub", deleteSubQuestion(x.league, *sub), Icon::Stop);
-        if (DeleteSub(x.league, *sub, answer)) changed(x);
+        act(*sub);
         if (activeSubCount(x.league) < 1 ||
             !yes(x, "Remove Subs", "Would you like to remove another sub?"))
             return;
     }
 }
 
+void removeSubs(RosterChangeContext& x) {
+    eachChosenActiveSub(x, "Choose Sub to Delete", [&x](int sub) {
+        const Answer answer = x.prompter.askYesNoCancelDefaultNo(
+            "Delete sub", deleteSubQuestion(x.league, sub), Icon::Stop);
+        if (DeleteSub(x.league, sub, answer)) changed(x);
+    });
+}
+
 void hideSubs(RosterChangeContext& x) {
-    if (!anyActiveSub(x)) return;
-    for (;;) {
-        std::optional<int> sub =
-            chooseSub(x.league, SubList::Active, "Choose Sub to Hide", x.prompter, x.parent);
-        if (!sub) return;
-        RosterResult r = HideSub(x.league, *sub);
+    eachChosenActiveSub(x, "Choose Sub to Hide", [&x](int sub) {
+        RosterResult r = HideSub(x.league, sub);
         x.prompter.message(r.message, r.title);
         if (r) changed(x);
-        if (activeSubCount(x.league) < 1 ||
-            !yes(x, "Remove Subs", "Would you like to remove another sub?"))
-            return;
-    }
+    });
 }
 
 void recallSub(RosterChangeContext& x) {
