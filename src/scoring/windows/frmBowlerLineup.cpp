@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "league/windows/frmAverageInfo.h"
+#include "rosters/RosterOps.h"
 #include "rosters/windows/frmNewSub.h"
 #include "rosters/windows/frmSwapMember.h"
 #include "rosters/windows/frmSwapSub.h"
@@ -233,7 +234,8 @@ std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidg
     window.makeup = makeup;
     if (!makeup) {
         window.rosterChanges[0] = [&] {
-            if (league.NumSubs >= MaxSubs) {
+            // The lineup words the full sub list in its own way.
+            if (!addSubRefusal(league).empty()) {
                 prompter.message("The number of subs has reached 100, please delete some and "
                                  "repair bowler records to make more room.");
                 return false;
