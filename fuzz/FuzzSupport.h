@@ -74,8 +74,10 @@ inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
 class CancellingPrompter : public Prompter {
 public:
     void message(std::string_view, std::string_view, Icon) override {}
-    Answer askYesNo(std::string_view, std::string_view, Icon) override { return Answer::No; }
-    Answer askYesNoCancel(std::string_view, std::string_view, Icon) override {
+    Answer askYesNo(std::string_view, std::string_view, Answer, Icon) override {
+        return Answer::No;
+    }
+    Answer askYesNoCancel(std::string_view, std::string_view, Answer, Icon) override {
         return Answer::Cancel;
     }
     Answer askOkCancel(std::string_view, std::string_view, Icon) override { return Answer::Cancel; }

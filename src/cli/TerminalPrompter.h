@@ -14,11 +14,11 @@ public:
     void message(std::string_view text, std::string_view, Icon) override {
         std::cerr << cp1252ToUtf8(text) << '\n';
     }
-    Answer askYesNo(std::string_view, std::string_view prompt, Icon) override {
+    Answer askYesNo(std::string_view, std::string_view prompt, Answer, Icon) override {
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
         return Answer::Cancel;
     }
-    Answer askYesNoCancel(std::string_view, std::string_view prompt, Icon) override {
+    Answer askYesNoCancel(std::string_view, std::string_view prompt, Answer, Icon) override {
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
         return Answer::Cancel;
     }

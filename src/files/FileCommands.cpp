@@ -97,8 +97,8 @@ void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {
     std::vector<std::string> replaced = restoreWouldReplace(folder, names);
     if (!replaced.empty()) {
         if (s.AskSaveData() == Answer::Cancel) return;
-        if (s.prompter.askYesNo(RestoreCaption, replaceQuestion(replaced), Icon::Exclamation) !=
-            Answer::Yes)
+        if (s.prompter.askYesNo(RestoreCaption, replaceQuestion(replaced), Answer::No,
+                                Icon::Exclamation) != Answer::Yes)
             return;
     }
 
@@ -145,8 +145,8 @@ std::optional<std::string> weekAfterDelete(const std::vector<std::string>& remai
 }
 
 DeleteOutcome deleteWeekFile(Shell& s, const std::string& name) {
-    if (s.prompter.askYesNo("Delete Files", "Do you want delete " + toUpper(name) + "?") !=
-        Answer::Yes)
+    if (s.prompter.askYesNo("Delete Files", "Do you want delete " + toUpper(name) + "?",
+                            Answer::No) != Answer::Yes)
         return DeleteOutcome::Kept;
     const fs::path& folder = s.league.folder;
     std::error_code ec;
@@ -186,10 +186,10 @@ void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs:
     }
     std::optional<std::string> chosen = windows.chooseLeagueToRemove(names);
     if (!chosen) return;
-    if (s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueQuestion(*chosen), Icon::Stop) !=
-            Answer::Yes ||
-        s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueConfirmation(*chosen), Icon::Stop) !=
-            Answer::Yes) {
+    if (s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueQuestion(*chosen), Answer::No,
+                            Icon::Stop) != Answer::Yes ||
+        s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueConfirmation(*chosen), Answer::No,
+                            Icon::Stop) != Answer::Yes) {
         s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
         return;
     }

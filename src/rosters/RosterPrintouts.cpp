@@ -212,7 +212,8 @@ bool WriteRosterPrintout(RosterEditModel& model, const fs::path& leagueFolder, R
         text = singleLabels(list);
         break;
     case RosterPrintout::ListingWithSs:
-        if (prompter.askYesNo("Print Records with SS#", PrintSsQuestion) != Answer::Yes)
+        if (prompter.askYesNo("Print Records with SS#", PrintSsQuestion, Answer::Yes) !=
+            Answer::Yes)
             return false;
         text = rosterListing(list, true);
         break;

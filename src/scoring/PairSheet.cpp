@@ -411,7 +411,7 @@ void PairSheet::bowlerSeries(int s, int row, bool ask) {
     if (!name.empty() && name[0] == ' ') name.erase(0, 1);
     const std::string question = "Should " + name + "'s three games of " + numberDigits(g1) +
                                  " be blind scores, instead of a triplicate?";
-    if (m_prompter.askYesNo("Blind Scores", question) != Answer::Yes) return;
+    if (m_prompter.askYesNo("Blind Scores", question, Answer::No) != Answer::Yes) return;
     for (int col = FirstGameCol; col < FirstGameCol + m_games; ++col)
         setValue(s, row, col, -std::fabs(value(s, row, col)));
     m_prompter.message(
@@ -741,7 +741,8 @@ bool confirmBlankTeams(const PairSheet& sheet, Prompter& prompter) {
     if (!blank) return true;
     return prompter.askYesNo("One or more blank teams",
                              "You have not entered scores for both teams\nDo you really wish to "
-                             "continue?") == Answer::Yes;
+                             "continue?",
+                             Answer::No) == Answer::Yes;
 }
 
 static float* winOverride(League& league, int team) {

@@ -604,7 +604,7 @@ std::string highSeriesQuestion(int games) {
 }
 
 bool PromptedPostingQuestions::trackHighSeriesNow(int games) {
-    return m_prompter.askYesNo("", highSeriesQuestion(games)) == Answer::Yes;
+    return m_prompter.askYesNo("", highSeriesQuestion(games), Answer::Yes) == Answer::Yes;
 }
 
 bool isPlaceholderPerson(std::string_view displayName) {

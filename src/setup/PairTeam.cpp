@@ -48,7 +48,8 @@ bool PairTeamPresenter::askSplitSeason(Prompter& prompter) {
                              "standings can be zeroed out to start the next session\n"
                              "\n"
                              "We will take you to the routine where the team\n"
-                             "The schedule shows that this is a split season") == Answer::Yes;
+                             "The schedule shows that this is a split season",
+                             Answer::No) == Answer::Yes;
 }
 
 void PairTeamPresenter::accept(Session& session) {

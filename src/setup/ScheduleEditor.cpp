@@ -112,7 +112,8 @@ bool ScheduleEditor::build(const ScheduleBoxes& boxes, bool firstSchedule, Promp
 bool ScheduleEditor::redo(const ScheduleBoxes& boxes, Prompter& prompter) {
     Answer a = prompter.askYesNo("[ Redo Schedule ]",
                                  "This option will reset the schedule to default settings\n"
-                                 "       Would you like to reset them now?");
+                                 "       Would you like to reset them now?",
+                                 Answer::No);
     if (a != Answer::Yes) return false;
     return build(boxes, false, prompter);
 }

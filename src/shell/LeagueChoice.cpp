@@ -100,8 +100,9 @@ void openNewestWeek(Shell& s, bool checkDuplicates) {
     }
 
     if (existsInFolder(s.league.folder, ResumeConfigFile)) {
-        Answer resume = s.prompter.askYesNo("[Resume Configuration]",
-                                            "Would you like resume entering the configuration?");
+        Answer resume =
+            s.prompter.askYesNo("[Resume Configuration]",
+                                "Would you like resume entering the configuration?", Answer::Yes);
         if (resume == Answer::Yes) {
             if (s.openWeek(ResumeConfigFile, "")) RunNewLeagueStartup(s);
         } else if (resume == Answer::No) {

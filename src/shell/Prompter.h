@@ -18,18 +18,14 @@ public:
     virtual void message(std::string_view text, std::string_view title = {},
                          Icon icon = Icon::Information) = 0;
     // Yes or No; Cancel when the box is closed without an answer (Esc or the close box). A
-    // caller whose No throws data away acts only on an explicit No.
-    virtual Answer askYesNo(std::string_view title, std::string_view prompt,
+    // caller whose No throws data away acts only on an explicit No. `defaultAnswer` (Yes or No)
+    // is the button Enter presses: No wherever Yes deletes, overwrites, posts or abandons typed
+    // work, so that Enter alone never does any of those.
+    virtual Answer askYesNo(std::string_view title, std::string_view prompt, Answer defaultAnswer,
                             Icon icon = Icon::Question) = 0;
-    // Yes, No or Cancel.
+    // Yes, No or Cancel; `defaultAnswer` as for askYesNo.
     virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt,
-                                  Icon icon = Icon::Question) = 0;
-    // Yes, No or Cancel with No preselected, for a question whose Yes cannot be undone, so that
-    // Enter alone never answers it. Prompters without a preselection ask as askYesNoCancel does.
-    virtual Answer askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
-                                           Icon icon = Icon::Question) {
-        return askYesNoCancel(title, prompt, icon);
-    }
+                                  Answer defaultAnswer, Icon icon = Icon::Question) = 0;
     // Ok or Cancel.
     virtual Answer askOkCancel(std::string_view title, std::string_view prompt,
                                Icon icon = Icon::Question) = 0;

@@ -31,8 +31,8 @@ void Shell::enterLeagueFolder(const std::string& name) {
 
 Answer Shell::AskSaveData() {
     if (!menus.leagueLoaded() || !session.DataChanged) return Answer::Yes;
-    Answer answer =
-        prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?", Icon::Stop);
+    Answer answer = prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?",
+                                            Answer::Yes, Icon::Stop);
     if (answer == Answer::Yes) {
         if (!saveWeek()) return Answer::Cancel;
         prompter.message("   File Saved");
@@ -41,7 +41,8 @@ Answer Shell::AskSaveData() {
 }
 
 bool Shell::AskExit() {
-    if (prompter.askYesNo("End Program", " Exit Tolvane?") != Answer::Yes) return false;
+    if (prompter.askYesNo("End Program", " Exit Tolvane?", Answer::Yes) != Answer::Yes)
+        return false;
     if (session.DataChanged) return AskSaveData() != Answer::Cancel;
     return true;
 }

@@ -16,6 +16,8 @@ public:
         std::string kind; // "message", "yesNo", "yesNoCancel", "okCancel", "input", "beep"
         std::string title;
         std::string text;
+        // The button Enter presses, for the Yes/No questions; Ok for every other kind.
+        Answer defaultAnswer = Answer::Ok;
     };
 
     // Queue the answers the next questions get, in order.
@@ -40,11 +42,13 @@ public:
     void message(std::string_view text, std::string_view title, Icon) override {
         m_shown.push_back({"message", std::string(title), std::string(text)});
     }
-    Answer askYesNo(std::string_view title, std::string_view prompt, Icon) override {
-        return next("yesNo", title, prompt);
+    Answer askYesNo(std::string_view title, std::string_view prompt, Answer defaultAnswer,
+                    Icon) override {
+        return next("yesNo", title, prompt, defaultAnswer);
     }
-    Answer askYesNoCancel(std::string_view title, std::string_view prompt, Icon) override {
-        return next("yesNoCancel", title, prompt);
+    Answer askYesNoCancel(std::string_view title, std::string_view prompt, Answer defaultAnswer,
+                          Icon) override {
+        return next("yesNoCancel", title, prompt, defaultAnswer);
     }
     Answer askOkCancel(std::string_view title, std::string_view prompt, Icon) override {
         return next("okCancel", title, prompt);
@@ -61,8 +65,9 @@ public:
     void beep() override { m_shown.push_back({"beep", "", ""}); }
 
 private:
-    Answer next(const char* kind, std::string_view title, std::string_view prompt) {
-        m_shown.push_back({kind, std::string(title), std::string(prompt)});
+    Answer next(const char* kind, std::string_view title, std::string_view prompt,
+                Answer defaultAnswer = Answer::Ok) {
+        m_shown.push_back({kind, std::string(title), std::string(prompt), defaultAnswer});
         if (m_answers.empty())
             throw std::logic_error("unexpected question: " + std::string(prompt));
         Answer a = m_answers.front();

@@ -209,7 +209,7 @@ void frmNewStart::back() {
 void frmNewStart::suspend() {
     Answer a = m_prompter.askYesNoCancel(
         "[Suspend Configuration]",
-        "Would you suspend your configuration and resume at a later time?");
+        "Would you suspend your configuration and resume at a later time?", Answer::Yes);
     if (a == Answer::Yes) {
         if (!storePage() || !m_pages.suspend()) return;
         m_prompter.message("Data has been saved. Run Tolvane again to resume");
@@ -220,7 +220,8 @@ void frmNewStart::suspend() {
         // No throws the typed teams away: asked once more, since nothing can bring them back.
         if (m_prompter.askYesNo("[Suspend Configuration]",
                                 "The teams and bowlers typed so far will be deleted.\n"
-                                "Do you really want to start again from scratch?") != Answer::Yes)
+                                "Do you really want to start again from scratch?",
+                                Answer::No) != Answer::Yes)
             return;
         if (m_pages.discard) m_pages.discard();
         m_end = TeamEntryEnd::Abandoned;
@@ -232,8 +233,8 @@ void frmNewStart::suspend() {
 void frmNewStart::abortOrOk() {
     if (m_team >= m_league.NumTeams) {
         if (m_pages.askSaveOnOk &&
-            m_prompter.askYesNo("Save Startup",
-                                "Startup completed. Leave this portion and save?") != Answer::Yes)
+            m_prompter.askYesNo("Save Startup", "Startup completed. Leave this portion and save?",
+                                Answer::Yes) != Answer::Yes)
             return;
         if (!storePage()) return;
         m_end = TeamEntryEnd::Finished;
@@ -249,7 +250,9 @@ void frmNewStart::reject() {
         QDialog::reject();
         return;
     }
-    if (m_prompter.askYesNo("MsgBox Abort Startup", m_pages.abortQuestion) != Answer::Yes) return;
+    if (m_prompter.askYesNo("MsgBox Abort Startup", m_pages.abortQuestion, Answer::No) !=
+        Answer::Yes)
+        return;
     if (m_pages.abort) m_pages.abort();
     m_end = TeamEntryEnd::Abandoned;
     m_closing = true;

@@ -104,7 +104,7 @@ void frmSaveDadFiles::accept() {
     // Another week's file is replaced only when the user says so; otherwise the window stays
     // open for another name.
     if (saveReplacesAnotherWeek(m_shell.league.folder, m_shell.session, m_purpose, *file) &&
-        m_shell.prompter.askYesNo(ReplaceWeekTitle, replaceWeekQuestion(*file),
+        m_shell.prompter.askYesNo(ReplaceWeekTitle, replaceWeekQuestion(*file), Answer::No,
                                   Icon::Exclamation) != Answer::Yes) {
         m_name->setFocus();
         return;

@@ -24,8 +24,9 @@ void changed(RosterChangeContext& x) {
     x.session.DataChanged = true;
 }
 
-bool yes(RosterChangeContext& x, std::string_view title, std::string_view question) {
-    return x.prompter.askYesNo(title, question) == Answer::Yes;
+bool yes(RosterChangeContext& x, std::string_view title, std::string_view question,
+         Answer defaultAnswer = Answer::Yes) {
+    return x.prompter.askYesNo(title, question, defaultAnswer) == Answer::Yes;
 }
 
 // A refusal checked before anything opens: shown, and the command stops.
@@ -175,8 +176,8 @@ void decrementBowlers(RosterChangeContext& x) {
     if (refusedUpFront(x, shrinkRosterRefusal(x.league))) return;
     x.prompter.message(
         "Arrange the bowler lineup so the bowler to drop is the last bowler in the lineup.");
-    if (!yes(x, "Arrange Bowler Lineup",
-             "Do you really wish decrement your roster by one bowler?")) {
+    if (!yes(x, "Arrange Bowler Lineup", "Do you really wish decrement your roster by one bowler?",
+             Answer::No)) {
         x.prompter.message("No Action Taken");
         return;
     }
@@ -190,7 +191,8 @@ void decrementBowlers(RosterChangeContext& x) {
             "Select any bowler that is last on the list and they will be moved to the sub list");
         removeBowlerWindow(x);
     }
-    if (!yes(x, "Remove Last Bowler from Each Team", "Proceed with the removal of bowlers?")) {
+    if (!yes(x, "Remove Last Bowler from Each Team", "Proceed with the removal of bowlers?",
+             Answer::No)) {
         x.prompter.message("No Action Taken");
         return;
     }
@@ -227,8 +229,8 @@ void eachChosenActiveSub(RosterChangeContext& x, const char* caption, Act act) {
 
 void removeSubs(RosterChangeContext& x) {
     eachChosenActiveSub(x, "Choose Sub to Delete", [&x](int sub) {
-        const Answer answer = x.prompter.askYesNoCancelDefaultNo(
-            "Delete sub", deleteSubQuestion(x.league, sub), Icon::Stop);
+        const Answer answer = x.prompter.askYesNoCancel(
+            "Delete sub", deleteSubQuestion(x.league, sub), Answer::No, Icon::Stop);
         if (DeleteSub(x.league, sub, answer)) changed(x);
     });
 }

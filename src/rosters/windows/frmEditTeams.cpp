@@ -377,7 +377,8 @@ void frmEditTeams::findRoutine() {
 void frmEditTeams::openWeek() {
     storeOpenEdits();
     if (m_model->changed() &&
-        m_prompter.askYesNo(Caption, "Do you really want to exit without saving?") != Answer::Yes)
+        m_prompter.askYesNo(Caption, "Do you really want to exit without saving?", Answer::No) !=
+            Answer::Yes)
         return;
     if (!m_hooks.openWeek()) return;
     m_reopen = true;
@@ -424,7 +425,8 @@ void frmEditTeams::accept() {
 }
 
 void frmEditTeams::reject() {
-    if (m_prompter.askYesNo(Caption, "Do you really want to exit without saving?") != Answer::Yes)
+    if (m_prompter.askYesNo(Caption, "Do you really want to exit without saving?", Answer::No) !=
+        Answer::Yes)
         return;
     QDialog::reject();
 }

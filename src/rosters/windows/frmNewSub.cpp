@@ -130,7 +130,7 @@ void frmNewSub::ok() {
 
 void frmNewSub::reject() {
     if (m_mode == NewPersonMode::Bowler &&
-        m_prompter.askYesNo("", "Do you really wish to abort?") != Answer::Yes)
+        m_prompter.askYesNo("", "Do you really wish to abort?", Answer::No) != Answer::Yes)
         return;
     QDialog::reject();
 }

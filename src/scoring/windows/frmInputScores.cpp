@@ -402,8 +402,8 @@ void frmInputScores::accepted() {
 }
 
 bool frmInputScores::askAbort() {
-    return m_prompter.askYesNo("Abort Data Entry", "Do you really wish to abort data entry?") ==
-           Answer::Yes;
+    return m_prompter.askYesNo("Abort Data Entry", "Do you really wish to abort data entry?",
+                               Answer::No) == Answer::Yes;
 }
 
 void frmInputScores::reject() {

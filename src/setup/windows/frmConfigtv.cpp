@@ -629,7 +629,8 @@ bool frmConfigtv::askedHolidays() {
         return true;
     if (m_prompter.askYesNo("[ Configure Lane Assigment ]",
                             "You have not set any holidays or position rounds yet\n"
-                            "       Would you like to set them now?") != Answer::Yes)
+                            "       Would you like to set them now?",
+                            Answer::Yes) != Answer::Yes)
         return true;
     m_prompter.message("Continue until all of the weeks you want to change have been set to "
                        "holidays, position rounds etc.\n"
@@ -643,7 +644,8 @@ bool frmConfigtv::askedHolidays() {
 void frmConfigtv::askCancel() {
     Answer a = m_prompter.askYesNo(
         "Abort Configure Tolvane",
-        "Cancel will abort and you will lose any changes\n      Do you wish to continue?");
+        "Cancel will abort and you will lose any changes\n      Do you wish to continue?",
+        Answer::No);
     if (a != Answer::Yes) return;
     m_session.cancel(&m_prompter);
     m_result.reset();

@@ -45,6 +45,10 @@ Answer fromButton(int button) {
     }
 }
 
+QMessageBox::StandardButton yesOrNoButton(Answer answer) {
+    return answer == Answer::No ? QMessageBox::No : QMessageBox::Yes;
+}
+
 } // namespace
 
 QWidget* QtPrompter::owner() const {
@@ -64,27 +68,24 @@ static Answer ask(QWidget* owner, std::string_view title, std::string_view promp
     return fromButton(box.exec());
 }
 
-Answer QtPrompter::askYesNo(std::string_view title, std::string_view prompt, Icon icon) {
+Answer QtPrompter::askYesNo(std::string_view title, std::string_view prompt, Answer defaultAnswer,
+                            Icon icon) {
     // Yes and No only, as the question shows them; Esc and the close box answer through a
     // hidden Cancel button, so that a box closed without an answer is not taken for No.
     QMessageBox box(boxIcon(icon), boxTitle(title), toQString(prompt),
                     QMessageBox::Yes | QMessageBox::No, owner());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(yesOrNoButton(defaultAnswer));
     QPushButton* unanswered = box.addButton(QMessageBox::Cancel);
     unanswered->hide();
     box.setEscapeButton(unanswered);
     return fromButton(box.exec());
 }
 
-Answer QtPrompter::askYesNoCancel(std::string_view title, std::string_view prompt, Icon icon) {
+Answer QtPrompter::askYesNoCancel(std::string_view title, std::string_view prompt,
+                                  Answer defaultAnswer, Icon icon) {
     return ask(owner(), title, prompt, icon,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-}
-
-Answer QtPrompter::askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
-                                           Icon icon) {
-    return ask(owner(), title, prompt, icon,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+               yesOrNoButton(defaultAnswer));
 }
 
 Answer QtPrompter::askOkCancel(std::string_view title, std::string_view prompt, Icon icon) {

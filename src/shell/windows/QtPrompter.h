@@ -17,12 +17,10 @@ public:
 
     void message(std::string_view text, std::string_view title = {},
                  Icon icon = Icon::Information) override;
-    Answer askYesNo(std::string_view title, std::string_view prompt,
+    Answer askYesNo(std::string_view title, std::string_view prompt, Answer defaultAnswer,
                     Icon icon = Icon::Question) override;
-    Answer askYesNoCancel(std::string_view title, std::string_view prompt,
+    Answer askYesNoCancel(std::string_view title, std::string_view prompt, Answer defaultAnswer,
                           Icon icon = Icon::Question) override;
-    Answer askYesNoCancelDefaultNo(std::string_view title, std::string_view prompt,
-                                   Icon icon = Icon::Question) override;
     Answer askOkCancel(std::string_view title, std::string_view prompt,
                        Icon icon = Icon::Question) override;
     std::optional<std::string> input(std::string_view prompt, std::string_view title,

@@ -40,7 +40,7 @@ private slots:
                 cancelShown = cancel && cancel->isVisible();
                 c.close(box);
             });
-            Answer a = prompter.askYesNo("[Resume Configuration]", "Resume?");
+            Answer a = prompter.askYesNo("[Resume Configuration]", "Resume?", Answer::Yes);
             QVERIFY2(script.done(), c.how);
             QVERIFY2(!cancelShown, c.how);
             QVERIFY2(a == c.expected, c.how);
@@ -53,17 +53,22 @@ private slots:
         WindowScript script;
         script.then<QMessageBox>([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); })
             .then<QMessageBox>([](QMessageBox& b) { b.close(); });
-        QVERIFY(prompter.askYesNoCancel("Save Data", "Save it Now?") == Answer::Cancel);
+        QVERIFY(prompter.askYesNoCancel("Save Data", "Save it Now?", Answer::Yes) ==
+                Answer::Cancel);
         QVERIFY(prompter.askOkCancel("Print Option", "Prepare printer") == Answer::Cancel);
         QVERIFY(script.done());
     }
 
-    // A question whose Yes cannot be undone (deleting a sub for good) answers No to Enter.
-    void enterAnswersNoWhereNoIsPreselected() {
+    // Enter presses the default the caller gave: No for a question whose Yes cannot be undone.
+    void enterAnswersTheGivenDefault() {
         QtPrompter prompter;
         WindowScript script;
-        script.then<QMessageBox>([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); });
-        QVERIFY(prompter.askYesNoCancelDefaultNo("Delete sub", "Delete?") == Answer::No);
+        for (int i = 0; i < 4; ++i)
+            script.then<QMessageBox>([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); });
+        QVERIFY(prompter.askYesNo("Remove League", "Remove?", Answer::No) == Answer::No);
+        QVERIFY(prompter.askYesNo("End Program", "Exit?", Answer::Yes) == Answer::Yes);
+        QVERIFY(prompter.askYesNoCancel("Delete sub", "Delete?", Answer::No) == Answer::No);
+        QVERIFY(prompter.askYesNoCancel("Save Data", "Save?", Answer::Yes) == Answer::Yes);
         QVERIFY(script.done());
     }
 };
