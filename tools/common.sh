@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: install what is missing, then configure and build with Ninja.
 
-TOLVANE_PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev nlohmann-json3-dev
-                  qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
+TOLVANE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
+                  nlohmann-json3-dev qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
                   clang-format libzip-dev python3 clang libclang-rt-14-dev)
 
 ensure_packages() {
