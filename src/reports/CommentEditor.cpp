@@ -37,12 +37,24 @@ std::string CommentEditor::store(League& league, Session& session) const {
         league.Comments = comments;
         session.DataChanged = true;
     }
-    LeagueConstants& c = league.constants;
     const std::int16_t color = colored ? 1 : 0, pass = bypass ? 1 : 0;
-    if (c.ColorStandings() == color && c.EditorBypass() == pass) return {};
+    if (league.constants.ColorStandings() == color && league.constants.EditorBypass() == pass)
+        return {};
+    LeagueConstants c = league.constants;
     c.setColorStandings(color);
     c.setEditorBypass(pass);
-    return WriteConstants(league.folder, c);
+    if (std::string error = WriteConstants(league.folder, c); !error.empty()) return error;
+    league.constants = c;
+    return {};
+}
+
+std::string endEditorBypass(League& league) {
+    if (league.constants.EditorBypass() == 0) return {};
+    LeagueConstants c = league.constants;
+    c.setEditorBypass(0);
+    if (std::string error = WriteConstants(league.folder, c); !error.empty()) return error;
+    league.constants = c;
+    return {};
 }
 
 } // namespace tolvane

@@ -29,9 +29,14 @@ public:
 
     // OK: the comments go into the league (a changed text marks the league data as changed);
     // the colour and bypass settings into the constants, which are written when they changed.
-    // Returns an empty string, or why the constants could not be written (the settings are kept
-    // in the open league all the same).
+    // Returns an empty string, or why the constants could not be written; the two settings then
+    // stay in the open league as the file holds them.
     [[nodiscard]] std::string store(League& league, Session& session) const;
 };
+
+// A bypass holds for one standing sheet: after the sheet it is cleared in the open league and in
+// the constants file alike. Returns an empty string, or why the file could not be written; the
+// bypass then stays set in the league as in the file.
+[[nodiscard]] std::string endEditorBypass(League& league);
 
 } // namespace tolvane

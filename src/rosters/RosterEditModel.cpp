@@ -964,23 +964,25 @@ std::vector<std::string> RosterEditModel::save(League& league, Part part) {
 
 std::vector<std::string> RosterEditModel::commitParts(League& league, bool scores, bool names,
                                                       std::vector<BowlrRec>& people) const {
-    std::vector<std::string> failures;
+    // Everything is prepared first: the lines change in a copy of the week, and the records to
+    // write are collected. The records are then written, each one's old contents remembered, and
+    // the constants last; a failed write puts back what was written before it, so that the
+    // files and the open league are left as they were and OK can be tried again.
     people = m_people;
+    WeekState next = league;
+    std::vector<std::pair<int, TeamRec>> teamRecords;
 
     // Teams: the name into the team record, the figures into the team line.
     for (const RosterRow& r : m_rows[0]) {
         if (!scores) break;
-        TeamLine& line = league.Teams[r.team];
+        TeamLine& line = next.Teams[r.team];
         for (int c = 3; c <= 29; ++c)
             if (r.cells[c].edited) line[teamElement(c)] = r.cells[c].value;
         if (r.cells[1].edited && r.recNo > 0) {
             TeamRec rec = GetTeamRec(league.folder, r.recNo);
             TeamRec before = rec;
             rec.setTeamName(TrimName(r.cells[1].text));
-            if (!(rec == before)) {
-                std::string error = PutTeamRec(league.folder, r.recNo, rec);
-                if (!error.empty()) failures.push_back(writeFailure(TeamFileName, error));
-            }
+            if (!(rec == before)) teamRecords.emplace_back(r.recNo, rec);
         }
     }
 
@@ -993,7 +995,7 @@ std::vector<std::string> RosterEditModel::commitParts(League& league, bool score
     for (const RosterRow& r : m_rows[1]) {
         if (!scores || !r.isPerson()) continue;
         BowlerLine& line =
-            r.kind == RosterRowKind::Sub ? league.Subs[r.sub] : league.Bowlers(r.position, r.team);
+            r.kind == RosterRowKind::Sub ? next.Subs[r.sub] : next.Bowlers(r.position, r.team);
         const auto& c = r.cells;
         for (int col = 7; col <= 34; ++col)
             if (c[col].edited)
@@ -1045,39 +1047,53 @@ std::vector<std::string> RosterEditModel::commitParts(League& league, bool score
         if (c[NWibc1].edited) rec.setWibcCardPart1(c[NWibc1].value);
         if (c[NWibc2].edited) rec.setWibcCardPart2(c[NWibc2].value);
     }
+
+    LeagueConstants constants = league.constants;
+    if (names) {
+        constants.setUsaFormats(m_options.usaFormats ? 1 : 0);
+        constants.setEuroDates(m_options.euroDates ? 1 : 0);
+        constants.setAutoProperCase(m_options.autoProperCase ? 1 : 0);
+        constants.setOpenBlankRows(m_options.openBlankRows ? 1 : 0);
+        // A stored option that already means what the window shows keeps its bytes (-1 for on).
+        if (m_options.usaFormats == m_startOptions.usaFormats)
+            constants.setUsaFormats(league.constants.UsaFormats());
+        if (m_options.euroDates == m_startOptions.euroDates)
+            constants.setEuroDates(league.constants.EuroDates());
+        if (m_options.autoProperCase == m_startOptions.autoProperCase)
+            constants.setAutoProperCase(league.constants.AutoProperCase());
+        if (m_options.openBlankRows == m_startOptions.openBlankRows)
+            constants.setOpenBlankRows(league.constants.OpenBlankRows());
+        constants.setLabelTopLines5159(m_constants.LabelTopLines5159());
+        constants.setLabelTopLines5160(m_constants.LabelTopLines5160());
+        constants.setLabelTopLines5162(m_constants.LabelTopLines5162());
+    }
+
+    RecordUndo undo;
+    auto failed = [&](const char* file, const std::string& error) {
+        std::vector<std::string> failures{writeFailure(file, error)};
+        for (std::string& f : undo.undo())
+            failures.push_back(std::move(f));
+        return failures;
+    };
+    const fs::path teamFile = league.file(TeamFileName), bowlerFile = league.file(BowlerFileName);
+    for (const auto& [recNo, rec] : teamRecords) {
+        undo.remember(teamFile, TeamRec::Size, recNo);
+        if (std::string error = PutTeamRec(league.folder, recNo, rec); !error.empty())
+            return failed(TeamFileName, error);
+    }
     for (std::size_t i = 0; i < m_rows[2].size(); ++i) {
         const int recNo = m_rows[2][i].recNo;
         if (recNo <= 0 || people[i] == m_people[i]) continue;
-        std::string error = PutBowlerRec(league.folder, recNo, people[i]);
-        if (!error.empty()) failures.push_back(writeFailure(BowlerFileName, error));
+        undo.remember(bowlerFile, BowlrRec::Size, recNo);
+        if (std::string error = PutBowlerRec(league.folder, recNo, people[i]); !error.empty())
+            return failed(BowlerFileName, error);
     }
-    if (!names) return failures;
-
-    LeagueConstants constants = league.constants;
-    constants.setUsaFormats(m_options.usaFormats ? 1 : 0);
-    constants.setEuroDates(m_options.euroDates ? 1 : 0);
-    constants.setAutoProperCase(m_options.autoProperCase ? 1 : 0);
-    constants.setOpenBlankRows(m_options.openBlankRows ? 1 : 0);
-    // A stored option that already means what the window shows keeps its bytes (-1 for on).
-    if (m_options.usaFormats == m_startOptions.usaFormats)
-        constants.setUsaFormats(league.constants.UsaFormats());
-    if (m_options.euroDates == m_startOptions.euroDates)
-        constants.setEuroDates(league.constants.EuroDates());
-    if (m_options.autoProperCase == m_startOptions.autoProperCase)
-        constants.setAutoProperCase(league.constants.AutoProperCase());
-    if (m_options.openBlankRows == m_startOptions.openBlankRows)
-        constants.setOpenBlankRows(league.constants.OpenBlankRows());
-    constants.setLabelTopLines5159(m_constants.LabelTopLines5159());
-    constants.setLabelTopLines5160(m_constants.LabelTopLines5160());
-    constants.setLabelTopLines5162(m_constants.LabelTopLines5162());
-    if (!(constants == league.constants)) {
-        std::string error = WriteConstants(league.folder, constants);
-        if (error.empty())
-            league.constants = constants;
-        else
-            failures.push_back(writeFailure(ConstantsFileName, error));
-    }
-    return failures;
+    if (!(constants == league.constants))
+        if (std::string error = WriteConstants(league.folder, constants); !error.empty())
+            return failed(ConstantsFileName, error);
+    static_cast<WeekState&>(league) = std::move(next);
+    league.constants = constants;
+    return {};
 }
 
 } // namespace tolvane

@@ -163,7 +163,9 @@ public:
 
     // Writes the edited cells into the working lines and the records and the options into the
     // constants record. Returns the failures (each names its file); empty on success. Lines and
-    // records that did not change are not written.
+    // records that did not change are not written. A failed write leaves the files and the
+    // league as they were: the records written before it are put back, and the lines change only
+    // once everything was written.
     std::vector<std::string> commit(League& league) const;
 
     // The tool bar's saves while the window stays open. Scores: the teams and bowlers grids (team

@@ -90,6 +90,23 @@ BowlerLine& offerLine(WeekState& copy, WeekState& week, const BowlerLine* line) 
     return copy.Bowlers(0, 0);
 }
 
+// The team's lineup rows that bowled no game of the makeup leave the lineup, so that the recaps
+// of the week do not show them. A row with blind scores keeps its place: they count for the team.
+void leaveLineupWithoutGames(WeekState& week, int team, int gamesPerSession) {
+    const int games = std::clamp(gamesPerSession, 1, 6);
+    auto leave = [&](BowlerLine& l) {
+        if (static_cast<int>(l[BowlerLine::LineupTeam]) != team) return;
+        for (int g = 0; g < games; ++g)
+            if (l[BowlerLine::Game1 + g] != 0) return;
+        l[BowlerLine::LineupTeam] = 0;
+        l[BowlerLine::LineupPos] = 0;
+    };
+    for (int pos = 1; pos <= MaxPositions; ++pos)
+        leave(week.Bowlers(pos, team));
+    for (int sub = 1; sub <= week.subCount(); ++sub)
+        leave(week.Subs[sub]);
+}
+
 } // namespace
 
 std::vector<MakeupTeamItem> makeupTeamItems(const League& week, bool onlyMakeupTeams) {
@@ -480,6 +497,7 @@ std::optional<MakeupResult> MakeupSession::complete(PostingQuestions& questions,
                         for (int e : std::initializer_list<int>{BowlerLine::LineupTeam,
                                                                 BowlerLine::LineupPos})
                             week.Subs[sub][e] = p.Subs[sub][e];
+                leaveLineupWithoutGames(week, team, p.constants.GamesPerSession());
             }
         }
         bytes.push_back({files[i], writeWeekFile(week, m_version)});

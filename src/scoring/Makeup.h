@@ -110,8 +110,9 @@ public:
     // The files the makeup changes, by name, oldest first.
     std::vector<std::string> filesToChange() const;
     // Posts (when not done yet), copies the files it changes into the dated folder
-    // `backupFolderName` of the league folder and writes them. Nothing on failure (the user told;
-    // every file as it was).
+    // `backupFolderName` of the league folder and writes them. The makeup week keeps who bowled
+    // the makeup on which row; a row that bowled no game leaves the lineup. Nothing on failure
+    // (the user told; every file as it was).
     std::optional<MakeupResult> complete(PostingQuestions& questions,
                                          const std::string& backupFolderName,
                                          const CopyErrorHandler& onError);

@@ -147,7 +147,7 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
         if (!where || l[BowlerLine::RecNo] < 1) return;
         const auto [team, row] = *where;
         const int code = league.LineupFlags[row][team];
-        const BowlerLine* now =
+        BowlerLine* now =
             code > SubCode
                 ? (code - SubCode <= league.subCount() ? &league.Subs[code - SubCode] : nullptr)
             : code >= 1 ? &league.Bowlers(code, team)
@@ -160,6 +160,15 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
             entry.notPlaced.push_back("Team " + std::to_string(team) + ", row " +
                                       std::to_string(row) + ": " + name);
             return;
+        }
+        // The row bowls with the average and handicap the week was posted with, which differ
+        // from the earlier week file's when they were corrected before the week was entered.
+        // A person without an average going into the week keeps none: the entry derives it from
+        // the games as it did the first time.
+        if ((*now)[BowlerLine::CurAvg] != 0) {
+            (*now)[BowlerLine::CurAvg] = l[BowlerLine::PriorAvg];
+            (*now)[BowlerLine::PriorAvg] = l[BowlerLine::PriorAvg];
+            (*now)[BowlerLine::CurHcp] = l[BowlerLine::PriorHcp];
         }
         ScoreLine line{0, team, row, {}};
         for (int g = 0; g < games; ++g) {

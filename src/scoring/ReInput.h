@@ -39,7 +39,9 @@ struct ReInputEntry {
 
 // Loads the earlier week in place of the week and prepares it for entry: the week's number,
 // date and subs; the start-of-week reset of a re-input; the week's lineup put back person by
-// person. Nothing when the earlier week cannot be loaded (the league and session as they were).
+// person, each with the average and handicap the week was posted with (a person who had no
+// average going into the week gets it from the games again). Nothing when the earlier week
+// cannot be loaded (the league and session as they were).
 std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Prompter& prompter,
                                            const ReInputPlan& plan);
 

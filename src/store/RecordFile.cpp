@@ -1,5 +1,6 @@
 #include "store/RecordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -63,6 +64,47 @@ bool RawRecordFile::forEach(const Visitor& visit) const {
     }
     ::close(fd);
     return true;
+}
+
+void RecordUndo::remember(const fs::path& path, std::size_t recordSize, int recNo) {
+    for (const Record& r : m_records)
+        if (r.path == path && r.recNo == recNo) return;
+    if (std::none_of(m_files.begin(), m_files.end(),
+                     [&](const File& f) { return f.path == path; })) {
+        File file{path, false, std::nullopt};
+        std::error_code ec;
+        file.existed = fs::exists(path, ec) || ec;
+        if (const std::uintmax_t size = fs::file_size(path, ec); !ec) file.size = size;
+        m_files.push_back(std::move(file));
+    }
+    m_records.push_back({path, recordSize, recNo, RawRecordFile(path, recordSize).read(recNo)});
+}
+
+std::vector<std::string> RecordUndo::undo() const {
+    std::vector<std::string> failed;
+    auto fail = [&](const fs::path& path, const std::string& why) {
+        failed.push_back(path.filename().string() + " could not be put back as it was (" + why +
+                         ")");
+    };
+    for (auto r = m_records.rbegin(); r != m_records.rend(); ++r) {
+        const RawRecordFile file(r->path, r->recordSize);
+        // A record the failed write did not reach holds its old bytes already.
+        if (!r->bytes || file.read(r->recNo) == r->bytes) continue;
+        if (std::string error = file.write(r->recNo, *r->bytes); !error.empty())
+            fail(r->path, error);
+    }
+    for (const File& f : m_files) {
+        std::error_code ec;
+        if (!f.existed) {
+            fs::remove(f.path, ec);
+        } else if (f.size) {
+            std::error_code sized;
+            if (const std::uintmax_t now = fs::file_size(f.path, sized); !sized && now > *f.size)
+                fs::resize_file(f.path, *f.size, ec);
+        }
+        if (ec) fail(f.path, ec.message());
+    }
+    return failed;
 }
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 // A random-access file of fixed-length records, numbered from 1. Each call opens the file, does
 // one read or write and closes it again, so what is on disk is always current for the next reader.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,6 +39,34 @@ public:
 private:
     fs::path m_path;
     std::size_t m_size;
+};
+
+// What records held before a change of several of them, so that a change that fails part-way
+// can be taken back: the old records are written back in place, which needs no new disk space,
+// and a file the change made longer is cut back to its old length (one it created is removed).
+class RecordUndo {
+public:
+    // Call before writing record `recNo` of the file at `path`; the first call for a record keeps
+    // what it held before the change.
+    void remember(const fs::path& path, std::size_t recordSize, int recNo);
+    // Puts back what was remembered, newest first. Returns what could not be put back, each
+    // naming its file; empty when the files are as they were.
+    std::vector<std::string> undo() const;
+
+private:
+    struct Record {
+        fs::path path;
+        std::size_t recordSize = 0;
+        int recNo = 0;
+        std::optional<std::string> bytes; // nothing: the record was past the end of the file
+    };
+    struct File {
+        fs::path path;
+        bool existed = false;
+        std::optional<std::uintmax_t> size; // nothing when it could not be told
+    };
+    std::vector<Record> m_records;
+    std::vector<File> m_files;
 };
 
 template <class Rec> class RecordFile {

@@ -3,6 +3,7 @@
 #include "rosters/RosterEditModel.h"
 #include "store/Dates.h"
 #include "store/LeagueRecords.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 
 using namespace tolvane;
@@ -634,6 +635,61 @@ TEST(RosterEditModel, FailedWriteIsReportedWithTheFileName) {
     auto failures = m.commit(f.league);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("BowlrRec.Tvk"), std::string::npos) << failures[0];
+}
+
+// OK whose write fails part-way (the disk fills up) leaves the files and the open league as they
+// were: the records written before the failure are put back and no line changes. The edits stay
+// in the editor, so OK succeeds once there is room again.
+TEST(RosterEditModel, FailedCommitLeavesFilesAndLeagueAsTheyWere) {
+    struct Case {
+        const char* name;
+        int failingPerson; // its record lies past the limit; 0: only the constants are too big
+        bool option;       // an option edited, so that the constants are written too
+    } cases[] = {
+        {"a later person record", 5, false},
+        {"the constants after every record", 0, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        RosterEditModel m(f.league, Today);
+        ASSERT_TRUE(m.setCell(Teams, 0, 1, "Renamed"));
+        ASSERT_TRUE(m.setCell(Teams, 1, 3, "700"));
+        ASSERT_TRUE(m.setCell(Bowlers, personRow(m, Bowlers, 1), 7, "180"));
+        ASSERT_TRUE(m.toggle(Bowlers, personRow(m, Bowlers, 2), 40)); // captain, in the record
+        ASSERT_TRUE(m.setCell(Names, personRow(m, Names, 1), 7, "1 Elm Road"));
+        if (c.failingPerson > 0) {
+            ASSERT_TRUE(m.setCell(Names, personRow(m, Names, c.failingPerson), 7, "9 Oak Lane"));
+        }
+        if (c.option) m.setOpenBlankRows(true);
+        const League before = f.league;
+        const std::string constants = f.bytes(ConstantsFileName), teams = f.bytes(TeamFileName),
+                          people = f.bytes(BowlerFileName);
+        std::vector<std::string> failures;
+        {
+            // Records 1 and 2 of both files fit below the limit; record 5 and a whole constants
+            // file do not.
+            test::FileSizeLimit full(1000);
+            failures = m.commit(f.league);
+        }
+        ASSERT_EQ(failures.size(), 1u) << c.name;
+        EXPECT_NE(failures[0].find(c.failingPerson > 0 ? BowlerFileName : ConstantsFileName),
+                  std::string::npos)
+            << failures[0];
+        EXPECT_TRUE(f.bytes(TeamFileName) == teams) << c.name;
+        EXPECT_TRUE(f.bytes(BowlerFileName) == people) << c.name;
+        EXPECT_TRUE(f.bytes(ConstantsFileName) == constants) << c.name;
+        EXPECT_TRUE(f.league.Teams == before.Teams) << c.name;
+        EXPECT_TRUE(f.league.Bowlers(1, 1) == before.Bowlers(1, 1)) << c.name;
+        EXPECT_TRUE(f.league.constants == before.constants) << c.name;
+
+        EXPECT_TRUE(m.changed()) << c.name;
+        EXPECT_TRUE(m.commit(f.league).empty()) << c.name;
+        EXPECT_EQ(GetTeamRec(f.folder.path(), 1).TeamName(), "Renamed") << c.name;
+        EXPECT_EQ(f.league.Teams[2][TL::Game1], 700) << c.name;
+        EXPECT_EQ(f.league.Bowlers(1, 1)[BL::Game1], 180) << c.name;
+        EXPECT_EQ(GetBowlerRec(f.folder.path(), 2).Captain(), 1) << c.name;
+        EXPECT_EQ(GetBowlerRec(f.folder.path(), 1).Address1(), "1 Elm Road") << c.name;
+    }
 }
 
 TEST(RosterEditModel, BlankRowsAreHiddenUnlessOpened) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/RecapCommon.h"
 #include "scoring/Makeup.h"
 #include "scoring/SeasonFixture.h"
 #include "scoring/WeekRewrite.h"
@@ -144,6 +145,34 @@ TEST(Makeup, ExcludeMakeupsInHighsKeepsTheGamesOutOfEveryHigh) {
         EXPECT_EQ(listed, !exclude) << exclude;
         // Pins, games and the average count either way.
         EXPECT_EQ(b[BowlerLine::Games], 6) << exclude;
+    }
+}
+
+// The makeup week's recap shows the makeup side's rows that bowled: a bowler who bowled no game
+// of the makeup leaves the lineup, one with blind scores keeps his row.
+TEST(Makeup, RowsThatBowledNoGameLeaveTheLineup) {
+    struct Case {
+        const char* name;
+        std::string row3; // the score line of team 2's third row, if any
+        int code;         // what the recap finds on that row afterwards
+    } cases[] = {
+        {"absent", "", 0},
+        {"blind scores", "2,3,-140,-140,-140\n", 3},
+    };
+    for (const Case& c : cases) {
+        Season s;
+        s.post(week1);
+        s.post(team1 + teams34, {2});
+        const std::vector<LineupRows> before = bowledLineup(s.week("02Week2.Tvl"));
+        ASSERT_EQ(before[2][3], 3) << c.name;
+        ASSERT_TRUE(s.makeup("02Week2.Tvl", 1, 2, "2,1,140,241,142\n2,2,280,181,182\n" + c.row3))
+            << c.name;
+        const WeekState w = s.week("02Week2.Tvl");
+        const LineupRows rows = bowledLineup(w)[2];
+        EXPECT_EQ(rows[1], 1) << c.name;
+        EXPECT_EQ(rows[2], 2) << c.name;
+        EXPECT_EQ(rows[3], c.code) << c.name;
+        EXPECT_EQ(bowledLineup(w)[1], before[1]) << c.name; // the side that bowled on its night
     }
 }
 

@@ -87,6 +87,80 @@ TEST(ReInput, TheNewestWeekIsReplacedByTheRetypedGamesUnderItsName) {
     }
 }
 
+// A correction made after the earlier week was saved (here a bowler's average put right before
+// week 3 was typed) is part of what week 3 was posted with: entered again, the rows show the
+// average and handicap the week was posted with, and posting again gives the same file.
+TEST(ReInput, RowsKeepTheAverageAndHandicapTheWeekWasPostedWith) {
+    Season s;
+    LeagueConstants& c = s.league.constants;
+    c.setMaleHdcpBase(220);
+    c.setFemaleHdcpBase(220);
+    c.setMaleHdcpPct(1);
+    c.setFemaleHdcpPct(1);
+    c.setMaxMaleHdcp(100);
+    c.setMaxFemaleHdcp(100);
+    s.post(week1);
+    s.post(week2);
+    BowlerLine& corrected = s.league.Bowlers(2, 1);
+    ASSERT_NE(corrected[BowlerLine::CurAvg], 200);
+    corrected[BowlerLine::CurAvg] = 200;
+    corrected[BowlerLine::CurHcp] = 20;
+    s.post(mistyped);
+    const auto before = s.files();
+    ASSERT_EQ(s.week("03Week3.Tvl").Bowlers(2, 1)[BowlerLine::PriorAvg], 200);
+
+    const auto plan = planReInput(s.league, s.session, s.prompter);
+    ASSERT_TRUE(plan);
+    const auto entry = prepareReInput(s.league, s.session, s.prompter, *plan);
+    ASSERT_TRUE(entry);
+    WeekEntry week(s.league, s.prompter);
+    enterScores(week, entry->games);
+    week.show(0);
+    EXPECT_EQ(week.sheet().cell(0, 2, PairSheet::AvgCol), "200");
+    EXPECT_EQ(week.sheet().cell(0, 2, PairSheet::HndCol), "20");
+    std::vector<const PairSheet*> sheets;
+    for (int i = 0; i < week.pairCount(); ++i)
+        sheets.push_back(&week.sheet(i));
+    PostWeek(s.league, sheets, s.questions);
+    ASSERT_TRUE(saveReInput(s.league, s.session, s.prompter, *plan, "Re-input test", {}));
+    EXPECT_TRUE(readFile(s.folder() / "03Week3.Tvl") == before.at("03Week3.Tvl"));
+}
+
+// A bowler who had no average going into the week has none to put back: entered again, the
+// average follows the games as typed, so a corrected game gives the week as if typed right.
+TEST(ReInput, ABowlerWithoutAnAverageTakesItFromTheGamesAgain) {
+    auto without = [](std::string scores, const std::string& line) {
+        return scores.erase(scores.find(line), line.size());
+    };
+    Season s, right;
+    for (Season* league : {&s, &right}) {
+        BowlerLine& newcomer = league->league.Bowlers(3, 4);
+        for (int e : {BowlerLine::BookAvg, BowlerLine::PriorAvg, BowlerLine::CurAvg})
+            newcomer[e] = 0;
+        league->post(without(week1, "4,3,120,130,135\n"));
+        league->post(without(week2, "4,3,130,131,132\n"));
+        ASSERT_EQ(league->league.Bowlers(3, 4)[BowlerLine::CurAvg], 0);
+    }
+    s.post(mistyped);
+    std::string typedRight = mistyped;
+    typedRight.replace(typedRight.find("4,3,160,161,162"), 15, "4,3,160,161,215");
+    right.post(typedRight);
+
+    const auto plan = planReInput(s.league, s.session, s.prompter);
+    ASSERT_TRUE(plan);
+    const auto entry = prepareReInput(s.league, s.session, s.prompter, *plan);
+    ASSERT_TRUE(entry);
+    WeekEntry week(s.league, s.prompter);
+    enterScores(week, entry->games);
+    enterScores(week, readScoreFile(s.league, "4,3,,,215\n").lines);
+    std::vector<const PairSheet*> sheets;
+    for (int i = 0; i < week.pairCount(); ++i)
+        sheets.push_back(&week.sheet(i));
+    PostWeek(s.league, sheets, s.questions);
+    ASSERT_TRUE(saveReInput(s.league, s.session, s.prompter, *plan, "Re-input test", {}));
+    EXPECT_TRUE(readFile(s.folder() / "03Week3.Tvl") == readFile(right.folder() / "03Week3.Tvl"));
+}
+
 TEST(ReInput, ARowWhosePersonIsNotInTheEarlierWeekIsLeftEmpty) {
     Season s;
     s.post(week1);

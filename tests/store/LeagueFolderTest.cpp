@@ -113,6 +113,26 @@ TEST(RecordFile, EveryWholeRecordInOrderAcrossBlocks) {
     EXPECT_EQ(RecordFile<BowlrRec>(folder.path() / "empty").readAll()->size(), 0u);
 }
 
+// Records written and then taken back: records inside the file get their old bytes, a file the
+// writes made longer gets its old length, and a file the writes created goes again.
+TEST(RecordFile, UndoPutsBackWhatTheWritesChanged) {
+    test::TempFolder folder;
+    const fs::path kept = folder.path() / "kept", created = folder.path() / "created";
+    touch(kept, "aaaabbbb");
+    RawRecordFile file(kept, 4), fresh(created, 4);
+    RecordUndo undo;
+    for (int recNo : {2, 4, 2}) {
+        undo.remember(kept, 4, recNo);
+        ASSERT_EQ(file.write(recNo, "zzzz"), "");
+    }
+    undo.remember(created, 4, 1);
+    ASSERT_EQ(fresh.write(1, "cccc"), "");
+    ASSERT_EQ(readWholeFile(kept), std::string("aaaazzzz\0\0\0\0zzzz", 16));
+    EXPECT_TRUE(undo.undo().empty());
+    EXPECT_EQ(readWholeFile(kept), "aaaabbbb");
+    EXPECT_FALSE(fs::exists(created));
+}
+
 TEST(LeagueFolder, FolderNameOnly) {
     struct Case {
         const char *path, *name;

@@ -1,6 +1,7 @@
 #include "rosters/windows/RosterChanges.h"
 
 #include <QDialog>
+#include <optional>
 
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmNewStart.h"
@@ -113,16 +114,29 @@ void removeTwoTeams(RosterChangeContext& x) {
               "the two teams to remove as the last two teams\nWhen you enter scores for the "
               "next week, this file will be removed";
     if (x.prompter.askOkCancel("Remove Last Two Teams", question) != Answer::Ok) return;
-    if (!arrangeTeamOrder(x.league, x.prompter, x.parent)) return;
-    changed(x);
-    const bool toSubs =
-        yes(x, "Save Bowlers to Sub List",
-            "Would you like to move the bowlers on the deleted teams to the sub list?");
-    RemoveTeamsResult r = RemoveLastTwoTeams(x.league, toSubs);
+    auto askToSubs = [&x] {
+        return yes(x, "Save Bowlers to Sub List",
+                   "Would you like to move the bowlers on the deleted teams to the sub list?");
+    };
+    // When the sub list cannot take both teams' bowlers, the question comes before the teams are
+    // arranged, so that a Yes is refused before anything has changed.
+    std::optional<bool> toSubs;
+    if (const std::string noRoom = removeTeamsRefusal(x.league, true); !noRoom.empty()) {
+        toSubs = askToSubs();
+        if (*toSubs && refusedUpFront(x, noRoom)) return;
+    }
+    // The teams are arranged in a copy that becomes the league only with the removal, so a
+    // removal that fails leaves the team order as it was too.
+    League trial = x.league;
+    if (!arrangeTeamOrder(trial, x.prompter, x.parent)) return;
+    if (!toSubs) toSubs = askToSubs();
+    RemoveTeamsResult r = RemoveLastTwoTeams(trial, *toSubs);
     if (!r) {
         x.prompter.message(r.message, r.title, Icon::Exclamation);
         return;
     }
+    x.league = std::move(trial);
+    changed(x);
     if (r.askBlindTeam) AskBlindTeamNo(x.league, x.prompter);
     x.prompter.message(r.message);
     keepTemporaryWeek(x);

@@ -51,6 +51,14 @@ QAction* notAvailable(QAction* action) {
     return action;
 }
 
+// What the window says when the edits could not be stored: each failure on its own line.
+std::string saveFailureText(const std::vector<std::string>& failures) {
+    std::string text = "The changes could not be saved:";
+    for (const std::string& f : failures)
+        text += "\n" + f;
+    return text;
+}
+
 } // namespace
 
 frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter, RosterStart start,
@@ -395,10 +403,7 @@ void frmEditTeams::saveFromToolBar() {
         m_league, names ? RosterEditModel::Part::Names : RosterEditModel::Part::Scores);
     refreshGrids();
     if (!failures.empty()) {
-        std::string text = "The changes could not all be saved:";
-        for (const std::string& f : failures)
-            text += "\n" + f;
-        m_prompter.message(text, Caption, Icon::Exclamation);
+        m_prompter.message(saveFailureText(failures), Caption, Icon::Exclamation);
         return;
     }
     if (names) return;
@@ -411,14 +416,12 @@ void frmEditTeams::accept() {
     storeOpenEdits();
     if (m_model->changed()) {
         std::vector<std::string> failures = m_model->commit(m_league);
-        m_session.DataChanged = true;
         if (!failures.empty()) {
-            std::string text = "The changes could not all be saved:";
-            for (const std::string& f : failures)
-                text += "\n" + f;
-            m_prompter.message(text, Caption, Icon::Exclamation);
-            return; // the window stays open; OK tries again
+            // Nothing was stored: the window stays open with the edits, and OK tries again.
+            m_prompter.message(saveFailureText(failures), Caption, Icon::Exclamation);
+            return;
         }
+        m_session.DataChanged = true;
         m_committed = true;
     }
     QDialog::accept();

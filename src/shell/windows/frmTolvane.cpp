@@ -33,6 +33,7 @@
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
 #include "league/windows/frmSaveDadFiles.h"
+#include "reports/CommentEditor.h"
 #include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
@@ -276,7 +277,8 @@ void frmTolvane::registerHandlers() {
             return;
         if (PrintStandingSheet(league, prompter))
             ShowReport(league, session, prompter, ReportRequest{}, this);
-        league.constants.setEditorBypass(0);
+        if (const std::string error = endEditorBypass(league); !error.empty())
+            prompter.message("Can't save file Constant.Tvk\n" + error, "", Icon::Exclamation);
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
         showCommentEditor(m_shell.league, session, prompter, this);

@@ -177,6 +177,43 @@ private slots:
         QVERIFY(league.Bowlers(1, 1) == before.Bowlers(1, 1));
     }
 
+    // OK whose record write fails says so and keeps the window open with the edits; nothing is
+    // stored and the week is not marked changed. OK succeeds once the file can be written.
+    void failedOkKeepsTheWindowOpenAndTheLeagueAsItWas() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typeEdits(w);
+        const League before = league;
+        const std::string people = bytes(folder, BowlerFileName);
+        fs::rename(folder.path() / BowlerFileName, folder.path() / "people.keep");
+        fs::create_directory(folder.path() / BowlerFileName); // cannot be written as a file
+
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.committed());
+        QVERIFY(!session.DataChanged);
+        QVERIFY(league.Teams == before.Teams);
+        QVERIFY(league.Bowlers(1, 1) == before.Bowlers(1, 1));
+        QCOMPARE(prompter.shown().size(), std::size_t(1));
+        QVERIFY(prompter.shown()[0].text.find("BowlrRec.Tvk") != std::string::npos);
+
+        fs::remove(folder.path() / BowlerFileName);
+        fs::rename(folder.path() / "people.keep", folder.path() / BowlerFileName);
+        QVERIFY(bytes(folder, BowlerFileName) == people);
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.committed());
+        QVERIFY(session.DataChanged);
+        QCOMPARE(league.Teams[1][TL::Game1], 180.0f);
+        QCOMPARE(QString::fromStdString(GetBowlerRec(folder.path(), 1).Address1()),
+                 QString("12 Elm St"));
+    }
+
     void keysTheColumnDoesNotTakeBeep() {
         TempFolder folder;
         League league = makeLeague(folder);

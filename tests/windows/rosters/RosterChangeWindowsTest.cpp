@@ -279,6 +279,89 @@ private slots:
         QVERIFY(prompter.allAnswered());
     }
 
+    // Remove Two Teams refuses before it changes anything: a sub list without room for both
+    // teams' bowlers is asked about before the teams are arranged, and a removal that fails after
+    // the arrangement leaves the team order as it was.
+    void removeTwoTeamsChangesNothingWhenRefused() {
+        TempFolder folder;
+        LeagueBuilder builder(folder.path());
+        builder.teams(4, 3);
+        for (int s = 1; s <= 95; ++s) // room for 5 more subs, not for 6 bowlers
+            builder.sub({"Sub", std::to_string(s)});
+        League league = builder.build();
+        Session session;
+        session.LeagueFile = "00START.Tvl";
+        ScriptedPrompter prompter;
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
+        const League before = league;
+        auto unchanged = [&] {
+            QCOMPARE(league.NumTeams, 4);
+            QCOMPARE(league.NumSubs, 95);
+            QVERIFY(league.Teams == before.Teams);
+            for (int t = 1; t <= 4; ++t)
+                for (int p = 1; p <= 3; ++p)
+                    QVERIFY(league.Bowlers(p, t) == before.Bowlers(p, t));
+            QVERIFY(!session.DataChanged);
+        };
+        // Arranges the teams in reverse order, so that teams 1 and 2 are the last two.
+        auto reversed = [](frmArrangeTeam& w) {
+            auto* teams = child<QListWidget>(w, "List1");
+            teams->setFocus();
+            while (teams->count() > 0) {
+                teams->setCurrentRow(teams->count() - 1);
+                press(Qt::Key_Return);
+            }
+            child<QPushButton>(w, "Command1")->click();
+        };
+
+        // Yes to the sub list without room: refused before the team order window opens.
+        prompter.answer(Answer::Ok);
+        prompter.answer(Answer::Yes);
+        {
+            WindowScript script;
+            runCommand("mnuArrange_11", x);
+            QVERIFY(script.unexpected().isEmpty());
+        }
+        QCOMPARE(prompter.shown()[1].title, std::string("Save Bowlers to Sub List"));
+        QVERIFY(prompter.messages().back().find("Nothing was changed") != std::string::npos);
+        unchanged();
+
+        // A removal that fails after the arrangement (the constants cannot be written) keeps
+        // the team order.
+        const fs::path constants = folder.path() / ConstantsFileName;
+        fs::rename(constants, folder.path() / "constants.keep");
+        fs::create_directory(constants);
+        prompter.answer(Answer::Ok);
+        prompter.answer(Answer::No); // the bowlers do not go to the sub list
+        {
+            WindowScript script;
+            script.then<frmArrangeTeam>(reversed);
+            runCommand("mnuArrange_11", x);
+            QVERIFY2(script.done(), qPrintable(script.unexpected()));
+        }
+        QVERIFY(prompter.messages().back().find("Nothing was changed") != std::string::npos);
+        unchanged();
+        fs::remove(constants);
+        fs::rename(folder.path() / "constants.keep", constants);
+
+        // Answered No before the arrangement, the question is not asked again.
+        prompter.answer(Answer::Ok);
+        prompter.answer(Answer::No);
+        {
+            WindowScript script;
+            script.then<frmArrangeTeam>(reversed);
+            runCommand("mnuArrange_11", x);
+            QVERIFY2(script.done(), qPrintable(script.unexpected()));
+        }
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(league.NumTeams, 2);
+        QCOMPARE(league.NumSubs, 95);
+        QCOMPARE(league.Teams[1][TeamLine::RecNo], 4.0f);
+        QCOMPARE(league.Teams[2][TeamLine::RecNo], 3.0f);
+        QCOMPARE(prompter.messages().back(), std::string("Last teams Removed"));
+        QVERIFY(session.DataChanged);
+    }
+
     void cancelledTeamOrderChangesNothing() {
         TempFolder folder;
         League league = LeagueBuilder(folder.path()).teams(3, 1).build();

@@ -316,12 +316,15 @@ private slots:
         QVERIFY(shown.contains("Dues are due"));
         QCOMPARE(app.session.ReportTitle, std::string("Standing Sheet"));
 
+        // "Bypass this screen" as OK in the editor stores it: in the league and in the file.
         app.league.constants.setEditorBypass(1);
+        mustWrite(WriteConstants(folder, app.league.constants));
         WindowScript bypass;
         bypass.then<frmRichText>([](frmRichText& w) { w.close(); });
         app.run("mnuPrint_1", bypass);
         QVERIFY(bypass.unexpected().isEmpty());
         QCOMPARE(int(app.league.constants.EditorBypass()), 0);
+        QCOMPARE(int(ReadConstants(folder).constants.EditorBypass()), 0);
     }
 
     void saveAndExitQuestions() {
