@@ -177,7 +177,7 @@ void weekFileRenamed(Shell& s, const std::string& oldName, const std::string& ne
         s.session.PriorFile = priorOf(listWeekFiles(s.league.folder), s.session.LeagueFile);
 }
 
-void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs::path>& trashDir) {
+void RemoveLeagueCommand(Shell& s, FileWindows& windows, const LeagueTrash& trash) {
     if (s.AskSaveData() == Answer::Cancel) return;
     std::vector<std::string> names = listRemovableLeagues(s.session.ProgramDir);
     if (names.empty()) {
@@ -186,19 +186,34 @@ void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs:
     }
     std::optional<std::string> chosen = windows.chooseLeagueToRemove(names);
     if (!chosen) return;
+    auto noAction = [&s] {
+        s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
+    };
     if (s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueQuestion(*chosen), Answer::No,
                             Icon::Stop) != Answer::Yes ||
         s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueConfirmation(*chosen), Answer::No,
-                            Icon::Stop) != Answer::Yes) {
-        s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
-        return;
+                            Icon::Stop) != Answer::Yes)
+        return noAction();
+    // The league open now is closed once a league goes, whichever it is: its files may be the
+    // ones gone. Moving a folder to the trash leaves its files whole, so it is tried first.
+    auto closeOpenLeague = [&s] {
+        s.ResetToProgramDir();
+        s.InitArrays();
+        s.session.DataChanged = false;
+        s.DisableMenus();
+    };
+    RemoveLeagueResult result = trashLeagueFolder(s.session.ProgramDir, *chosen, trash);
+    if (!result.trashRefused.empty()) {
+        // The user agreed to a trash; deleting for good is asked about on its own.
+        if (s.prompter.askYesNo(RemoveLeagueTitle,
+                                permanentRemovalQuestion(*chosen, result.trashRefused), Answer::No,
+                                Icon::Stop) != Answer::Yes)
+            return noAction();
+        closeOpenLeague();
+        result = deleteLeagueFolder(s.session.ProgramDir, *chosen);
+    } else if (result.removed) {
+        closeOpenLeague();
     }
-    // The league open now is closed, whichever is removed: its files may be the ones going.
-    s.ResetToProgramDir();
-    s.InitArrays();
-    s.session.DataChanged = false;
-    s.DisableMenus();
-    RemoveLeagueResult result = removeLeagueFolder(s.session.ProgramDir, *chosen, trashDir);
     s.prompter.message(result.message, RemoveLeagueTitle, Icon::Exclamation);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/Backup.h"
+#include "files/RemoveLeague.h"
 #include "shell/Shell.h"
 
 namespace tolvane {
@@ -65,10 +66,10 @@ std::optional<std::string> weekAfterDelete(const std::vector<std::string>& remai
 // A week file was renamed: LeagueFile and PriorFile follow it.
 void weekFileRenamed(Shell& shell, const std::string& oldName, const std::string& newName);
 
-// File item 9: the save question, the league chosen, asked twice, the open league closed and the
-// folder moved to `trashDir` (or deleted where there is none; see removeLeagueFolder).
-void RemoveLeagueCommand(Shell& shell, FileWindows& windows,
-                         const std::optional<fs::path>& trashDir);
+// File item 9: the save question, the league chosen, asked twice, the folder moved to `trash`
+// and the open league closed. When the trash cannot take the folder, it is deleted for good only
+// if the user says Yes to a third question that says so (default No).
+void RemoveLeagueCommand(Shell& shell, FileWindows& windows, const LeagueTrash& trash);
 
 // Utilities item 8: the save question, then the delimited export over the week files.
 void WriteDelimitedCommand(Shell& shell);

@@ -286,7 +286,7 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     files.leagueToRemove = "Mine";
     prompter.answer(Answer::Yes);
     prompter.answer(Answer::No);
-    RemoveLeagueCommand(shell, files, trash.path());
+    RemoveLeagueCommand(shell, files, trashIn(trash.path()));
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"No Action Taken"}));
     EXPECT_TRUE(fs::exists(folder));
     EXPECT_TRUE(shell.menus.leagueLoaded());
@@ -294,7 +294,7 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     prompter = {};
     prompter.answer(Answer::Yes);
     prompter.answer(Answer::Yes);
-    RemoveLeagueCommand(shell, files, trash.path());
+    RemoveLeagueCommand(shell, files, trashIn(trash.path()));
     EXPECT_EQ(prompter.shown()[0].text, removeLeagueQuestion("Mine"));
     EXPECT_EQ(prompter.shown()[1].text, "Confirm Delete Mine\n Do you want to continue?");
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Mine Was removed"}));
@@ -309,20 +309,75 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     EXPECT_TRUE(fs::is_symlink(programDir.path() / "Link"));
 }
 
+// A trash that cannot take the folder (one on another file system, or none without a home
+// folder) never turns into a silent deletion: the user is told it would be for good and asked
+// again, No being the default.
+TEST_F(FileCommands, WhereTheTrashCannotTakeALeagueItIsDeletedOnlyWhenAskedAgain) {
+    struct Case {
+        const char* what;
+        LeagueTrash trash;
+        std::string refused;
+    };
+    const std::vector<Case> cases = {
+        {"a trash on another file system",
+         [](const fs::path&) { return std::string("Invalid cross-device link"); },
+         "Invalid cross-device link"},
+        {"no trash at all", LeagueTrash(), "there is no trash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programDir.path() / "Mine");
+        open({{"00Start.Tvl", 0}});
+        files.leagueToRemove = "Mine";
+        for (Answer last : {Answer::No, Answer::Yes}) {
+            prompter = {};
+            for (Answer a : {Answer::Yes, Answer::Yes, last})
+                prompter.answer(a);
+            RemoveLeagueCommand(shell, files, c.trash);
+            ASSERT_EQ(kinds(prompter), "yesNo;yesNo;yesNo;message;");
+            const auto& third = prompter.shown()[2];
+            EXPECT_EQ(third.text, permanentRemovalQuestion("Mine", c.refused));
+            EXPECT_EQ(third.defaultAnswer, Answer::No);
+            EXPECT_EQ(third.title, RemoveLeagueTitle);
+            if (last == Answer::No) {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"No Action Taken"}));
+                EXPECT_TRUE(fs::exists(folder / "00Start.Tvl"));
+                EXPECT_TRUE(shell.menus.leagueLoaded());
+            } else {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Mine Was removed"}));
+                EXPECT_FALSE(fs::exists(folder));
+                EXPECT_FALSE(shell.menus.leagueLoaded());
+            }
+        }
+    }
+    EXPECT_EQ(permanentRemovalQuestion("Mine", "there is no trash"),
+              "The trash cannot take Mine (there is no trash).\n\n"
+              "If you go on, the folder Mine and all its files will be deleted permanently;\n"
+              "they cannot be brought back.\n\n"
+              " Do you want to delete Mine permanently?");
+}
+
 TEST_F(FileCommands, OnlyALeagueFolderIsRemoved) {
     makeLeague(programDir.path(), "Real", {});
     fs::create_directories(programDir.path() / "Photos");
     fs::create_directory_symlink(programDir.path() / "Real", programDir.path() / "Link");
+    test::TempFolder trash;
     for (const char* name : {"Link", "Photos", "Missing", "..", "Real/.."}) {
         SCOPED_TRACE(name);
-        RemoveLeagueResult r = removeLeagueFolder(programDir.path(), name, std::nullopt);
-        EXPECT_FALSE(r.removed);
-        EXPECT_EQ(r.message, std::string(name) + " is not a league folder and was not removed.");
+        for (const RemoveLeagueResult& r :
+             {deleteLeagueFolder(programDir.path(), name),
+              trashLeagueFolder(programDir.path(), name, trashIn(trash.path()))}) {
+            EXPECT_FALSE(r.removed);
+            EXPECT_EQ(r.trashRefused, "");
+            EXPECT_EQ(r.message,
+                      std::string(name) + " is not a league folder and was not removed.");
+        }
     }
     EXPECT_TRUE(fs::exists(programDir.path() / "Real" / "Constant.Tvk"));
     EXPECT_TRUE(fs::exists(programDir.path() / "Photos"));
-    // Without a trash the confirmed removal deletes the folder.
-    RemoveLeagueResult r = removeLeagueFolder(programDir.path(), "Real", std::nullopt);
+    EXPECT_TRUE(fs::is_empty(trash.path()));
+    // Deleting for good needs no trash.
+    RemoveLeagueResult r = deleteLeagueFolder(programDir.path(), "Real");
     EXPECT_TRUE(r.removed);
     EXPECT_FALSE(r.trashed);
     EXPECT_FALSE(fs::exists(programDir.path() / "Real"));
