@@ -39,6 +39,27 @@ std::string replaceQuestion(const std::vector<std::string>& replaced) {
     return text + "\nRestore them?";
 }
 
+// A backup that would overwrite what is already at its place asks first: another league's files
+// in the folder, or an older archive of the same name. Only Yes goes on.
+bool backupMayOverwrite(Shell& s, const BackupPlace& place) {
+    std::string question;
+    std::error_code ec;
+    if (place.zip) {
+        if (fs::exists(place.path, ec) && !sameFolder(s.league.folder, place.path.parent_path()))
+            question = "The backup file " + utf8ToCp1252(place.path.filename().string()) +
+                       " is already in " + utf8ToCp1252(place.path.parent_path().string()) +
+                       ".\nReplacing it loses the backup it holds.\n\nReplace it?";
+    } else if (std::optional<std::string> other =
+                   otherLeagueIn(place.path, s.league.constants.LeagueName())) {
+        question = "The folder " + utf8ToCp1252(place.path.string()) +
+                   " holds the files of the league \"" + *other +
+                   "\".\nBacking up here overwrites that league's files of the same names.\n\n"
+                   "Back up into this folder anyway?";
+    }
+    return question.empty() || s.prompter.askYesNo(BackupCaption, question, Answer::No,
+                                                   Icon::Exclamation) == Answer::Yes;
+}
+
 } // namespace
 
 void BackupCommand(Shell& s, FileWindows& windows) {
@@ -51,7 +72,7 @@ void BackupCommand(Shell& s, FileWindows& windows) {
     std::optional<std::vector<std::string>> chosen = windows.chooseFiles(BackupCaption, files);
     if (!chosen) return;
     std::optional<BackupPlace> place = windows.choosePlace(CopyDirection::Backup);
-    if (!place) return;
+    if (!place || !backupMayOverwrite(s, *place)) return;
     CopyResult result =
         place->zip
             ? backupToZip(folder, place->path, *chosen, errorHandler(windows))

@@ -39,7 +39,8 @@ inline constexpr const char* RestoreCaption = "Restore Files";
 inline constexpr const char* NoDatafilesFound = "    No Datafiles Found\n";
 
 // File item 11: the league's "*.Tv?" files chosen, the place chosen, the files copied, the
-// count told.
+// count told. A folder holding another league's files, or an archive that is already there, is
+// asked about first (default No).
 void BackupCommand(Shell& shell, FileWindows& windows);
 
 // File item 12 and New League Options: the place chosen, its files chosen, and, when league

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "files/DelimitedExport.h"
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
@@ -200,6 +203,95 @@ TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
     BackupCommand(shell, files);
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
     EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 6u);
+}
+
+// A backup that would overwrite something that is not an older copy of this league asks first,
+// and No leaves what is there untouched.
+TEST_F(FileCommands, ABackupOverAnotherLeagueOrAnArchiveAsksFirst) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    struct Case {
+        const char* what;
+        std::function<BackupPlace(const fs::path& root)> place;
+        std::string question; // empty: not asked
+    };
+    auto otherLeague = [](const fs::path& root, const std::string& name) {
+        fs::path there = makeLeague(root, "Other", {{"01Sep05.Tvl", 7, "01-01-2020"}});
+        ConstantsRead c = ReadConstants(there);
+        c.constants.setLeagueName(name);
+        EXPECT_EQ(WriteConstants(there, c.constants), "");
+        return there;
+    };
+    const std::vector<Case> cases = {
+        {"a folder with another league",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, "Tuesday Mixed"), false};
+         },
+         "The folder {root}/Other holds the files of the league \"Tuesday Mixed\".\n"
+         "Backing up here overwrites that league's files of the same names.\n\n"
+         "Back up into this folder anyway?"},
+        {"a league without a name is named by its folder",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, ""), false};
+         },
+         "The folder {root}/Other holds the files of the league \"Other\".\n"
+         "Backing up here overwrites that league's files of the same names.\n\n"
+         "Back up into this folder anyway?"},
+        {"an older backup of this league, the name in another case",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, "TEST LEAGUE"), false};
+         },
+         ""},
+        {"an empty folder",
+         [](const fs::path& root) {
+             return BackupPlace{root, false};
+         },
+         ""},
+        {"an archive that is there",
+         [](const fs::path& root) {
+             EXPECT_EQ(writeFileAtomic(root / "Mine.zip", "the older backup"), "");
+             return BackupPlace{root / "Mine.zip", true};
+         },
+         "The backup file Mine.zip is already in {root}.\n"
+         "Replacing it loses the backup it holds.\n\nReplace it?"},
+        {"a new archive",
+         [](const fs::path& root) {
+             return BackupPlace{root / "Mine.zip", true};
+         },
+         ""},
+    };
+    files.files = std::vector<std::string>{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            if (c.question.empty() && answer == Answer::No) continue;
+            test::TempFolder root;
+            files.place = c.place(root.path());
+            std::map<fs::path, std::string> before;
+            for (const auto& e : fs::recursive_directory_iterator(root.path()))
+                if (e.is_regular_file()) before[e.path()] = readWholeFile(e.path()).value_or("");
+            prompter = {};
+            if (!c.question.empty()) prompter.answer(answer);
+            BackupCommand(shell, files);
+
+            std::string question = c.question;
+            if (auto at = question.find("{root}"); at != std::string::npos)
+                question.replace(at, 6, root.path().string());
+            if (c.question.empty()) {
+                EXPECT_EQ(kinds(prompter), "message;");
+            } else {
+                ASSERT_EQ(kinds(prompter).rfind("yesNo;", 0), 0u);
+                EXPECT_EQ(prompter.shown()[0].text, question);
+                EXPECT_EQ(prompter.shown()[0].defaultAnswer, Answer::No);
+            }
+            if (answer == Answer::No) {
+                EXPECT_EQ(kinds(prompter), "yesNo;");
+                for (const auto& [path, bytes] : before)
+                    EXPECT_EQ(readWholeFile(path), bytes) << path;
+            } else {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
+            }
+        }
+    }
 }
 
 TEST_F(FileCommands, DeletingAWeekKeepsTheOpenWeekUnlessItWentItself) {
