@@ -32,6 +32,18 @@ void leaveWithoutWeek(Shell& s) {
     s.DisableMenus();
 }
 
+// The open week read again, with the constants, from the league folder after a restore; else the
+// newest week; else no week stays open, so that nothing read before the restore can be saved.
+void reloadRestoredLeague(Shell& s) {
+    const std::string open = s.session.LeagueFile;
+    const std::vector<std::string> weeks = listWeekFiles(s.league.folder);
+    bool openThere = false;
+    for (const std::string& w : weeks)
+        openThere = openThere || equalsIgnoreCase(w, open);
+    if (openThere && s.openWeek(open, priorOf(weeks, open))) return;
+    if (!ReloadLatestWeek(s)) leaveWithoutWeek(s);
+}
+
 std::string replaceQuestion(const std::vector<std::string>& replaced) {
     std::string text = "These files of the league will be replaced by the backup:\n\n";
     for (const std::string& name : replaced)
@@ -138,20 +150,17 @@ void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {
     std::error_code ec;
     if (existsInFolder(folder, "Schedule.Tvk"))
         fs::remove(findInFolder(folder, "Schedule.Tvk"), ec);
-    if (!openLoadData) return;
-    // Loading a week replaces the one in memory: unsaved changes not yet asked about are
-    // offered for saving first.
-    if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
-    if (LoadDataCommand(s)) return;
-    // Load Data was cancelled. When the restore replaced the open week's file, the week is read
-    // again from it, so that a later Save cannot write the old week over the restored one.
-    const std::string open = s.session.LeagueFile;
-    bool openReplaced = false;
-    for (const std::string& name : replaced)
-        openReplaced = openReplaced || equalsIgnoreCase(name, open);
-    if (!s.menus.leagueLoaded() || !openReplaced) return;
-    if (!s.openWeek(open, priorOf(listWeekFiles(folder), open)) && !ReloadLatestWeek(s))
-        leaveWithoutWeek(s);
+    // The week and constants in memory were read from files the restore may have replaced; from
+    // here on they must come from the restored files, or a later Save would write the old ones
+    // back over them. (Unsaved changes were offered for saving before the copy.)
+    const bool memoryStale = s.menus.leagueLoaded() && !replaced.empty();
+    if (openLoadData) {
+        // Loading a week replaces the one in memory: unsaved changes not yet asked about are
+        // offered for saving first.
+        if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
+        if (LoadDataCommand(s)) return;
+    }
+    if (memoryStale) reloadRestoredLeague(s);
 }
 
 bool beforeDeleteFiles(Shell& s) {

@@ -46,8 +46,10 @@ void BackupCommand(Shell& shell, FileWindows& windows);
 // File item 12 and New League Options: the place chosen, its files chosen, and, when league
 // files would be replaced, the save question and the list of those files asked about first.
 // Afterwards a folder without a week file leads to New League Options; otherwise Load Data is
-// opened when `openLoadData` (a caller that opens it itself passes false). Cancelling Load Data
-// reloads the open week from its file, so that memory matches what is on disk.
+// opened when `openLoadData` (a caller that opens it itself passes false). When the restore
+// replaced files of the open league and no week is loaded through Load Data, the open week and
+// the constants are read again from the restored files (failing that the newest week; failing
+// that no week stays open), so nothing read before the restore can be saved over them.
 void RestoreCommand(Shell& shell, FileWindows& windows, bool openLoadData);
 
 // Delete Files asks the save question before its window opens: false on Cancel.

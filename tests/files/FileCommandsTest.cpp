@@ -129,6 +129,66 @@ TEST_F(FileCommands, RestoreOverTheOpenLeagueAsksTwiceBeforeReplacing) {
     EXPECT_FALSE(session.DataChanged);
 }
 
+// Whatever becomes of Load Data after a restore, the league in memory is the restored one: a Save
+// afterwards never writes the constants or the week as they were before the restore.
+TEST_F(FileCommands, AfterARestoreNothingReadBeforeItIsSavedOverIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> restored;
+        std::optional<std::string> loadData; // the week chosen in Load Data; nothing: Cancel
+        const char* openAfter;               // empty: no week is left open
+    };
+    const std::vector<Case> cases = {
+        {"Load Data cancelled", {"Constant.Tvk"}, std::nullopt, "02Sep12.Tvl"},
+        {"the week chosen cannot be read",
+         {"Constant.Tvk", "03Sep19.Tvl"},
+         "03Sep19.Tvl",
+         "02Sep12.Tvl"},
+        {"the open week restored cannot be read",
+         {"Constant.Tvk", "02Sep12.Tvl"},
+         std::nullopt,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programDir.path() / "Mine");
+        fs::remove_all(programDir.path() / "elsewhere");
+        open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+        // The backup: the league under another name, with damaged weeks where the case has them.
+        fs::path backup = backupFolder({});
+        ConstantsRead constants = ReadConstants(backup);
+        constants.constants.setLeagueName("Restored League");
+        ASSERT_EQ(WriteConstants(backup, constants.constants), "");
+        for (const char* week : {"03Sep19.Tvl", "02Sep12.Tvl"})
+            ASSERT_EQ(writeFileAtomic(backup / week, "not a week file"), "");
+        const std::string restoredConstants = readWholeFile(backup / "Constant.Tvk").value();
+
+        files.place = BackupPlace{backup, false};
+        files.files = c.restored;
+        prompter = {};
+        prompter.answer(Answer::Yes); // replace the files listed
+        windows.loadChoices.push_back(c.loadData);
+        RestoreCommand(shell, files, true);
+        ASSERT_TRUE(prompter.allAnswered());
+        ASSERT_EQ(readWholeFile(folder / "Constant.Tvk"), restoredConstants);
+
+        EXPECT_EQ(session.LeagueFile, c.openAfter);
+        EXPECT_FALSE(session.DataChanged);
+        if (*c.openAfter) {
+            EXPECT_EQ(league.constants.LeagueName(), "Restored League");
+            ASSERT_TRUE(shell.menus.leagueLoaded());
+            ASSERT_TRUE(shell.saveWeek());
+            EXPECT_EQ(readWholeFile(folder / "Constant.Tvk").value().substr(0, 30),
+                      restoredConstants.substr(0, 30));
+        } else {
+            // Nothing is open that a Save could write.
+            EXPECT_FALSE(shell.menus.leagueLoaded());
+            EXPECT_EQ(shell.AskSaveData(), Answer::Yes);
+            EXPECT_EQ(readWholeFile(folder / "02Sep12.Tvl"), "not a week file");
+        }
+    }
+}
+
 TEST_F(FileCommands, RestoringOnlyNewFilesAsksTheSaveQuestionBeforeLoadData) {
     open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
     changeWeek();
