@@ -140,4 +140,18 @@ std::vector<std::string> restoreWouldReplace(const fs::path& leagueFolder,
     return replaced;
 }
 
+std::optional<std::string> otherLeagueIn(const fs::path& folder, std::string_view leagueName) {
+    if (!existsInFolder(folder, ConstantsFileName)) return std::nullopt;
+    const std::optional<std::string> bytes = readWholeFile(findInFolder(folder, ConstantsFileName));
+    if (!bytes) return std::nullopt;
+    LeagueConstants there;
+    there.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    const std::string name = TrimName(there.LeagueName());
+    if (equalsIgnoreCase(name, TrimName(leagueName))) return std::nullopt;
+    if (!name.empty()) return name;
+    fs::path path = fs::absolute(folder).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();
+    return utf8ToCp1252(path.filename().string());
+}
+
 } // namespace tolvane

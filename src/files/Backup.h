@@ -1,9 +1,10 @@
 #pragma once
 // Backup and restore of a league's files: which files make up a backup, the copy loop with its
-// per-file error choice (retry, skip, abort) and an honest count, and what a restore would
-// replace in the league folder.
+// per-file error choice (retry, skip, abort) and an honest count, what a restore would replace
+// in the league folder, and whose league a backup folder already holds.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,12 @@ std::string copyErrorText(std::string_view reason);
 // the league folder.
 std::vector<std::string> restoreWouldReplace(const fs::path& leagueFolder,
                                              const std::vector<std::string>& names);
+
+// The league whose files `folder` holds when it is not the league named `leagueName`: the name
+// its constants file gives, or the folder's own name when that is blank. Nothing when the folder
+// has no constants file or holds the same league (names compared trimmed and in any case). The
+// file is only read.
+std::optional<std::string> otherLeagueIn(const fs::path& folder, std::string_view leagueName);
 
 inline constexpr const char* SameFolderRefusal =
     "The backup folder is the league folder itself. Choose another drive or folder.";

@@ -32,11 +32,44 @@ void leaveWithoutWeek(Shell& s) {
     s.DisableMenus();
 }
 
+// The open week read again, with the constants, from the league folder after a restore; else the
+// newest week; else no week stays open, so that nothing read before the restore can be saved.
+void reloadRestoredLeague(Shell& s) {
+    const std::string open = s.session.LeagueFile;
+    const std::vector<std::string> weeks = listWeekFiles(s.league.folder);
+    bool openThere = false;
+    for (const std::string& w : weeks)
+        openThere = openThere || equalsIgnoreCase(w, open);
+    if (openThere && s.openWeek(open, priorOf(weeks, open))) return;
+    if (!ReloadLatestWeek(s)) leaveWithoutWeek(s);
+}
+
 std::string replaceQuestion(const std::vector<std::string>& replaced) {
     std::string text = "These files of the league will be replaced by the backup:\n\n";
     for (const std::string& name : replaced)
         text += "    " + name + "\n";
     return text + "\nRestore them?";
+}
+
+// A backup that would overwrite what is already at its place asks first: another league's files
+// in the folder, or an older archive of the same name. Only Yes goes on.
+bool backupMayOverwrite(Shell& s, const BackupPlace& place) {
+    std::string question;
+    std::error_code ec;
+    if (place.zip) {
+        if (fs::exists(place.path, ec) && !sameFolder(s.league.folder, place.path.parent_path()))
+            question = "The backup file " + utf8ToCp1252(place.path.filename().string()) +
+                       " is already in " + utf8ToCp1252(place.path.parent_path().string()) +
+                       ".\nReplacing it loses the backup it holds.\n\nReplace it?";
+    } else if (std::optional<std::string> other =
+                   otherLeagueIn(place.path, s.league.constants.LeagueName())) {
+        question = "The folder " + utf8ToCp1252(place.path.string()) +
+                   " holds the files of the league \"" + *other +
+                   "\".\nBacking up here overwrites that league's files of the same names.\n\n"
+                   "Back up into this folder anyway?";
+    }
+    return question.empty() || s.prompter.askYesNo(BackupCaption, question, Answer::No,
+                                                   Icon::Exclamation) == Answer::Yes;
 }
 
 } // namespace
@@ -51,7 +84,7 @@ void BackupCommand(Shell& s, FileWindows& windows) {
     std::optional<std::vector<std::string>> chosen = windows.chooseFiles(BackupCaption, files);
     if (!chosen) return;
     std::optional<BackupPlace> place = windows.choosePlace(CopyDirection::Backup);
-    if (!place) return;
+    if (!place || !backupMayOverwrite(s, *place)) return;
     CopyResult result =
         place->zip
             ? backupToZip(folder, place->path, *chosen, errorHandler(windows))
@@ -117,20 +150,17 @@ void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {
     std::error_code ec;
     if (existsInFolder(folder, "Schedule.Tvk"))
         fs::remove(findInFolder(folder, "Schedule.Tvk"), ec);
-    if (!openLoadData) return;
-    // Loading a week replaces the one in memory: unsaved changes not yet asked about are
-    // offered for saving first.
-    if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
-    if (LoadDataCommand(s)) return;
-    // Load Data was cancelled. When the restore replaced the open week's file, the week is read
-    // again from it, so that a later Save cannot write the old week over the restored one.
-    const std::string open = s.session.LeagueFile;
-    bool openReplaced = false;
-    for (const std::string& name : replaced)
-        openReplaced = openReplaced || equalsIgnoreCase(name, open);
-    if (!s.menus.leagueLoaded() || !openReplaced) return;
-    if (!s.openWeek(open, priorOf(listWeekFiles(folder), open)) && !ReloadLatestWeek(s))
-        leaveWithoutWeek(s);
+    // The week and constants in memory were read from files the restore may have replaced; from
+    // here on they must come from the restored files, or a later Save would write the old ones
+    // back over them. (Unsaved changes were offered for saving before the copy.)
+    const bool memoryStale = s.menus.leagueLoaded() && !replaced.empty();
+    if (openLoadData) {
+        // Loading a week replaces the one in memory: unsaved changes not yet asked about are
+        // offered for saving first.
+        if (replaced.empty() && s.AskSaveData() == Answer::Cancel) return;
+        if (LoadDataCommand(s)) return;
+    }
+    if (memoryStale) reloadRestoredLeague(s);
 }
 
 bool beforeDeleteFiles(Shell& s) {
@@ -177,7 +207,7 @@ void weekFileRenamed(Shell& s, const std::string& oldName, const std::string& ne
         s.session.PriorFile = priorOf(listWeekFiles(s.league.folder), s.session.LeagueFile);
 }
 
-void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs::path>& trashDir) {
+void RemoveLeagueCommand(Shell& s, FileWindows& windows, const LeagueTrash& trash) {
     if (s.AskSaveData() == Answer::Cancel) return;
     std::vector<std::string> names = listRemovableLeagues(s.session.ProgramDir);
     if (names.empty()) {
@@ -186,19 +216,34 @@ void RemoveLeagueCommand(Shell& s, FileWindows& windows, const std::optional<fs:
     }
     std::optional<std::string> chosen = windows.chooseLeagueToRemove(names);
     if (!chosen) return;
+    auto noAction = [&s] {
+        s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
+    };
     if (s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueQuestion(*chosen), Answer::No,
                             Icon::Stop) != Answer::Yes ||
         s.prompter.askYesNo(RemoveLeagueTitle, removeLeagueConfirmation(*chosen), Answer::No,
-                            Icon::Stop) != Answer::Yes) {
-        s.prompter.message("No Action Taken", RemoveLeagueTitle, Icon::Exclamation);
-        return;
+                            Icon::Stop) != Answer::Yes)
+        return noAction();
+    // The league open now is closed once a league goes, whichever it is: its files may be the
+    // ones gone. Moving a folder to the trash leaves its files whole, so it is tried first.
+    auto closeOpenLeague = [&s] {
+        s.ResetToProgramDir();
+        s.InitArrays();
+        s.session.DataChanged = false;
+        s.DisableMenus();
+    };
+    RemoveLeagueResult result = trashLeagueFolder(s.session.ProgramDir, *chosen, trash);
+    if (!result.trashRefused.empty()) {
+        // The user agreed to a trash; deleting for good is asked about on its own.
+        if (s.prompter.askYesNo(RemoveLeagueTitle,
+                                permanentRemovalQuestion(*chosen, result.trashRefused), Answer::No,
+                                Icon::Stop) != Answer::Yes)
+            return noAction();
+        closeOpenLeague();
+        result = deleteLeagueFolder(s.session.ProgramDir, *chosen);
+    } else if (result.removed) {
+        closeOpenLeague();
     }
-    // The league open now is closed, whichever is removed: its files may be the ones going.
-    s.ResetToProgramDir();
-    s.InitArrays();
-    s.session.DataChanged = false;
-    s.DisableMenus();
-    RemoveLeagueResult result = removeLeagueFolder(s.session.ProgramDir, *chosen, trashDir);
     s.prompter.message(result.message, RemoveLeagueTitle, Icon::Exclamation);
 }
 

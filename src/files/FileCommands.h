@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/Backup.h"
+#include "files/RemoveLeague.h"
 #include "shell/Shell.h"
 
 namespace tolvane {
@@ -38,14 +39,17 @@ inline constexpr const char* RestoreCaption = "Restore Files";
 inline constexpr const char* NoDatafilesFound = "    No Datafiles Found\n";
 
 // File item 11: the league's "*.Tv?" files chosen, the place chosen, the files copied, the
-// count told.
+// count told. A folder holding another league's files, or an archive that is already there, is
+// asked about first (default No).
 void BackupCommand(Shell& shell, FileWindows& windows);
 
 // File item 12 and New League Options: the place chosen, its files chosen, and, when league
 // files would be replaced, the save question and the list of those files asked about first.
 // Afterwards a folder without a week file leads to New League Options; otherwise Load Data is
-// opened when `openLoadData` (a caller that opens it itself passes false). Cancelling Load Data
-// reloads the open week from its file, so that memory matches what is on disk.
+// opened when `openLoadData` (a caller that opens it itself passes false). When the restore
+// replaced files of the open league and no week is loaded through Load Data, the open week and
+// the constants are read again from the restored files (failing that the newest week; failing
+// that no week stays open), so nothing read before the restore can be saved over them.
 void RestoreCommand(Shell& shell, FileWindows& windows, bool openLoadData);
 
 // Delete Files asks the save question before its window opens: false on Cancel.
@@ -65,10 +69,10 @@ std::optional<std::string> weekAfterDelete(const std::vector<std::string>& remai
 // A week file was renamed: LeagueFile and PriorFile follow it.
 void weekFileRenamed(Shell& shell, const std::string& oldName, const std::string& newName);
 
-// File item 9: the save question, the league chosen, asked twice, the open league closed and the
-// folder moved to `trashDir` (or deleted where there is none; see removeLeagueFolder).
-void RemoveLeagueCommand(Shell& shell, FileWindows& windows,
-                         const std::optional<fs::path>& trashDir);
+// File item 9: the save question, the league chosen, asked twice, the folder moved to `trash`
+// and the open league closed. When the trash cannot take the folder, it is deleted for good only
+// if the user says Yes to a third question that says so (default No).
+void RemoveLeagueCommand(Shell& shell, FileWindows& windows, const LeagueTrash& trash);
 
 // Utilities item 8: the save question, then the delimited export over the week files.
 void WriteDelimitedCommand(Shell& shell);

@@ -46,6 +46,10 @@ std::string localTimeText() {
     return buf;
 }
 
+std::string notALeagueFolder(const std::string& name) {
+    return name + " is not a league folder and was not removed.";
+}
+
 } // namespace
 
 bool isLeagueFolder(const fs::path& folder) {
@@ -110,27 +114,41 @@ std::string moveToTrash(const fs::path& item, const fs::path& trashDir) {
     return {};
 }
 
-RemoveLeagueResult removeLeagueFolder(const fs::path& programDir, const std::string& name,
-                                      const std::optional<fs::path>& trashDir) {
+LeagueTrash trashIn(const fs::path& trashDir) {
+    return [trashDir](const fs::path& folder) { return moveToTrash(folder, trashDir); };
+}
+
+LeagueTrash homeTrash() {
+    return [](const fs::path& folder) -> std::string {
+        if (std::optional<fs::path> dir = homeTrashDir()) return moveToTrash(folder, *dir);
+        return "there is no home folder to keep a trash in";
+    };
+}
+
+RemoveLeagueResult trashLeagueFolder(const fs::path& programDir, const std::string& name,
+                                     const LeagueTrash& trash) {
     RemoveLeagueResult result;
-    fs::path folder = programDir / name;
+    const fs::path folder = programDir / name;
     if (!isPlainFileName(name) || !isLeagueFolder(folder)) {
-        result.message = name + " is not a league folder and was not removed.";
+        result.message = notALeagueFolder(name);
         return result;
     }
-    if (trashDir) {
-        std::string reason = moveToTrash(folder, *trashDir);
-        if (reason.empty()) {
-            result.removed = result.trashed = true;
-            result.message = name + " Was removed";
-            return result;
-        }
-        // A trash on another file system cannot take the folder by renaming; it is deleted as
-        // the user confirmed. Any other reason is a failure.
-        if (reason != std::strerror(EXDEV)) {
-            result.message = name + " could not be moved to the trash: " + reason;
-            return result;
-        }
+    result.trashRefused = trash ? trash(folder) : "there is no trash";
+    if (!result.trashRefused.empty()) {
+        result.message = name + " could not be moved to the trash: " + result.trashRefused;
+        return result;
+    }
+    result.removed = result.trashed = true;
+    result.message = name + " Was removed";
+    return result;
+}
+
+RemoveLeagueResult deleteLeagueFolder(const fs::path& programDir, const std::string& name) {
+    RemoveLeagueResult result;
+    const fs::path folder = programDir / name;
+    if (!isPlainFileName(name) || !isLeagueFolder(folder)) {
+        result.message = notALeagueFolder(name);
+        return result;
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
@@ -157,6 +175,19 @@ std::string removeLeagueQuestion(const std::string& name) {
 
 std::string removeLeagueConfirmation(const std::string& name) {
     return "Confirm Delete " + name + "\n Do you want to continue?";
+}
+
+std::string permanentRemovalQuestion(const std::string& name, const std::string& trashRefused) {
+    return "The trash cannot take " + name + " (" + trashRefused +
+           ").\n"
+           "\n"
+           "If you go on, the folder " +
+           name +
+           " and all its files will be deleted permanently;\n"
+           "they cannot be brought back.\n"
+           "\n"
+           " Do you want to delete " +
+           name + " permanently?";
 }
 
 } // namespace tolvane

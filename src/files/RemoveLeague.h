@@ -1,7 +1,9 @@
 #pragma once
 // Removing a whole league: which folders of the program folder are leagues, and moving one to
-// the desktop trash (the freedesktop.org home trash), or deleting it where there is no trash.
+// the desktop trash (the freedesktop.org home trash), or, when the user agrees to it, deleting it
+// for good where the trash cannot take it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,21 +27,34 @@ std::optional<fs::path> homeTrashDir();
 // there. An empty string on success, else the reason; on failure `item` stays where it was.
 std::string moveToTrash(const fs::path& item, const fs::path& trashDir);
 
+// Moves a folder into a trash: an empty string on success, else why the trash could not take it
+// (the folder then stays where it was). An empty function stands for a system without a trash.
+using LeagueTrash = std::function<std::string(const fs::path& folder)>;
+// The trash folder `trashDir`.
+LeagueTrash trashIn(const fs::path& trashDir);
+// The user's home trash; without a home folder it takes nothing.
+LeagueTrash homeTrash();
+
 struct RemoveLeagueResult {
     bool removed = false;
-    bool trashed = false; // moved to the trash rather than deleted
-    std::string message;  // the final message
+    bool trashed = false;     // moved to the trash rather than deleted
+    std::string trashRefused; // why the trash could not take the folder, which is still there
+    std::string message;      // the final message
 };
 
-// Removes the league folder `name` of the program folder: moved to `trashDir` when given and the
-// move works; deleted when there is no trash or the trash is on another file system. A name
-// that is not a league folder of the program folder, or a link, is refused.
-RemoveLeagueResult removeLeagueFolder(const fs::path& programDir, const std::string& name,
-                                      const std::optional<fs::path>& trashDir);
+// Moves the league folder `name` of the program folder into `trash`. When the trash cannot take
+// it (another file system, no home folder, no trash at all) nothing is removed and
+// `trashRefused` says why: deleting it for good is the user's decision (deleteLeagueFolder). A
+// name that is not a league folder of the program folder, or a link, is refused.
+RemoveLeagueResult trashLeagueFolder(const fs::path& programDir, const std::string& name,
+                                     const LeagueTrash& trash);
+// Deletes the league folder `name` of the program folder for good, refused as above.
+RemoveLeagueResult deleteLeagueFolder(const fs::path& programDir, const std::string& name);
 
-// The questions before removing `name`.
+// The questions before removing `name`, and the one asked when the trash cannot take it.
 std::string removeLeagueQuestion(const std::string& name);
 std::string removeLeagueConfirmation(const std::string& name);
+std::string permanentRemovalQuestion(const std::string& name, const std::string& trashRefused);
 inline constexpr const char* RemoveLeagueTitle = "Remove League";
 inline constexpr const char* NoLeaguesToDelete = "There are no leagues to delete";
 

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -41,6 +43,9 @@ ZipHandle openChecked(const fs::path& zipPath, std::string& error,
         error = zipPath.filename().string() + " could not be opened: " + zipOpenError(code);
         return nullptr;
     }
+    // The league folder is read without regard to case, so two names that differ only in case
+    // would land on the same file.
+    std::map<std::string, std::string> byUpperName;
     zip_int64_t count = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
@@ -50,15 +55,34 @@ ZipHandle openChecked(const fs::path& zipPath, std::string& error,
                     "\", which would not land in the league folder. Nothing was restored.";
             return nullptr;
         }
+        auto [other, added] = byUpperName.emplace(toUpper(name), name);
+        if (!added) {
+            error = zipPath.filename().string() + " holds the members \"" + other->second +
+                    "\" and \"" + name +
+                    "\", which would land on the same file of the league folder. Nothing was "
+                    "restored.";
+            return nullptr;
+        }
         names.emplace_back(name);
     }
     return z;
 }
 
-// Reads one member whole; nothing when it cannot be read (`reason` says why).
+// The size the archive's directory gives for a member; nothing when it is not in the archive.
+std::optional<std::uint64_t> statedSize(zip_t* z, const std::string& name) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(z, name.c_str(), ZIP_FL_ENC_RAW, &st) != 0) return std::nullopt;
+    // A directory without the size would let the member be anything: taken as too large.
+    return (st.valid & ZIP_STAT_SIZE) ? st.size : UINT64_MAX;
+}
+
+// Reads one member whole, never more than the size the archive states for it; nothing when it
+// cannot be read (`reason` says why).
 std::optional<std::string> readMember(zip_t* z, const std::string& name, std::string& reason) {
     zip_int64_t index = zip_name_locate(z, name.c_str(), ZIP_FL_ENC_RAW);
-    if (index < 0) {
+    std::optional<std::uint64_t> size = statedSize(z, name);
+    if (index < 0 || !size) {
         reason = "Not in the archive";
         return std::nullopt;
     }
@@ -70,12 +94,48 @@ std::optional<std::string> readMember(zip_t* z, const std::string& name, std::st
     std::string bytes;
     char buffer[16384];
     zip_int64_t n;
-    while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+    while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) {
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > *size) break;
+    }
     if (n < 0) reason = zip_error_strerror(zip_file_get_error(f));
     zip_fclose(f);
     if (n < 0) return std::nullopt;
+    if (bytes.size() > *size) {
+        reason = "The member unpacks to more than the archive says it holds";
+        return std::nullopt;
+    }
     return bytes;
+}
+
+// Why restoring `names` is refused before anything is written: a member larger than any league
+// file, or more in all than the room left where the league folder is. Empty when it may go on.
+std::string unpackRefusal(zip_t* z, const fs::path& zipPath, const fs::path& leagueFolder,
+                          const std::vector<std::string>& names, const UnpackLimits& limits) {
+    const std::string archive = zipPath.filename().string();
+    std::uint64_t total = 0;
+    for (const std::string& name : names) {
+        std::optional<std::uint64_t> size = statedSize(z, name);
+        if (!size) continue; // the copy loop reports a missing member
+        if (*size > limits.largestMember)
+            return archive + " holds " + name + " of " + std::to_string(*size) +
+                   " bytes, more than any league file can be. Nothing was restored.";
+        total += *size;
+    }
+    std::uint64_t room = 0;
+    if (limits.freeSpace) {
+        room = *limits.freeSpace;
+    } else {
+        std::error_code ec;
+        const fs::space_info space = fs::space(leagueFolder, ec);
+        if (ec) return {}; // unknown: each write still fails cleanly on a full disk
+        room = space.available;
+    }
+    if (total > room)
+        return "Restoring from " + archive + " needs " + std::to_string(total) +
+               " bytes, but only " + std::to_string(room) +
+               " bytes are free where the league folder is. Nothing was restored.";
+    return {};
 }
 
 } // namespace
@@ -174,7 +234,8 @@ CopyResult backupToZip(const fs::path& leagueFolder, const fs::path& zipPath,
 }
 
 CopyResult restoreFromZip(const fs::path& leagueFolder, const fs::path& zipPath,
-                          const std::vector<std::string>& files, const CopyErrorHandler& onError) {
+                          const std::vector<std::string>& files, const CopyErrorHandler& onError,
+                          const UnpackLimits& limits) {
     CopyResult result;
     if (sameFolder(leagueFolder, zipPath.parent_path())) {
         result.refused = SameFolderRefusal;
@@ -186,6 +247,8 @@ CopyResult restoreFromZip(const fs::path& leagueFolder, const fs::path& zipPath,
     std::vector<std::string> work = files;
     for (const std::string& n : names)
         if (equalsIgnoreCase(n, PrintSettingsFileName)) work.push_back(n);
+    result.refused = unpackRefusal(z.get(), zipPath, leagueFolder, work, limits);
+    if (!result.refused.empty()) return result;
 
     return tryEachFile(
         work,

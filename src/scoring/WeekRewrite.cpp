@@ -33,8 +33,15 @@ std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
                          "Backup", Icon::Stop);
         return std::nullopt;
     }
+    // The copy is what makes the rewrite safe: a file that could not be copied is never skipped,
+    // whatever the handler answers, so no week file is rewritten without its copy.
+    const CopyErrorHandler retryOrAbort = [&onError](const std::string& file,
+                                                     const std::string& reason) {
+        const CopyErrorChoice choice = onError ? onError(file, reason) : CopyErrorChoice::Abort;
+        return choice == CopyErrorChoice::Retry ? choice : CopyErrorChoice::Abort;
+    };
     const CopyResult copied =
-        CopyFiles(leagueFolder, leagueFolder / name, CopyDirection::Backup, files, onError);
+        CopyFiles(leagueFolder, leagueFolder / name, CopyDirection::Backup, files, retryOrAbort);
     if (copied.aborted || !copied.refused.empty()) {
         prompter.message("The week files could not all be copied into " + name +
                              "; nothing was changed.",

@@ -20,8 +20,10 @@ std::string datedBackupFolderName(std::string_view what, const std::tm& when);
 std::string datedBackupFolderName(std::string_view what);
 
 // Copies `files` of the league folder into the new subfolder `folderName` (a number is added
-// when a folder of that name exists). A failed copy asks `onError`; an aborted copy is reported
-// through the prompter and gives nothing. The folder's name as made.
+// when a folder of that name exists). A failed copy asks `onError`, whose box offers Retry and
+// Abort only; an Ignore is taken as Abort, since the files are to be
+// rewritten only with their copies kept. An aborted copy is reported through the prompter and
+// gives nothing. The folder's name as made.
 std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
                                            const std::vector<std::string>& files,
                                            std::string_view folderName,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "files/DelimitedExport.h"
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
@@ -126,6 +129,66 @@ TEST_F(FileCommands, RestoreOverTheOpenLeagueAsksTwiceBeforeReplacing) {
     EXPECT_FALSE(session.DataChanged);
 }
 
+// Whatever becomes of Load Data after a restore, the league in memory is the restored one: a Save
+// afterwards never writes the constants or the week as they were before the restore.
+TEST_F(FileCommands, AfterARestoreNothingReadBeforeItIsSavedOverIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> restored;
+        std::optional<std::string> loadData; // the week chosen in Load Data; nothing: Cancel
+        const char* openAfter;               // empty: no week is left open
+    };
+    const std::vector<Case> cases = {
+        {"Load Data cancelled", {"Constant.Tvk"}, std::nullopt, "02Sep12.Tvl"},
+        {"the week chosen cannot be read",
+         {"Constant.Tvk", "03Sep19.Tvl"},
+         "03Sep19.Tvl",
+         "02Sep12.Tvl"},
+        {"the open week restored cannot be read",
+         {"Constant.Tvk", "02Sep12.Tvl"},
+         std::nullopt,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programDir.path() / "Mine");
+        fs::remove_all(programDir.path() / "elsewhere");
+        open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}, {"02Sep12.Tvl", 2}});
+        // The backup: the league under another name, with damaged weeks where the case has them.
+        fs::path backup = backupFolder({});
+        ConstantsRead constants = ReadConstants(backup);
+        constants.constants.setLeagueName("Restored League");
+        ASSERT_EQ(WriteConstants(backup, constants.constants), "");
+        for (const char* week : {"03Sep19.Tvl", "02Sep12.Tvl"})
+            ASSERT_EQ(writeFileAtomic(backup / week, "not a week file"), "");
+        const std::string restoredConstants = readWholeFile(backup / "Constant.Tvk").value();
+
+        files.place = BackupPlace{backup, false};
+        files.files = c.restored;
+        prompter = {};
+        prompter.answer(Answer::Yes); // replace the files listed
+        windows.loadChoices.push_back(c.loadData);
+        RestoreCommand(shell, files, true);
+        ASSERT_TRUE(prompter.allAnswered());
+        ASSERT_EQ(readWholeFile(folder / "Constant.Tvk"), restoredConstants);
+
+        EXPECT_EQ(session.LeagueFile, c.openAfter);
+        EXPECT_FALSE(session.DataChanged);
+        if (*c.openAfter) {
+            EXPECT_EQ(league.constants.LeagueName(), "Restored League");
+            ASSERT_TRUE(shell.menus.leagueLoaded());
+            ASSERT_TRUE(shell.saveWeek());
+            EXPECT_EQ(readWholeFile(folder / "Constant.Tvk").value().substr(0, 30),
+                      restoredConstants.substr(0, 30));
+        } else {
+            // Nothing is open that a Save could write.
+            EXPECT_FALSE(shell.menus.leagueLoaded());
+            EXPECT_EQ(shell.AskSaveData(), Answer::Yes);
+            EXPECT_EQ(readWholeFile(folder / "02Sep12.Tvl"), "not a week file");
+        }
+    }
+}
+
 TEST_F(FileCommands, RestoringOnlyNewFilesAsksTheSaveQuestionBeforeLoadData) {
     open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
     changeWeek();
@@ -200,6 +263,95 @@ TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
     BackupCommand(shell, files);
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
     EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 6u);
+}
+
+// A backup that would overwrite something that is not an older copy of this league asks first,
+// and No leaves what is there untouched.
+TEST_F(FileCommands, ABackupOverAnotherLeagueOrAnArchiveAsksFirst) {
+    open({{"00Start.Tvl", 0}, {"01Sep05.Tvl", 1}});
+    struct Case {
+        const char* what;
+        std::function<BackupPlace(const fs::path& root)> place;
+        std::string question; // empty: not asked
+    };
+    auto otherLeague = [](const fs::path& root, const std::string& name) {
+        fs::path there = makeLeague(root, "Other", {{"01Sep05.Tvl", 7, "01-01-2020"}});
+        ConstantsRead c = ReadConstants(there);
+        c.constants.setLeagueName(name);
+        EXPECT_EQ(WriteConstants(there, c.constants), "");
+        return there;
+    };
+    const std::vector<Case> cases = {
+        {"a folder with another league",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, "Tuesday Mixed"), false};
+         },
+         "The folder {root}/Other holds the files of the league \"Tuesday Mixed\".\n"
+         "Backing up here overwrites that league's files of the same names.\n\n"
+         "Back up into this folder anyway?"},
+        {"a league without a name is named by its folder",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, ""), false};
+         },
+         "The folder {root}/Other holds the files of the league \"Other\".\n"
+         "Backing up here overwrites that league's files of the same names.\n\n"
+         "Back up into this folder anyway?"},
+        {"an older backup of this league, the name in another case",
+         [&](const fs::path& root) {
+             return BackupPlace{otherLeague(root, "TEST LEAGUE"), false};
+         },
+         ""},
+        {"an empty folder",
+         [](const fs::path& root) {
+             return BackupPlace{root, false};
+         },
+         ""},
+        {"an archive that is there",
+         [](const fs::path& root) {
+             EXPECT_EQ(writeFileAtomic(root / "Mine.zip", "the older backup"), "");
+             return BackupPlace{root / "Mine.zip", true};
+         },
+         "The backup file Mine.zip is already in {root}.\n"
+         "Replacing it loses the backup it holds.\n\nReplace it?"},
+        {"a new archive",
+         [](const fs::path& root) {
+             return BackupPlace{root / "Mine.zip", true};
+         },
+         ""},
+    };
+    files.files = std::vector<std::string>{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            if (c.question.empty() && answer == Answer::No) continue;
+            test::TempFolder root;
+            files.place = c.place(root.path());
+            std::map<fs::path, std::string> before;
+            for (const auto& e : fs::recursive_directory_iterator(root.path()))
+                if (e.is_regular_file()) before[e.path()] = readWholeFile(e.path()).value_or("");
+            prompter = {};
+            if (!c.question.empty()) prompter.answer(answer);
+            BackupCommand(shell, files);
+
+            std::string question = c.question;
+            if (auto at = question.find("{root}"); at != std::string::npos)
+                question.replace(at, 6, root.path().string());
+            if (c.question.empty()) {
+                EXPECT_EQ(kinds(prompter), "message;");
+            } else {
+                ASSERT_EQ(kinds(prompter).rfind("yesNo;", 0), 0u);
+                EXPECT_EQ(prompter.shown()[0].text, question);
+                EXPECT_EQ(prompter.shown()[0].defaultAnswer, Answer::No);
+            }
+            if (answer == Answer::No) {
+                EXPECT_EQ(kinds(prompter), "yesNo;");
+                for (const auto& [path, bytes] : before)
+                    EXPECT_EQ(readWholeFile(path), bytes) << path;
+            } else {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
+            }
+        }
+    }
 }
 
 TEST_F(FileCommands, DeletingAWeekKeepsTheOpenWeekUnlessItWentItself) {
@@ -286,7 +438,7 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     files.leagueToRemove = "Mine";
     prompter.answer(Answer::Yes);
     prompter.answer(Answer::No);
-    RemoveLeagueCommand(shell, files, trash.path());
+    RemoveLeagueCommand(shell, files, trashIn(trash.path()));
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"No Action Taken"}));
     EXPECT_TRUE(fs::exists(folder));
     EXPECT_TRUE(shell.menus.leagueLoaded());
@@ -294,7 +446,7 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     prompter = {};
     prompter.answer(Answer::Yes);
     prompter.answer(Answer::Yes);
-    RemoveLeagueCommand(shell, files, trash.path());
+    RemoveLeagueCommand(shell, files, trashIn(trash.path()));
     EXPECT_EQ(prompter.shown()[0].text, removeLeagueQuestion("Mine"));
     EXPECT_EQ(prompter.shown()[1].text, "Confirm Delete Mine\n Do you want to continue?");
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Mine Was removed"}));
@@ -309,20 +461,75 @@ TEST_F(FileCommands, RemoveLeagueListsLeaguesOnlyAndMovesTheChosenOneToTheTrash)
     EXPECT_TRUE(fs::is_symlink(programDir.path() / "Link"));
 }
 
+// A trash that cannot take the folder (one on another file system, or none without a home
+// folder) never turns into a silent deletion: the user is told it would be for good and asked
+// again, No being the default.
+TEST_F(FileCommands, WhereTheTrashCannotTakeALeagueItIsDeletedOnlyWhenAskedAgain) {
+    struct Case {
+        const char* what;
+        LeagueTrash trash;
+        std::string refused;
+    };
+    const std::vector<Case> cases = {
+        {"a trash on another file system",
+         [](const fs::path&) { return std::string("Invalid cross-device link"); },
+         "Invalid cross-device link"},
+        {"no trash at all", LeagueTrash(), "there is no trash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programDir.path() / "Mine");
+        open({{"00Start.Tvl", 0}});
+        files.leagueToRemove = "Mine";
+        for (Answer last : {Answer::No, Answer::Yes}) {
+            prompter = {};
+            for (Answer a : {Answer::Yes, Answer::Yes, last})
+                prompter.answer(a);
+            RemoveLeagueCommand(shell, files, c.trash);
+            ASSERT_EQ(kinds(prompter), "yesNo;yesNo;yesNo;message;");
+            const auto& third = prompter.shown()[2];
+            EXPECT_EQ(third.text, permanentRemovalQuestion("Mine", c.refused));
+            EXPECT_EQ(third.defaultAnswer, Answer::No);
+            EXPECT_EQ(third.title, RemoveLeagueTitle);
+            if (last == Answer::No) {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"No Action Taken"}));
+                EXPECT_TRUE(fs::exists(folder / "00Start.Tvl"));
+                EXPECT_TRUE(shell.menus.leagueLoaded());
+            } else {
+                EXPECT_EQ(prompter.messages(), (std::vector<std::string>{"Mine Was removed"}));
+                EXPECT_FALSE(fs::exists(folder));
+                EXPECT_FALSE(shell.menus.leagueLoaded());
+            }
+        }
+    }
+    EXPECT_EQ(permanentRemovalQuestion("Mine", "there is no trash"),
+              "The trash cannot take Mine (there is no trash).\n\n"
+              "If you go on, the folder Mine and all its files will be deleted permanently;\n"
+              "they cannot be brought back.\n\n"
+              " Do you want to delete Mine permanently?");
+}
+
 TEST_F(FileCommands, OnlyALeagueFolderIsRemoved) {
     makeLeague(programDir.path(), "Real", {});
     fs::create_directories(programDir.path() / "Photos");
     fs::create_directory_symlink(programDir.path() / "Real", programDir.path() / "Link");
+    test::TempFolder trash;
     for (const char* name : {"Link", "Photos", "Missing", "..", "Real/.."}) {
         SCOPED_TRACE(name);
-        RemoveLeagueResult r = removeLeagueFolder(programDir.path(), name, std::nullopt);
-        EXPECT_FALSE(r.removed);
-        EXPECT_EQ(r.message, std::string(name) + " is not a league folder and was not removed.");
+        for (const RemoveLeagueResult& r :
+             {deleteLeagueFolder(programDir.path(), name),
+              trashLeagueFolder(programDir.path(), name, trashIn(trash.path()))}) {
+            EXPECT_FALSE(r.removed);
+            EXPECT_EQ(r.trashRefused, "");
+            EXPECT_EQ(r.message,
+                      std::string(name) + " is not a league folder and was not removed.");
+        }
     }
     EXPECT_TRUE(fs::exists(programDir.path() / "Real" / "Constant.Tvk"));
     EXPECT_TRUE(fs::exists(programDir.path() / "Photos"));
-    // Without a trash the confirmed removal deletes the folder.
-    RemoveLeagueResult r = removeLeagueFolder(programDir.path(), "Real", std::nullopt);
+    EXPECT_TRUE(fs::is_empty(trash.path()));
+    // Deleting for good needs no trash.
+    RemoveLeagueResult r = deleteLeagueFolder(programDir.path(), "Real");
     EXPECT_TRUE(r.removed);
     EXPECT_FALSE(r.trashed);
     EXPECT_FALSE(fs::exists(programDir.path() / "Real"));

@@ -73,7 +73,7 @@ ShellWindows::DeleteFilesResult deleteFilesWindow(Shell& shell, QWidget* parent)
 
 void removeLeagueWindow(Shell& shell, QWidget* parent) {
     QtFileWindows windows(shell, parent);
-    RemoveLeagueCommand(shell, windows, homeTrashDir());
+    RemoveLeagueCommand(shell, windows, homeTrash());
 }
 
 frmLoadData::WeekTools loadDataWeekTools(Shell& shell) {

@@ -51,7 +51,7 @@ void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* 
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
         result = makeup.complete(questions, datedBackupFolderName("Makeup"),
-                                 copyErrorBox(&window, "Makeup Games"));
+                                 protectingCopyErrorBox(&window, "Makeup Games"));
     };
     window.activatePair();
     window.exec();

@@ -59,7 +59,7 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
         PostWeek(league, sheets, questions);
         std::string backup;
         saved = saveReInput(league, session, prompter, *plan, datedBackupFolderName("Re-input"),
-                            copyErrorBox(&window, "Re Input Weekly Scores"), &backup);
+                            protectingCopyErrorBox(&window, "Re Input Weekly Scores"), &backup);
         if (saved)
             prompter.message(plan->weekFile + " has been entered again and saved.\n\nThe week " +
                                  "file as it was is kept in the folder \"" + backup +
