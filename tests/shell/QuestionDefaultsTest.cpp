@@ -141,7 +141,8 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
         {"the last pair with a blank team, before posting", "One or more blank teams",
          "You have not entered scores for both teams\nDo you really wish to continue?", Answer::No,
          [](ScriptedPrompter& p) {
-             PS sheet(test::pairLeague(), 3, p);
+             const LeagueConstants league = test::pairLeague(); // the sheet keeps it
+             PS sheet(league, 3, p);
              sheet.fill(test::pairTop(), test::pairBottom());
              for (char ch : std::string_view("150\r160\r170\r"))
                  sheet.key(ch);
@@ -153,7 +154,8 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
          Answer::No,
          [](ScriptedPrompter& p) {
              answer(p, Answer::No);
-             PS sheet(test::pairLeague(), 3, p);
+             const LeagueConstants league = test::pairLeague(); // the sheet keeps it
+             PS sheet(league, 3, p);
              sheet.fill(test::pairTop(), test::pairBottom());
              for (char ch : std::string_view("140\r140\r140\r"))
                  sheet.key(ch);
