@@ -17,23 +17,31 @@ int recNoOf(const BowlerLine& line) {
 }
 
 // Tells why the routine stops; shown also when it runs silently, because the repair is then
-// incomplete.
+// incomplete. A trial run (on a copy of the league) writes no record and shows nothing: it only
+// finds out whether every renumbering gets its number.
 struct Stop {
     Prompter& prompter;
+    bool trial = false;
     bool stopped = false;
+    std::string noNumberFor; // what a trial found no record number for
 
     void noNumberLeft(std::string_view what) {
-        prompter.message(NoRecordNumberLeft(what), "", Icon::Stop);
         stopped = true;
+        if (trial)
+            noNumberFor = what;
+        else
+            prompter.message(NoRecordNumberLeft(what), "", Icon::Stop);
     }
-    // Reports a failed record write; true when it failed.
-    bool failed(const std::string& error, const char* file, int recNo) {
-        if (error.empty()) return false;
+    // Runs a record write (not in a trial); false, after saying why, when the write failed.
+    template <class Write> bool put(const char* file, int recNo, Write write) {
+        if (trial) return true;
+        const std::string error = write();
+        if (error.empty()) return true;
         prompter.message("Record " + std::to_string(recNo) + " of " + file +
                              " could not be written (" + error + "). The repair stopped.",
                          "", Icon::Stop);
         stopped = true;
-        return true;
+        return false;
     }
 };
 
@@ -52,7 +60,8 @@ int fillEmptySlots(League& league, Stop& stop) {
             }
             BowlrRec blank;
             ClearBowlerRec(blank);
-            if (stop.failed(PutBowlerRec(league.folder, *fresh, blank), BowlerFileName, *fresh))
+            if (!stop.put(BowlerFileName, *fresh,
+                          [&] { return PutBowlerRec(league.folder, *fresh, blank); }))
                 break;
             line.fill(0);
             line[RecNo] = static_cast<float>(*fresh);
@@ -103,7 +112,9 @@ bool renumberDuplicateTeams(League& league, Prompter& prompter, bool silent, Sto
                     "please replace the team name");
             TeamRec rec = GetTeamRec(league.folder, *fresh);
             rec.setTeamName("What's my name");
-            if (stop.failed(PutTeamRec(league.folder, *fresh, rec), TeamFileName, *fresh)) break;
+            if (!stop.put(TeamFileName, *fresh,
+                          [&] { return PutTeamRec(league.folder, *fresh, rec); }))
+                break;
             league.Teams[k][TeamLine::RecNo] = static_cast<float>(*fresh);
             league.RefreshLastTeamRecNo();
             corrected = true;
@@ -162,12 +173,29 @@ bool renumberDuplicatePeople(League& league, Prompter& prompter, bool silent, St
         rec.setMidInit("");
         rec.setNickname("");
         rec.setSuffix("");
-        if (stop.failed(PutBowlerRec(league.folder, *fresh, rec), BowlerFileName, *fresh)) break;
+        if (!stop.put(BowlerFileName, *fresh,
+                      [&] { return PutBowlerRec(league.folder, *fresh, rec); }))
+            break;
         (*line)[RecNo] = static_cast<float>(*fresh);
         league.RefreshLastBowlerRecNo();
         corrected = true;
     }
     return corrected;
+}
+
+// Whether the whole repair finds the record numbers it needs, tried on a copy of the league:
+// what it would run out of, or nothing. Stopping part-way would leave some renumbered and some
+// not, so a repair that cannot finish starts nothing.
+std::optional<std::string> numberRunsOut(const League& league, Prompter& prompter) {
+    League copy = league;
+    Stop trial{prompter, true, false, {}};
+    const int subsBefore = copy.subCount();
+    fillEmptySlots(copy, trial);
+    if (!trial.stopped) dropDeletedSubs(copy, subsBefore);
+    if (!trial.stopped) renumberDuplicateTeams(copy, prompter, true, trial);
+    if (!trial.stopped) renumberDuplicatePeople(copy, prompter, true, trial);
+    if (trial.noNumberFor.empty()) return std::nullopt;
+    return trial.noNumberFor;
 }
 
 } // namespace
@@ -177,9 +205,14 @@ RepairResult RepairRecords(League& league, Session& session, Prompter& prompter,
     if (!silent)
         prompter.message("This routine will remove all deleted subs or any sub with a blank name "
                          "and zero scores");
+    if (std::optional<std::string> what = numberRunsOut(league, prompter)) {
+        prompter.message(NoRecordNumberLeft(*what), "", Icon::Stop);
+        result.stopped = true;
+        return result;
+    }
     int subsBefore = league.subCount();
     league.RefreshLastBowlerRecNo();
-    Stop stop{prompter};
+    Stop stop{prompter, false, false, {}};
 
     result.emptySlotsFilled = fillEmptySlots(league, stop);
     if (!silent && result.emptySlotsFilled == 1)

@@ -15,8 +15,9 @@ struct RepairResult {
     // A renumbered team or person got a placeholder name; the roster editor should be opened
     // so that the real name can be typed.
     bool openRosterEditor = false;
-    // The routine stopped early: no record number was left for a renumbering, or a record could
-    // not be written. The reason was shown (also when silent); what was done before stays.
+    // The routine stopped: the record numbers would run out before the repair is done (found
+    // before anything changes, so nothing did), or a record could not be written (what was done
+    // before stays). The reason was shown, also when silent.
     bool stopped = false;
 };
 

@@ -71,7 +71,9 @@ struct RtfDocument {
 // What one file may ask of the reader. Whatever a file asks for, reading it takes memory and time
 // in proportion to its size: group nesting, tab stops per paragraph, font-name length, indents and
 // the shown size of pictures are held to these bounds; a picture larger than the pixel limits is
-// left out; a document whose text or paragraph count passes its limit is refused.
+// left out; a document whose text or paragraph count passes its limit is refused. Where pictures
+// are decoded for showing, the pixels of all of them together are bounded as well: the pictures
+// past that bound are shown as placeholders.
 struct RtfLimits {
     static constexpr std::size_t MaxDepth = 500;           // deeper groups are read as their parent
     static constexpr std::size_t MaxTabStops = 64;         // per paragraph; further stops ignored
@@ -79,6 +81,7 @@ struct RtfLimits {
     static constexpr int MaxTwips = 31680;                 // 22 inches: indents, tabs, picture size
     static constexpr int MaxPictureSidePixels = 10000;     // a larger picture is left out
     static constexpr long MaxPicturePixels = 16'000'000L;  // width times height
+    static constexpr long MaxDocumentPixels = 32'000'000L; // all pictures of one document
     static constexpr std::size_t MaxTextBytes = 16u << 20; // a larger document is refused
     static constexpr std::size_t MaxParagraphs = 500'000;  // likewise
 };

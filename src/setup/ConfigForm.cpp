@@ -585,8 +585,9 @@ bool ConfigForm::refuse(const BoxRule& rule, Prompter& prompter) {
 }
 
 bool ConfigForm::refuseDate(std::string_view name, Prompter& prompter) {
-    const std::string& t = text(name);
-    if (t.empty() || isCompleteDate(t)) return false;
+    // An empty box is as incomplete as a half-typed one: the schedule's dates are counted from
+    // it, and nothing can be counted from no date.
+    if (isCompleteDate(text(name))) return false;
     prompter.message(std::string(IncompleteDateMessage));
     auto it = m_lastGood.find(name);
     std::string restored = it == m_lastGood.end() ? std::string() : it->second;
@@ -642,6 +643,11 @@ bool ConfigForm::isRosterRule(const BoxRule& rule) {
 }
 
 ConfigForm::LeaveResult ConfigForm::checkBeforeStore(Prompter& prompter) {
+    LeaveResult r = checkBetweenBoxes(prompter);
+    return r.accepted ? checkDates(prompter) : r;
+}
+
+ConfigForm::LeaveResult ConfigForm::checkBetweenBoxes(Prompter& prompter) {
     if (rosterSetHere()) {
         // A new league: the bowlers bowling come down to the roster size.
         if (value("Text2_1") <= value("Text2_2")) return checkAgainstOtherBoxes(prompter);
@@ -653,6 +659,17 @@ ConfigForm::LeaveResult ConfigForm::checkBeforeStore(Prompter& prompter) {
     for (const BoxRule& rule : Rules)
         if (isRosterRule(rule) && refuse(rule, prompter)) return {false, "Text2_1"};
     return checkAgainstOtherBoxes(prompter);
+}
+
+ConfigForm::LeaveResult ConfigForm::checkDates(Prompter& prompter) {
+    // A date box is checked when it is left; one never entered (a record stored without a date)
+    // is checked here.
+    for (const auto& [name, control] : m_controls) {
+        const ConfigControlDef* def = findConfigControl(name);
+        if (!def || def->kind != ControlKind::DateBox || !control.enabled) continue;
+        if (refuseDate(name, prompter)) return {false, name};
+    }
+    return {};
 }
 
 ConfigForm::LeaveResult ConfigForm::checkAgainstOtherBoxes(Prompter& prompter) {

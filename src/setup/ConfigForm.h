@@ -122,7 +122,8 @@ public:
     // Where the roster size is set in this window (a new league) the bowling box is lowered to the
     // roster size with a one-line message; in an existing league it gets its stored value back with
     // the message that points to the roster commands. A failure is reported; `focus` names the box
-    // to go back to.
+    // to go back to. Then the date box must hold a complete date, as when it is left: a record
+    // stored without one gets no schedule dates.
     LeaveResult checkBeforeStore(Prompter& prompter);
     // The roster size box can be changed here (a new league); otherwise the roster commands of the
     // main window change it.
@@ -176,9 +177,11 @@ private:
     std::string restoredText(const BoxRule& rule) const;
     bool passes(const BoxRule& rule, double v) const;
     bool refuse(const BoxRule& rule, Prompter& prompter);
-    // The date box takes only a complete date of the calendar (or nothing).
+    // The date box takes only a complete date of the calendar.
     bool refuseDate(std::string_view name, Prompter& prompter);
+    LeaveResult checkBetweenBoxes(Prompter& prompter);
     LeaveResult checkAgainstOtherBoxes(Prompter& prompter);
+    LeaveResult checkDates(Prompter& prompter);
     // The check of the bowlers bowling against the roster size.
     static bool isRosterRule(const BoxRule& rule);
     void normalise(std::string_view name);

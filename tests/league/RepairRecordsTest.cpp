@@ -174,6 +174,74 @@ TEST(RepairRecords, StopsWhenNoRecordNumberIsLeft) {
     EXPECT_EQ(GetBowlerRec(f.folder.path(), MaxRecNo).FirstName(), "Who Am I");
 }
 
+// A repair that would run out of numbers after its first renumbering, filling or dropped sub
+// starts none of them: the message says nothing was changed, and nothing was.
+TEST(RepairRecords, RunningOutPartWayChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(League&)> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"two shared person numbers, one number left",
+         [](League& l) {
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo - 1;
+             l.Bowlers(2, 1)[BowlerLine::RecNo] = MaxRecNo - 1;
+             l.Bowlers(2, 2)[BowlerLine::RecNo] = 3;
+         },
+         NoRecordNumberLeft("bowler or sub")},
+        {"an empty slot takes the last number a shared one needs",
+         [](League& l) {
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo - 1;
+             l.Bowlers(2, 1).fill(0);
+             l.Bowlers(2, 2)[BowlerLine::RecNo] = 3;
+         },
+         NoRecordNumberLeft("bowler or sub")},
+        {"two empty slots, one number left",
+         [](League& l) {
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo - 1;
+             l.Bowlers(2, 1).fill(0);
+             l.Bowlers(2, 2).fill(0);
+         },
+         NoRecordNumberLeft("bowler")},
+        {"a shared team number gets one, a shared person none",
+         [](League& l) {
+             l.Teams[1][TeamLine::RecNo] = MaxRecNo - 1;
+             l.Teams[2][TeamLine::RecNo] = MaxRecNo - 1;
+             l.Bowlers(1, 1)[BowlerLine::RecNo] = MaxRecNo;
+             l.Bowlers(2, 2)[BowlerLine::RecNo] = MaxRecNo;
+         },
+         NoRecordNumberLeft("bowler or sub")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f; // its nameless sub would be dropped by a repair that goes ahead
+        c.damage(f.league);
+        const League before = f.league;
+        const auto people = readWholeFile(f.folder.path() / BowlerFileName);
+        const auto teams = readWholeFile(f.folder.path() / TeamFileName);
+        RepairResult r = RepairRecords(f.league, f.session, f.prompter);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_EQ(r.emptySlotsFilled, 0);
+        EXPECT_EQ(r.subsRemoved, 0);
+        EXPECT_FALSE(r.numbersCorrected);
+        ASSERT_FALSE(f.prompter.messages().empty());
+        EXPECT_EQ(f.prompter.messages().back(), c.message);
+        EXPECT_EQ(f.prompter.messages().size(), 2u) << "only the opening note and the refusal";
+        EXPECT_FALSE(f.session.DataChanged);
+        EXPECT_EQ(f.league.NumSubs, before.NumSubs);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(f.league.Teams[t], before.Teams[t]);
+            for (int p = 1; p <= 2; ++p)
+                EXPECT_EQ(f.league.Bowlers(p, t), before.Bowlers(p, t));
+        }
+        for (int s = 1; s <= before.NumSubs; ++s)
+            EXPECT_EQ(f.league.Subs[s], before.Subs[s]);
+        EXPECT_EQ(readWholeFile(f.folder.path() / BowlerFileName), people);
+        EXPECT_EQ(readWholeFile(f.folder.path() / TeamFileName), teams);
+    }
+}
+
 TEST(RecordFile, NumbersPastTheLastRecordAreRefused) {
     test::TempFolder folder;
     RecordFile<TeamRec> file(folder.path() / TeamFileName);

@@ -9,9 +9,11 @@ using namespace tolvane;
 
 namespace {
 
+// A new league's record as its window gets it: the defaults and a start date.
 LeagueConstants newLeagueRecord() {
     LeagueConstants c;
     InitConstants(c);
+    c.setStartDate("09-05-2024");
     return c;
 }
 
@@ -341,10 +343,9 @@ TEST(ConfigForm, DateBoxTakesOnlyACompleteDate) {
         const char* typed;
         bool accepted;
     } cases[] = {
-        {"09-12-2024", true},  {"02-29-2024", true},  {"", true},
-        {"02-29-2025", false}, {"02-30-2024", false}, {"13-01-2024", false},
-        {"00-10-2024", false}, {"09-00-2024", false}, {"09-12-20", false},
-        {"09-1-2024", false},  {"9/12/2024", false},  {"09-12-0000", false},
+        {"09-12-2024", true},  {"02-29-2024", true},  {"", false},           {"02-29-2025", false},
+        {"02-30-2024", false}, {"13-01-2024", false}, {"00-10-2024", false}, {"09-00-2024", false},
+        {"09-12-20", false},   {"09-1-2024", false},  {"9/12/2024", false},  {"09-12-0000", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
@@ -365,6 +366,32 @@ TEST(ConfigForm, DateBoxTakesOnlyACompleteDate) {
             EXPECT_EQ(prompter.messages(),
                       std::vector<std::string>{std::string(IncompleteDateMessage)});
         }
+    }
+}
+
+// A record stored without a start date (or with half of one) gets no schedule dates from it: OK
+// sends the secretary to the date box, as leaving the box would, until a date is typed.
+TEST(ConfigForm, OkRefusesAStoredDateThatIsNotComplete) {
+    for (const char* stored : {"", "09-12-20"}) {
+        SCOPED_TRACE(stored);
+        LeagueConstants record = newLeagueRecord();
+        record.setStartDate(stored);
+        ConfigForm form;
+        form.load(record, ConfigCounts{6, 3, 3, 2, 1}, false);
+        test::ScriptedPrompter prompter;
+        ConfigForm::LeaveResult r = form.checkBeforeStore(prompter);
+        EXPECT_FALSE(r.accepted);
+        EXPECT_EQ(r.focus, "MaskEdBox1");
+        EXPECT_EQ(prompter.messages(),
+                  std::vector<std::string>{std::string(IncompleteDateMessage)});
+        form.setText("MaskEdBox1", "09-12-2024");
+        ASSERT_TRUE(form.leave("MaskEdBox1", prompter).accepted);
+        test::ScriptedPrompter quiet;
+        EXPECT_TRUE(form.checkBeforeStore(quiet).accepted);
+        LeagueConstants stored2 = record;
+        ConfigCounts counts;
+        form.store(stored2, counts);
+        EXPECT_EQ(stored2.StartDate(), "09-12-2024");
     }
 }
 

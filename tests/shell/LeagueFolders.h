@@ -34,11 +34,11 @@ inline fs::path makeLeague(const fs::path& programDir, const std::string& name,
     fs::create_directories(folder);
     LeagueBuilder builder(folder);
     League league = builder.teams(2, 2).sub({"Sam", "Sub", 2, 140}).build();
-    if (treasurerOnly) {
-        league.constants.setTreasurerOnly(1);
-        test::mustWrite(WriteConstants(folder, league.constants));
-    }
-    // A configured league has a lane schedule (here only its lane-heading record).
+    // A configured league has the date its season started (the configuration's OK insists on
+    // one) and a lane schedule (here only its lane-heading record).
+    league.constants.setStartDate("09-05-2024");
+    if (treasurerOnly) league.constants.setTreasurerOnly(1);
+    test::mustWrite(WriteConstants(folder, league.constants));
     LaneRec heading;
     heading.setSlot(1, LaneRec::HeadingMarker);
     test::mustWrite(writeFileAtomic(folder / "Lanes.Tvk", RecordFile<LaneRec>::toBytes({heading})));

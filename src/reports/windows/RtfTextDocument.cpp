@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "reports/ReportDocument.h"
@@ -72,7 +73,63 @@ QTextBlockFormat toQtBlockFormat(const RtfParagraph& p) {
     return b;
 }
 
-void insertPicture(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run) {
+// A picture past the document's pixel bound is not decoded. A placeholder stands in for it, and
+// its format keeps the picture as it was read, so that saving the document writes it back.
+enum HeldPicture : int {
+    HeldData = QTextFormat::UserProperty + 1,
+    HeldType,
+    HeldWidthPixels,
+    HeldHeightPixels,
+    HeldWidthTwips,
+    HeldHeightTwips,
+};
+
+const QString PlaceholderName = QStringLiteral("rtfpicture:placeholder");
+
+// A light grey box with a border and a cross, the usual mark of a picture not shown.
+QImage placeholderImage() {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(225, 225, 225));
+    const QRgb line = QColor(128, 128, 128).rgb();
+    for (int i = 0; i < 32; ++i) {
+        image.setPixel(i, 0, line);
+        image.setPixel(i, 31, line);
+        image.setPixel(0, i, line);
+        image.setPixel(31, i, line);
+        image.setPixel(i, i, line);
+        image.setPixel(31 - i, i, line);
+    }
+    return image;
+}
+
+// The size a picture is shown at: the size the file gives, else its own pixel size, held to a
+// page.
+double shownPixels(int twips, int pixels) {
+    if (twips > 0) return twips / TwipsPerPixel;
+    return std::min(static_cast<double>(pixels), RtfLimits::MaxTwips / TwipsPerPixel);
+}
+
+void insertPlaceholder(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run, QSize size) {
+    const RtfPicture& p = *run.picture;
+    static const QImage placeholder = placeholderImage();
+    doc.addResource(QTextDocument::ImageResource, QUrl(PlaceholderName), placeholder);
+    QTextImageFormat f;
+    f.merge(toQtFormat(run.format));
+    f.setName(PlaceholderName);
+    f.setWidth(shownPixels(p.widthTwips, size.width()));
+    f.setHeight(shownPixels(p.heightTwips, size.height()));
+    f.setProperty(HeldData, QByteArray(p.data.data(), static_cast<qsizetype>(p.data.size())));
+    f.setProperty(HeldType, QString::fromStdString(p.type));
+    f.setProperty(HeldWidthPixels, p.widthPixels);
+    f.setProperty(HeldHeightPixels, p.heightPixels);
+    f.setProperty(HeldWidthTwips, p.widthTwips);
+    f.setProperty(HeldHeightTwips, p.heightTwips);
+    cursor.insertImage(f);
+}
+
+// `decodedPixels` counts the pixels the document's pictures have taken so far.
+void insertPicture(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run,
+                   long& decodedPixels) {
     const RtfPicture& p = *run.picture;
     QByteArray data = QByteArray::fromRawData(p.data.data(), static_cast<qsizetype>(p.data.size()));
     QBuffer buffer(&data);
@@ -80,8 +137,14 @@ void insertPicture(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run) {
     // The size the image data itself states decides before anything is decoded.
     QSize size = reader.size();
     if (!pictureSizeAllowed(size.width(), size.height())) return;
+    if (decodedPixels + static_cast<long>(size.width()) * size.height() >
+        RtfLimits::MaxDocumentPixels) {
+        insertPlaceholder(doc, cursor, run, size);
+        return;
+    }
     QImage image = reader.read();
     if (image.isNull()) return;
+    decodedPixels += static_cast<long>(image.width()) * image.height();
     static int serial = 0;
     QString name = QStringLiteral("rtfpicture:%1").arg(++serial);
     doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -93,7 +156,21 @@ void insertPicture(QTextDocument& doc, QTextCursor& cursor, const RtfRun& run) {
     cursor.insertImage(f);
 }
 
+std::optional<RtfPicture> heldPicture(const QTextImageFormat& f) {
+    if (!f.hasProperty(HeldData)) return std::nullopt;
+    RtfPicture p;
+    const QByteArray data = f.property(HeldData).toByteArray();
+    p.data.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    p.type = f.stringProperty(HeldType).toStdString();
+    p.widthPixels = f.intProperty(HeldWidthPixels);
+    p.heightPixels = f.intProperty(HeldHeightPixels);
+    p.widthTwips = f.intProperty(HeldWidthTwips);
+    p.heightTwips = f.intProperty(HeldHeightTwips);
+    return p;
+}
+
 std::optional<RtfPicture> pictureOf(const QTextDocument& doc, const QTextImageFormat& f) {
+    if (auto held = heldPicture(f)) return held;
     QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
     QImage image;
     if (resource.canConvert<QImage>()) image = resource.value<QImage>();
@@ -122,6 +199,7 @@ void rtfToDocument(const RtfDocument& rtf, QTextDocument& doc) {
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
     bool first = true;
+    long decodedPixels = 0;
     for (const RtfParagraph& p : rtf.paragraphs) {
         if (first) {
             cursor.setBlockFormat(toQtBlockFormat(p));
@@ -132,7 +210,7 @@ void rtfToDocument(const RtfDocument& rtf, QTextDocument& doc) {
         }
         for (const RtfRun& run : p.runs) {
             if (run.picture)
-                insertPicture(doc, cursor, run);
+                insertPicture(doc, cursor, run, decodedPixels);
             else
                 cursor.insertText(utf8ToQString(run.text), toQtFormat(run.format));
         }

@@ -18,7 +18,9 @@ inline constexpr double TwipsPerPixel = 15.0;
 // Liberation Mono, with any monospace font as the fallback). Called once by every report window.
 void installReportFontSubstitutions();
 
-// The document gets the paragraphs, runs and pictures of the model.
+// The document gets the paragraphs, runs and pictures of the model. Pictures are decoded up to
+// RtfLimits::MaxDocumentPixels in all; the ones past it are shown as placeholders that keep the
+// picture's bytes, so that documentToRtf gives them back unchanged.
 void rtfToDocument(const RtfDocument& rtf, QTextDocument& doc);
 // The model of the document; runs without a font of their own get the document's default font.
 RtfDocument documentToRtf(const QTextDocument& doc);

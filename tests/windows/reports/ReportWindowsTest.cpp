@@ -3,9 +3,11 @@
 // With TOLVANE_SCREENSHOTS naming a folder every window opened is saved there as a picture.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -661,6 +663,72 @@ private slots:
                     QCOMPARE(b.runs[r].picture->widthTwips, a.runs[r].picture->widthTwips);
             }
         }
+    }
+
+    // A rich report of many tiny JPEGs that each claim 4000 x 4000 pixels: the document decodes
+    // pictures only up to its bound, shows the rest as placeholders, and gives every picture back
+    // unchanged when it is saved.
+    void picturesPastTheDocumentsPixelBoundArePlaceholders() {
+        QImage tiny(8, 8, QImage::Format_RGB32);
+        tiny.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(tiny.save(&out, "JPG"));
+        const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof >= 0);
+        for (qsizetype at : {sof + 5, sof + 7}) { // the frame's height, then its width
+            jpeg[at] = char(0x0F);
+            jpeg[at + 1] = char(0xA0);
+        }
+        QBuffer claimed(&jpeg);
+        QCOMPARE(QImageReader(&claimed).size(), QSize(4000, 4000));
+
+        const int pictures = 30;
+        std::string file = "{\\rtf1 ";
+        for (int i = 0; i < pictures; ++i)
+            file +=
+                "{\\pict\\jpegblip\\picwgoal600\\pichgoal600 " + jpeg.toHex().toStdString() + "}";
+        file += "}";
+        auto rtf = readRtf(file);
+        QVERIFY(rtf.has_value());
+        QTextDocument doc;
+        rtfToDocument(*rtf, doc);
+
+        long decodedPixels = 0;
+        int shown = 0, decoded = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat()) continue;
+                shown += it.fragment().length();
+                QImage image =
+                    doc.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()))
+                        .value<QImage>();
+                QVERIFY(!image.isNull());
+                if (image.width() < 4000) continue; // a placeholder
+                ++decoded;
+                decodedPixels += static_cast<long>(image.width()) * image.height();
+            }
+        QCOMPARE(shown, pictures);
+        QCOMPARE(decoded, int(RtfLimits::MaxDocumentPixels / (4000L * 4000L)));
+        QVERIFY(decodedPixels <= RtfLimits::MaxDocumentPixels);
+
+        // Saved, every picture is there; the ones not decoded are the file's own bytes.
+        QTextCursor first(&doc);
+        first.setPosition(0);
+        first.setPosition(decoded, QTextCursor::KeepAnchor);
+        first.removeSelectedText(); // the decoded ones would only be written again as PNG
+        RtfDocument back = documentToRtf(doc);
+        int held = 0;
+        for (const RtfRun& run : back.paragraphs.at(0).runs) {
+            QVERIFY(run.picture.has_value());
+            QCOMPARE(run.picture->type, std::string("jpeg"));
+            QVERIFY(run.picture->data == jpeg.toStdString());
+            QCOMPARE(run.picture->widthTwips, 600);
+            ++held;
+        }
+        QCOMPARE(held, pictures - decoded);
     }
 
     // ShowReport: the viewer follows the editor setting.
