@@ -84,7 +84,7 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
              OpenLeague l(p);
              RemoveMine windows;
              answer(p, Answer::No);
-             RemoveLeagueCommand(l.shell, windows, l.programDir.path() / "trash");
+             RemoveLeagueCommand(l.shell, windows, trashIn(l.programDir.path() / "trash"));
          }},
         {"File, Delete a League: the confirmation", RemoveLeagueTitle,
          removeLeagueConfirmation("Mine"), Answer::No,
@@ -93,7 +93,52 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
              RemoveMine windows;
              answer(p, Answer::Yes);
              answer(p, Answer::No);
-             RemoveLeagueCommand(l.shell, windows, l.programDir.path() / "trash");
+             RemoveLeagueCommand(l.shell, windows, trashIn(l.programDir.path() / "trash"));
+         }},
+        {"File, Delete a League: the trash cannot take the folder", RemoveLeagueTitle,
+         permanentRemovalQuestion("Mine", "another file system"), Answer::No,
+         [](ScriptedPrompter& p) {
+             OpenLeague l(p);
+             RemoveMine windows;
+             answer(p, Answer::Yes, 2);
+             answer(p, Answer::No);
+             RemoveLeagueCommand(l.shell, windows, [](const fs::path&) {
+                 return std::string("another file system");
+             });
+         }},
+        {"File, Backup into another league's folder", BackupCaption, "", Answer::No,
+         [](ScriptedPrompter& p) {
+             OpenLeague l(p);
+             struct Backup : RemoveMine {
+                 BackupPlace to;
+                 std::optional<BackupPlace> choosePlace(CopyDirection) override { return to; }
+                 std::optional<std::vector<std::string>>
+                 chooseFiles(const std::string&, const std::vector<std::string>& offered) override {
+                     return offered;
+                 }
+             } windows;
+             windows.to = {makeLeague(l.programDir.path(), "Theirs", {{"00Start.Tvl", 0}}), false};
+             LeagueConstants theirs = l.league.constants;
+             theirs.setLeagueName("Their League");
+             test::mustWrite(WriteConstants(windows.to.path, theirs));
+             answer(p, Answer::No);
+             BackupCommand(l.shell, windows);
+         }},
+        {"File, Backup onto an existing archive", BackupCaption, "", Answer::No,
+         [](ScriptedPrompter& p) {
+             OpenLeague l(p);
+             struct Backup : RemoveMine {
+                 BackupPlace to;
+                 std::optional<BackupPlace> choosePlace(CopyDirection) override { return to; }
+                 std::optional<std::vector<std::string>>
+                 chooseFiles(const std::string&, const std::vector<std::string>& offered) override {
+                     return offered;
+                 }
+             } windows;
+             windows.to = {l.programDir.path() / "Mine.zip", true};
+             ASSERT_EQ(writeFileAtomic(windows.to.path, "an older backup"), "");
+             answer(p, Answer::No);
+             BackupCommand(l.shell, windows);
          }},
         {"File, Delete Files: Delete", "Delete Files", "Do you want delete 01SEP05.TVL?",
          Answer::No,
