@@ -149,6 +149,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     const WeekPairing pairing = LoadWeekPairing(league, 0, standingPairingSource(league));
     if (!pairing.message.empty()) std::cerr << pairing.message << "\n";
     if (pairing.found && !pairing.date.empty()) league.DateBowled = pairing.date;
+    recordPositionRoundOrder(league, pairing);
     if (league.constants.ZeroCurrentWonLost() == 1)
         for (TeamLine& team : league.Teams) {
             team[TeamLine::WonCur] = 0;

@@ -58,6 +58,7 @@ void PairTeamPresenter::accept(Session& session) {
     for (int k = 1; k <= m_league.NumTeams && k < static_cast<int>(m_pairing.teamOrder.size()); ++k)
         m_league.TeamOrder[k] = static_cast<std::int16_t>(m_pairing.teamOrder[k]);
     if (m_pairing.found && !m_pairing.date.empty()) m_league.DateBowled = m_pairing.date;
+    recordPositionRoundOrder(m_league, m_pairing);
     session.ReportTitle = "Schedule Only";
 }
 

@@ -36,8 +36,8 @@ public:
     // A "Split Season" week asks once per showing whether to split now. True: the split-season
     // routine is wanted instead of the entry.
     bool askSplitSeason(Prompter& prompter);
-    // OK: the week's TeamOrder, WeekStartLane and DateBowled go to the league, and the report
-    // title becomes "Schedule Only".
+    // OK: the week's TeamOrder, WeekStartLane and DateBowled go to the league (a position round
+    // also keeps its order in the team lines), and the report title becomes "Schedule Only".
     void accept(Session& session);
     // "&Split Season" button.
     static void splitSeasonButton(Prompter& prompter);

@@ -424,15 +424,39 @@ void applyPairingSource(WeekPairing& p, const PairingSource& source,
     numTeams = std::clamp(numTeams, 0, MaxLanePositions);
     if (static_cast<int>(p.teamOrder.size()) <= numTeams) return;
     auto valid = [&](int team) { return team >= 1 && team <= numTeams; };
-    if (source.fromTeamLines) {
-        for (int k = 1; k <= numTeams && k < static_cast<int>(teams.size()); ++k) {
-            int team = static_cast<int>(teams[static_cast<std::size_t>(k)][1]);
-            p.teamOrder[k] = valid(team) ? team : 0;
+    if (source.fromTeamLines && static_cast<int>(teams.size()) > numTeams) {
+        std::vector<int> order(static_cast<std::size_t>(numTeams) + 1, 0);
+        std::vector<bool> seen(static_cast<std::size_t>(numTeams) + 1, false);
+        bool complete = true;
+        for (int k = 1; k <= numTeams && complete; ++k) {
+            const float stored = teams[static_cast<std::size_t>(k)][TeamLine::SchedPos];
+            const int team = static_cast<int>(stored);
+            complete = valid(team) && static_cast<float>(team) == stored &&
+                       !seen[static_cast<std::size_t>(team)];
+            if (!complete) break;
+            seen[static_cast<std::size_t>(team)] = true;
+            order[static_cast<std::size_t>(k)] = team;
         }
-    } else if (static_cast<int>(source.standing.size()) >= numTeams) {
+        if (complete) {
+            for (int k = 1; k <= numTeams; ++k)
+                p.teamOrder[k] = order[static_cast<std::size_t>(k)];
+            return;
+        }
+    }
+    if (static_cast<int>(source.standing.size()) >= numTeams) {
         for (int k = 1; k <= numTeams; ++k)
             p.teamOrder[k] = valid(source.standing[k - 1]) ? source.standing[k - 1] : 0;
     }
+}
+
+void recordPositionRoundOrder(League& league, const WeekPairing& pairing) {
+    if (!pairing.positionRound) return;
+    const int numTeams = std::min(league.teamCount(), MaxLanePositions);
+    for (int k = 1; k <= numTeams && k < static_cast<int>(pairing.teamOrder.size()) &&
+                    k < static_cast<int>(league.Teams.size());
+         ++k)
+        league.Teams[static_cast<std::size_t>(k)][TeamLine::SchedPos] =
+            static_cast<float>(pairing.teamOrder[static_cast<std::size_t>(k)]);
 }
 
 WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& source) {

@@ -156,7 +156,8 @@ WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int
 
 // Where a position round takes its order from: the team lines of a round already bowled (score
 // entry keeps the team of lane position k in element 1 of the k-th team line), or the standing
-// (first meets second, third meets fourth). With neither the numbered order stays.
+// (first meets second, third meets fourth). Team lines that do not hold every team once (a week
+// entered before the order was kept) count as no source. With neither the numbered order stays.
 struct PairingSource {
     bool fromTeamLines = false;
     std::vector<int> standing; // team in place 1, 2, ...
@@ -165,6 +166,12 @@ struct PairingSource {
 // A position round's order from the source; any other week's pairing is left as it is.
 void applyPairingSource(WeekPairing& pairing, const PairingSource& source,
                         const std::vector<TeamLine>& teams, int numTeams);
+
+// A position round is paired by the standing of the night it is entered: the week's entry keeps
+// the team placed on each lane position in the team lines (element 1 of the k-th line holds the
+// team on position k), so that the recaps and a re-entry of the week read the order it was
+// bowled in. Any other week leaves the team lines as they are.
+void recordPositionRoundOrder(League& league, const WeekPairing& pairing);
 
 // Reads the league's "Lanes.Tvk" and sets WeekStartLane and TeamOrder for the week WeekNo + offset
 // names (see pairingForWeek). A missing or damaged file keeps the numbered order and says why.

@@ -53,6 +53,26 @@ TEST(PairTeam, ShowsTheWeekAndOkGivesTheLeagueItsOrder) {
     EXPECT_TRUE(f.prompter.shown().empty());
 }
 
+TEST(PairTeam, APositionRoundKeepsItsOrderInTheTeamLinesOnOk) {
+    Fixture f;
+    RotationTable rotation;
+    rotation.weeks = {{1, 2, 3, 4}};
+    Schedule s = Schedule::build(rotation, 4, 3, "09-04-2025", 7, false, 5);
+    ASSERT_TRUE(s.insertPositionRound(1));
+    ASSERT_EQ(s.write(f.folder.path() / "Lanes.Tvk"), "");
+    f.league.WeekNo = 2;
+    PairTeamPresenter p(f.league, {false, {3, 1, 4, 2}});
+    EXPECT_EQ(p.description(), "Position Round");
+    EXPECT_EQ(p.leftTeams(), (std::vector<std::string>{"[ 3] Team 3", "[ 4] Team 4"}));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(f.league.Teams[k][TeamLine::SchedPos], 0) << "nothing before OK";
+    p.accept(f.session);
+    EXPECT_EQ((std::vector<float>{
+                  f.league.Teams[1][TeamLine::SchedPos], f.league.Teams[2][TeamLine::SchedPos],
+                  f.league.Teams[3][TeamLine::SchedPos], f.league.Teams[4][TeamLine::SchedPos]}),
+              (std::vector<float>{3, 1, 4, 2}));
+}
+
 TEST(PairTeam, SplitSeasonWeekAsksOncePerShowing) {
     for (Answer answer : {Answer::Yes, Answer::No}) {
         Fixture f;

@@ -363,6 +363,44 @@ TEST(SchedulePairing, LeagueGetsStartLaneAndOrder) {
         EXPECT_EQ(league.TeamOrder[k], k);
 }
 
+TEST(SchedulePairing, APositionRoundKeepsTheOrderItWasBowledIn) {
+    TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(8, 3).build();
+    Schedule s = season(4);
+    ASSERT_TRUE(s.insertPositionRound(2));
+    ASSERT_EQ(s.write(folder.path() / "Lanes.Tvk"), "");
+    const std::vector<int> standing = {6, 2, 8, 4, 1, 5, 3, 7};
+    auto order = [&] {
+        return std::vector<int>(league.TeamOrder.begin() + 1, league.TeamOrder.begin() + 9);
+    };
+
+    // A regular week keeps nothing in the team lines.
+    league.WeekNo = 2;
+    recordPositionRoundOrder(league, LoadWeekPairing(league, 0, {false, standing}));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(league.Teams[k][TeamLine::SchedPos], 0) << k;
+
+    // The round is entered by the standing of its night; the recap reads that order back later,
+    // when the standing has moved on.
+    league.WeekNo = 3;
+    recordPositionRoundOrder(league, LoadWeekPairing(league, 0, {false, standing}));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(league.Teams[k][TeamLine::SchedPos], standing[k - 1]) << k;
+    LoadWeekPairing(league, 0, {true, {}});
+    EXPECT_EQ(order(), standing);
+
+    // Team lines that do not hold every team once (a round entered before the order was kept)
+    // give the standing when there is one, else the numbered order; never a team 0.
+    const std::vector<int> numbered = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (float bad : {0.0f, 6.0f, 9.0f, 2.5f}) {
+        league.Teams[5][TeamLine::SchedPos] = bad;
+        LoadWeekPairing(league, 0, {true, {}});
+        EXPECT_EQ(order(), numbered) << bad;
+        LoadWeekPairing(league, 0, {true, {8, 7, 6, 5, 4, 3, 2, 1}});
+        EXPECT_EQ(order(), (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1})) << bad;
+    }
+}
+
 TEST(Rotation, RoundRobinMeetsEveryPairOncePerRound) {
     for (int n = 2; n <= 58; n += 2) {
         RotationTable t = makeRoundRobin(n);
