@@ -274,6 +274,25 @@ TEST(Cli, APositionRoundsRecapsListThePairsAsBowled) {
     EXPECT_EQ(teamsInOrder(classic.out), bowled) << classic.out;
 }
 
+// A week beyond the schedule's rows is dated a week after the last one bowled, not with its date.
+TEST(Cli, AWeekBeyondTheScheduleTakesTheNextDate) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path());
+    ScheduleRead lanes = Schedule::read(league / LanesFileName, 4);
+    ASSERT_TRUE(lanes.schedule);
+    lanes.schedule->rows.resize(1);
+    ASSERT_EQ(lanes.schedule->write(league / LanesFileName), "");
+    const fs::path scores = programDir.path() / "week.csv";
+    writeText(scores, "1,1,150,150,150\n2,1,150,150,150\n3,1,150,150,150\n4,1,150,150,150\n");
+    for (const char* name : {"01Sep04.Tvl\n", "02Sep11.Tvl\n", "03Sep18.Tvl\n"}) {
+        const CliResult run = cli("post " + quoted(league) + " --scores " + quoted(scores));
+        ASSERT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, name);
+    }
+    EXPECT_EQ(nlohmann::json::parse(cli("dump " + quoted(league)).out)["header"]["DateBowled"],
+              "09-18-2025");
+}
+
 TEST(Cli, PostingListsEveryUnmatchedLineAndPostsNothing) {
     test::TempFolder programDir;
     const fs::path league = postingLeague(programDir.path(), true);

@@ -208,6 +208,30 @@ TEST(ScheduleEdit, ManualPairingAndMoveDown) {
     EXPECT_EQ(s.rows[1].note, "");
 }
 
+TEST(ScheduleEdit, MoveDownPassesOverRowsWithADescription) {
+    Schedule s = season(8);
+    ASSERT_TRUE(s.insertPositionRound(6)); // week 7 paired by standing
+    s.insertRow(3, "Easter", 7, false);    // a holiday before week 4
+    std::vector<std::vector<int>> before;
+    for (const auto& row : s.rows)
+        before.push_back(row.lanes);
+    const std::vector<int> none(8, 0);
+    ASSERT_EQ(before[3], none);
+    ASSERT_EQ(before[7], none);
+
+    s.moveLanesDownFrom(1);
+    const std::vector<std::vector<int>> expected = {
+        before[0], none, before[1], none, before[2], before[4], before[5], none, before[6]};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(s.rows[i].lanes, expected[i]) << "row " << i;
+    // Every week after the moved one still has a rotation.
+    for (int i = 2; i < static_cast<int>(s.rows.size()); ++i) {
+        if (!s.rows[i].inserted() && s.rows[i].note.empty()) {
+            EXPECT_TRUE(s.hasSchedule(i)) << i;
+        }
+    }
+}
+
 TEST(ScheduleEdit, NewStartDateKeepsEverythingButTheDates) {
     Schedule s = season();
     s.insertRow(9, "Christmas", 7, false);
