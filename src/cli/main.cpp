@@ -149,6 +149,16 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     const WeekPairing pairing = LoadWeekPairing(league, 0, standingPairingSource(league));
     if (!pairing.message.empty()) std::cerr << pairing.message << "\n";
     if (pairing.found && !pairing.date.empty()) league.DateBowled = pairing.date;
+    if (!pairing.found) {
+        // A week beyond the schedule is dated as the pairing window proposes it.
+        const std::string date = proposedWeekDate(league, pairing);
+        if (!date.empty()) {
+            league.DateBowled = date;
+            std::cerr << "Week " << league.WeekNo << " is dated " << date
+                      << ", the last date plus the days between weeks.\n";
+        }
+    }
+    recordPositionRoundOrder(league, pairing);
     if (league.constants.ZeroCurrentWonLost() == 1)
         for (TeamLine& team : league.Teams) {
             team[TeamLine::WonCur] = 0;

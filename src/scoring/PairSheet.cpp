@@ -38,6 +38,11 @@ Result compare(float top, float bottom) {
     return Result::Tie;
 }
 
+Result resultOf(std::pair<bool, bool> marks) {
+    const auto [top, bottom] = marks;
+    return top && bottom ? Result::Tie : top ? Result::Top : bottom ? Result::Bottom : Result::None;
+}
+
 } // namespace
 
 SheetTeam loadSheetTeam(const League& league, int team, int rowsShown, bool lineupChanged) {
@@ -191,9 +196,14 @@ void PairSheet::moveTo(int s, int row, int col) {
     m_curRow = std::clamp(row, 1, SumsRow - 1);
     m_curCol = std::clamp(col, 1, SeriesCol - 1);
     m_fresh = true;
+    m_typed = false;
     m_onButtons = false;
-    if (m_curRow == HandicapRow) m_locked = true;
     totalAvgHndcp();
+}
+
+void PairSheet::press(int s, int row, int col) {
+    moveTo(s, row, col);
+    if (m_curRow == HandicapRow) m_locked = true;
 }
 
 void PairSheet::focusGrid(int s) {
@@ -201,6 +211,7 @@ void PairSheet::focusGrid(int s) {
     m_curRow = 1;
     m_curCol = FirstGameCol;
     m_fresh = true;
+    m_typed = false;
     m_onButtons = false;
     totalAvgHndcp();
 }
@@ -238,6 +249,7 @@ PairSheet::Action PairSheet::key(char ch) {
     case 8:
         if (!text.empty()) text.pop_back();
         m_fresh = false;
+        m_typed = true;
         return Action::None;
     case 'B':
     case 'b': {
@@ -252,6 +264,7 @@ PairSheet::Action PairSheet::key(char ch) {
             return Action::None;
         }
         text = numberDigits(-blindScore(m_c, avg, sd.sex[m_curRow]));
+        m_typed = true;
         return commit();
     }
     case 'V':
@@ -264,6 +277,7 @@ PairSheet::Action PairSheet::key(char ch) {
         }
         if (v.average) setValue(m_curSide, m_curRow, AvgCol, *v.average);
         text = numberDigits(-std::fabs(v.score));
+        m_typed = true;
         return commit();
     }
     case 'A':
@@ -277,14 +291,17 @@ PairSheet::Action PairSheet::key(char ch) {
     case '=':
         if (handicapRow) return Action::None;
         text = std::to_string(testScore++);
+        m_typed = true;
         return commit();
     case '[':
         text = "120";
+        m_typed = true;
         return commit();
     case '`': {
         if (handicapRow) return Action::None;
         std::uniform_int_distribution<int> d(85, 200);
         text = std::to_string(d(m_random));
+        m_typed = true;
         return commit();
     }
     default:
@@ -298,6 +315,7 @@ PairSheet::Action PairSheet::key(char ch) {
     if (ch == '-' && !text.empty()) return Action::None;
     text.push_back(ch);
     m_fresh = false;
+    m_typed = true;
     const bool turbo = m_c.TurboKey() != 0;
     if (ch == '0' && wasFresh) {
         m_fresh = true;
@@ -311,6 +329,8 @@ PairSheet::Action PairSheet::key(char ch) {
 PairSheet::Action PairSheet::commit() {
     if (m_onButtons || m_preview) return Action::None;
     const int s = m_curSide, row = m_curRow, col = m_curCol;
+    const bool typed = m_typed;
+    m_typed = false;
     Side& sd = m_sides[s];
     std::string& text = sd.cells[row][col];
     if (text.empty()) text = "0";
@@ -326,6 +346,9 @@ PairSheet::Action PairSheet::commit() {
         }
     }
     m_fresh = true;
+    // Figures typed into the team rows are the secretary's own: the automatic totals leave them
+    // alone until "&Recalculate". Walking through the rows with Enter or the arrows locks nothing.
+    if (typed && (row == ScratchRow || row == HandicapRow)) m_locked = true;
     if (row == HandicapRow) {
         setValue(s, TotalsRow, col, value(s, ScratchRow, col) + value(s, HandicapRow, col));
         float hcp = 0, total = 0;
@@ -335,8 +358,6 @@ PairSheet::Action PairSheet::commit() {
         }
         setValue(s, HandicapRow, SeriesCol, hcp);
         setValue(s, TotalsRow, SeriesCol, total);
-    } else if (row == ScratchRow) {
-        m_locked = true;
     }
     if (col < m_games + 2) {
         m_curCol = col + 1;
@@ -636,7 +657,24 @@ void PairSheet::setupColorWins() {
         }
     };
     pass(m_totalRow);
-    if (m_c.ScratchAndHdcpPoints() == 1 && m_totalRow != ScratchRow) pass(ScratchRow);
+    // A league that pays scratch points besides the handicap result sees on the Scratch Scores
+    // row who earns them; the marks keep the result game and series points follow.
+    if (m_c.ScratchAndHdcpPoints() == 1 && m_totalRow != ScratchRow) {
+        for (int k = 0; k < m_games; ++k)
+            applyResult(m_sides, ScratchRow, FirstGameCol + k, k, resultOf(scratchResult(k)),
+                        false);
+        if (m_c.PointsPerSeries() > 0)
+            applyResult(m_sides, ScratchRow, SeriesCol, 6, resultOf(scratchResult(6)), false);
+    }
+}
+
+std::pair<bool, bool> PairSheet::scratchResult(int k) const {
+    if (k < 0 || k > 6) return {false, false};
+    if (value(Top, ScratchRow, SeriesCol) == 0 && value(Bottom, ScratchRow, SeriesCol) == 0)
+        return {false, false};
+    const int col = k == 6 ? SeriesCol : FirstGameCol + k;
+    const float t = value(Top, ScratchRow, col), b = value(Bottom, ScratchRow, col);
+    return {t >= b, b >= t};
 }
 
 void PairSheet::colourFromMarks(int k) {
@@ -703,6 +741,17 @@ void PairSheet::showMatchWins() {
         }
         const CellColour c = m_saved[s].colours[m_totalRow][SeriesCol];
         p += c == CellColour::Yellow ? perSeries : c == CellColour::Green ? perSeries / 2 : 0;
+        // Scratch points are paid on top, as posting pays them.
+        if (m_c.ScratchAndHdcpPoints() == 1) {
+            auto paid = [&](int k) {
+                const auto [top, bottom] = scratchResult(k);
+                const bool mine = s == Top ? top : bottom;
+                return !mine ? 0.0f : top && bottom ? 0.5f : 1.0f;
+            };
+            for (int k = 0; k < m_games; ++k)
+                p += paid(k) * perGame;
+            p += paid(6) * perSeries;
+        }
         return p;
     };
     m_topPoints += teamPoints(Top);

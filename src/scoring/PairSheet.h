@@ -98,8 +98,11 @@ public:
     int curCol() const { return m_curCol; }
     bool onButtons() const { return m_onButtons; }
     bool freshCell() const { return m_fresh; }
-    // A click or arrow move into a cell; row 11 locks the pair's team rows.
+    // The cursor enters a cell (an arrow key, or the score file's typing): nothing is locked.
     void moveTo(int s, int row, int col);
+    // A mouse press in a cell: a press in the Team Handicap row locks the pair's team rows, so
+    // that the figures the secretary is about to type there survive the next recalculation.
+    void press(int s, int row, int col);
     // The grid of side s got the focus: the cursor goes to its first game cell.
     void focusGrid(int s);
 
@@ -118,6 +121,12 @@ public:
 
     // A won mark clicked: the box toggles and the game (k = 6: the series) is recoloured.
     void clickWon(int s, int k);
+
+    // The scratch result of game k (0..5) or the series (k = 6) that a league paying scratch
+    // points besides the handicap result pays: the higher scratch figure wins, equal figures tie
+    // (both true); nothing while neither team has pins. The won marks never show it: they hold the
+    // result on the deciding row, and the Scratch Scores row is coloured with this one.
+    std::pair<bool, bool> scratchResult(int k) const;
 
     // Match-wins preview: shows handicapped games and the head-to-head points; hiding restores
     // every cell. Nothing stored changes.
@@ -162,6 +171,7 @@ private:
     std::array<bool, 2> m_fixed{};
     int m_curSide = 0, m_curRow = 1, m_curCol = FirstGameCol;
     bool m_fresh = true;
+    bool m_typed = false; // the current cell was typed into since the cursor came to it
     bool m_onButtons = false;
     bool m_preview = false;
     std::array<Side, 2> m_saved{};

@@ -364,13 +364,15 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     p.rightWon += marginBottom;
     if (manual) x.questions.manualWins(x.league, top, bottom, p);
     if (c.MatchPointSystem() == 0) indWins(x, sheet, p);
+    // Scratch points are an extra step on top of the marks' result, by the rule the Scratch
+    // Scores row is coloured with.
     if (c.ScratchAndHdcpPoints() == 1) {
         for (int g = 0; g < x.games; ++g) {
-            const float a = T[TeamLine::Game1 + g], b = B[TeamLine::Game1 + g];
-            award(p, a >= b, b >= a, perGame);
+            const auto [t, b] = sheet.scratchResult(g);
+            award(p, t, b, perGame);
         }
-        award(p, T[TeamLine::ScrSeries] >= B[TeamLine::ScrSeries],
-              B[TeamLine::ScrSeries] >= T[TeamLine::ScrSeries], perSeries);
+        const auto [t, b] = sheet.scratchResult(6);
+        award(p, t, b, perSeries);
     }
     if (c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0) {
         const auto [tb, bb] = indBonus(x, sheet);

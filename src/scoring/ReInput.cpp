@@ -71,10 +71,16 @@ std::optional<ReInputEntry> prepareReInput(League& league, Session& session, Pro
     session.LeagueFile = plan.earlierFile;
     LoadWeekOptions options;
     options.reInput = true; // the team order the pairing window set stays
+    // So does the order a position round keeps in the team lines: the week is bowled as it was.
+    std::vector<float> lanePositions;
+    for (const TeamLine& team : league.Teams)
+        lanePositions.push_back(team[TeamLine::SchedPos]);
     if (!LoadWeek(league, session, prompter, options).loaded) {
         session = before;
         return std::nullopt;
     }
+    for (std::size_t t = 1; t < league.Teams.size() && t < lanePositions.size(); ++t)
+        league.Teams[t][TeamLine::SchedPos] = lanePositions[t];
     // Subs who joined in the week keep their record, entering figures and the average they bowled
     // with; their season so far is empty.
     for (int s = league.subCount() + 1; s <= n.subCount(); ++s) {

@@ -1,7 +1,9 @@
 #include "setup/PairTeam.h"
 
 #include "setup/ScheduleReport.h"
+#include "store/Dates.h"
 #include "store/Numbers.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
@@ -18,6 +20,9 @@ void PairTeamPresenter::reload() {
     copy.WeekNo = m_league.WeekNo;
     copy.Teams = m_league.Teams;
     m_pairing = LoadWeekPairing(copy, 0, m_source);
+    copy.constants = m_league.constants;
+    copy.DateBowled = m_league.DateBowled;
+    m_proposedDate = asksDate() ? proposedWeekDate(copy, m_pairing) : std::string();
     const std::vector<std::string> names = TeamNames(m_league, m_league.NumTeams);
     auto item = [&](int team) {
         std::string name = team >= 1 && team < static_cast<int>(names.size()) ? names[team] : "";
@@ -52,13 +57,21 @@ bool PairTeamPresenter::askSplitSeason(Prompter& prompter) {
                              Answer::No) == Answer::Yes;
 }
 
-void PairTeamPresenter::accept(Session& session) {
+std::string PairTeamPresenter::accept(Session& session, std::string_view date) {
+    const std::string typed = TrimName(date);
+    const bool euro = m_league.constants.EuroDates() != 0;
+    if (asksDate() && !isCalendarDate(typed, euro))
+        return "Enter the date week " + std::to_string(m_league.WeekNo) + " is bowled on, as " +
+               (euro ? "dd-mm-yyyy" : "mm-dd-yyyy") + ".";
     m_league.WeekStartLane = m_pairing.startLane;
     m_league.resetTeamOrder();
     for (int k = 1; k <= m_league.NumTeams && k < static_cast<int>(m_pairing.teamOrder.size()); ++k)
         m_league.TeamOrder[k] = static_cast<std::int16_t>(m_pairing.teamOrder[k]);
     if (m_pairing.found && !m_pairing.date.empty()) m_league.DateBowled = m_pairing.date;
+    if (asksDate()) m_league.DateBowled = typed;
+    recordPositionRoundOrder(m_league, m_pairing);
     session.ReportTitle = "Schedule Only";
+    return {};
 }
 
 void PairTeamPresenter::splitSeasonButton(Prompter& prompter) {

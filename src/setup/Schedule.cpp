@@ -312,8 +312,14 @@ bool Schedule::insertPositionRound(int at) {
 
 void Schedule::moveLanesDownFrom(int at) {
     if (at < 0 || at >= static_cast<int>(rows.size())) return;
-    for (int i = static_cast<int>(rows.size()) - 1; i > at; --i)
-        rows[i].lanes = rows[i - 1].lanes;
+    // The rotations move from week row to week row: a row with a description (a holiday or a
+    // comment, a position round, a hand-made pairing, a split season) keeps what it has, so no
+    // rotation is lost in a holiday and no week is left without lanes behind one.
+    std::vector<int> chain{at};
+    for (int i = at + 1; i < static_cast<int>(rows.size()); ++i)
+        if (!rows[i].inserted() && trimmed(rows[i].note).empty()) chain.push_back(i);
+    for (std::size_t j = chain.size() - 1; j > 0; --j)
+        rows[chain[j]].lanes = rows[chain[j - 1]].lanes;
     rows[at].lanes.assign(m_positions, 0);
 }
 
@@ -398,6 +404,8 @@ WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int
     p.teamOrder.assign(static_cast<std::size_t>(numTeams) + 1, 0);
     for (int k = 1; k <= numTeams; ++k)
         p.teamOrder[k] = k;
+    for (const ScheduleRow& row : schedule.rows)
+        if (!trimmed(row.date).empty()) p.lastDate = trimmed(row.date);
     for (const ScheduleRow& row : schedule.rows) {
         if (row.inserted()) continue;
         if (static_cast<int>(Val(row.week)) + offset != weekNo) continue;
@@ -406,11 +414,28 @@ WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int
         p.note = trimmed(row.note);
         p.date = row.date;
         p.positionRound = p.note == PositionRoundNote;
-        if (!p.positionRound)
-            for (int k = 1; k <= numTeams; ++k) {
-                int team = k - 1 < static_cast<int>(row.lanes.size()) ? row.lanes[k - 1] : 0;
-                p.teamOrder[k] = team >= 1 && team <= numTeams ? team : 0;
+        if (p.positionRound) return p;
+        // Every team on a lane of its own, or the row cannot pair the week: a team 0 or a team
+        // twice would leave a team without its match.
+        std::vector<int> order(p.teamOrder.size(), 0);
+        std::vector<bool> seen(p.teamOrder.size(), false);
+        bool complete = true, anyLane = false;
+        for (int k = 1; k <= numTeams; ++k) {
+            const int team = k - 1 < static_cast<int>(row.lanes.size()) ? row.lanes[k - 1] : 0;
+            anyLane = anyLane || team != 0;
+            if (team < 1 || team > numTeams || seen[static_cast<std::size_t>(team)]) {
+                complete = false;
+                continue;
             }
+            seen[static_cast<std::size_t>(team)] = true;
+            order[static_cast<std::size_t>(k)] = team;
+        }
+        if (complete)
+            p.teamOrder = std::move(order);
+        else
+            p.message = "Week " + std::to_string(weekNo - offset) + " of the lane schedule " +
+                        (anyLane ? "does not give every team a lane" : "has no lanes") +
+                        "; the teams keep their numbered order.";
         return p;
     }
     p.message = "The lane schedule has no week " + std::to_string(weekNo - offset) +
@@ -424,15 +449,48 @@ void applyPairingSource(WeekPairing& p, const PairingSource& source,
     numTeams = std::clamp(numTeams, 0, MaxLanePositions);
     if (static_cast<int>(p.teamOrder.size()) <= numTeams) return;
     auto valid = [&](int team) { return team >= 1 && team <= numTeams; };
-    if (source.fromTeamLines) {
-        for (int k = 1; k <= numTeams && k < static_cast<int>(teams.size()); ++k) {
-            int team = static_cast<int>(teams[static_cast<std::size_t>(k)][1]);
-            p.teamOrder[k] = valid(team) ? team : 0;
+    if (source.fromTeamLines && static_cast<int>(teams.size()) > numTeams) {
+        std::vector<int> order(static_cast<std::size_t>(numTeams) + 1, 0);
+        std::vector<bool> seen(static_cast<std::size_t>(numTeams) + 1, false);
+        bool complete = true;
+        for (int k = 1; k <= numTeams && complete; ++k) {
+            const float stored = teams[static_cast<std::size_t>(k)][TeamLine::SchedPos];
+            const int team = static_cast<int>(stored);
+            complete = valid(team) && static_cast<float>(team) == stored &&
+                       !seen[static_cast<std::size_t>(team)];
+            if (!complete) break;
+            seen[static_cast<std::size_t>(team)] = true;
+            order[static_cast<std::size_t>(k)] = team;
         }
-    } else if (static_cast<int>(source.standing.size()) >= numTeams) {
+        if (complete) {
+            for (int k = 1; k <= numTeams; ++k)
+                p.teamOrder[k] = order[static_cast<std::size_t>(k)];
+            return;
+        }
+    }
+    if (static_cast<int>(source.standing.size()) >= numTeams) {
         for (int k = 1; k <= numTeams; ++k)
             p.teamOrder[k] = valid(source.standing[k - 1]) ? source.standing[k - 1] : 0;
     }
+}
+
+std::string proposedWeekDate(const League& league, const WeekPairing& pairing) {
+    const bool euro = league.constants.EuroDates() != 0;
+    const int days = league.constants.DaysBetween() > 0 ? league.constants.DaysBetween() : 7;
+    for (const std::string& last : {trimmed(league.DateBowled), pairing.lastDate})
+        if (isCalendarDate(last, euro))
+            return DayNumberToDate(DateToDayNumber(last, euro) + days, euro);
+    return {};
+}
+
+void recordPositionRoundOrder(League& league, const WeekPairing& pairing) {
+    if (!pairing.positionRound) return;
+    const int numTeams = std::min(league.teamCount(), MaxLanePositions);
+    for (int k = 1; k <= numTeams && k < static_cast<int>(pairing.teamOrder.size()) &&
+                    k < static_cast<int>(league.Teams.size());
+         ++k)
+        league.Teams[static_cast<std::size_t>(k)][TeamLine::SchedPos] =
+            static_cast<float>(pairing.teamOrder[static_cast<std::size_t>(k)]);
 }
 
 WeekPairing LoadWeekPairing(League& league, int offset, const PairingSource& source) {

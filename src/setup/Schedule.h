@@ -104,7 +104,9 @@ public:
     // Otherwise the starting lane and lanes of `at` and every later row move down one row (the
     // last rotation is dropped) and `at` is left without pairings.
     bool insertPositionRound(int at);
-    // The lanes of `at` and every later row move down one row; `at` is left empty.
+    // The lanes of `at` and of every later week row without a description move down to the next
+    // such row (the last rotation is dropped); rows with a description keep theirs and `at` is
+    // left empty.
     void moveLanesDownFrom(int at);
     // Swaps the lanes with the nearest scheduled row above (below); the row the rotation went to,
     // or -1 when there is none.
@@ -147,16 +149,19 @@ struct WeekPairing {
     std::string date;
     std::vector<int> teamOrder; // 1..numTeams: the team on each lane position (index 0 unused)
     std::string message;        // why the identity order was kept
+    std::string lastDate;       // the date of the schedule's last dated row
 };
 
 // The row whose week plus `offset` equals weekNo (0 the week being entered, -1 the next week,
-// -2 the week after, +1 the previous week); inserted rows are skipped. Without a matching row
-// the order stays 1..numTeams and `message` says so. Team numbers outside 1..numTeams read as 0.
+// -2 the week after, +1 the previous week); inserted rows are skipped. Without a matching row, or
+// when the row does not give every team a lane of its own (a row left without lanes), the order
+// stays 1..numTeams and `message` says so.
 WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int numTeams);
 
 // Where a position round takes its order from: the team lines of a round already bowled (score
 // entry keeps the team of lane position k in element 1 of the k-th team line), or the standing
-// (first meets second, third meets fourth). With neither the numbered order stays.
+// (first meets second, third meets fourth). Team lines that do not hold every team once (a week
+// entered before the order was kept) count as no source. With neither the numbered order stays.
 struct PairingSource {
     bool fromTeamLines = false;
     std::vector<int> standing; // team in place 1, 2, ...
@@ -165,6 +170,17 @@ struct PairingSource {
 // A position round's order from the source; any other week's pairing is left as it is.
 void applyPairingSource(WeekPairing& pairing, const PairingSource& source,
                         const std::vector<TeamLine>& teams, int numTeams);
+
+// The date proposed for a week the lane schedule has no row for: the last date bowled plus the
+// league's days between weeks, or the schedule's last date plus them while the league has no date
+// yet. Empty when neither is a date.
+std::string proposedWeekDate(const League& league, const WeekPairing& pairing);
+
+// A position round is paired by the standing of the night it is entered: the week's entry keeps
+// the team placed on each lane position in the team lines (element 1 of the k-th line holds the
+// team on position k), so that the recaps and a re-entry of the week read the order it was
+// bowled in. Any other week leaves the team lines as they are.
+void recordPositionRoundOrder(League& league, const WeekPairing& pairing);
 
 // Reads the league's "Lanes.Tvk" and sets WeekStartLane and TeamOrder for the week WeekNo + offset
 // names (see pairingForWeek). A missing or damaged file keeps the numbered order and says why.

@@ -61,6 +61,15 @@ std::string DayNumberToDate(std::int32_t dayNumber, bool euroDates) {
     return euroDates ? swapDayMonth(date) : date;
 }
 
+bool isCalendarDate(std::string_view date, bool euroDates) {
+    if (date.size() != 10 || date[2] != '-' || date[5] != '-') return false;
+    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (date[i] < '0' || date[i] > '9') return false;
+    if (date.substr(6) == "0000") return false;
+    // A day that does not exist (02-30) comes back from the day number as another date.
+    return DayNumberToDate(DateToDayNumber(date, euroDates), euroDates) == date;
+}
+
 std::string MonthAbbrev(std::string_view date) {
     static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -225,6 +225,74 @@ TEST(Cli, PostsThreeWeeksFromScoreFiles) {
     EXPECT_EQ(lost, 24);
 }
 
+// Week 2 is a position round: it is paired by the standing after week 1 (team 4 first, then 3,
+// 2 and 1), and its recaps list the teams in that order, as they bowled, not by number.
+TEST(Cli, APositionRoundsRecapsListThePairsAsBowled) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path());
+    ScheduleRead lanes = Schedule::read(league / LanesFileName, 4);
+    ASSERT_TRUE(lanes.schedule);
+    ASSERT_TRUE(lanes.schedule->insertPositionRound(1));
+    ASSERT_EQ(lanes.schedule->write(league / LanesFileName), "");
+    const std::vector<std::string> weeks = {
+        // 4 beats 1 and 3 beats 2; team 4 knocks down the most pins, team 1 the fewest.
+        "1,1,100,100,100\n1,2,100,100,100\n1,3,100,100,100\n"
+        "2,1,120,120,120\n2,2,120,120,120\n2,3,120,120,120\n"
+        "3,1,140,140,140\n3,2,140,140,140\n3,3,140,140,140\n"
+        "4,1,160,160,160\n4,2,160,160,160\n4,3,160,160,160\n",
+        "1,1,150,151,152\n1,2,150,151,152\n1,3,150,151,152\n"
+        "2,1,150,151,152\n2,2,150,151,152\n2,3,150,151,152\n"
+        "3,1,150,151,152\n3,2,150,151,152\n3,3,150,151,152\n"
+        "4,1,150,151,152\n4,2,150,151,152\n4,3,150,151,152\n",
+    };
+    for (std::size_t w = 0; w < weeks.size(); ++w) {
+        const fs::path scores = programDir.path() / ("week" + std::to_string(w + 1) + ".csv");
+        writeText(scores, weeks[w]);
+        ASSERT_EQ(cli("post " + quoted(league) + " --scores " + quoted(scores)).status, 0);
+    }
+    // The order the team headings come in.
+    auto teamsInOrder = [](const std::string& text) {
+        std::vector<std::pair<std::size_t, int>> found;
+        for (int t = 1; t <= 4; ++t) {
+            const std::string n = std::to_string(t);
+            const std::size_t at = text.find("[ " + n + "] Team " + n);
+            EXPECT_NE(at, std::string::npos) << t;
+            found.emplace_back(at, t);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<int> order;
+        for (const auto& f : found)
+            order.push_back(f.second);
+        return order;
+    };
+    const std::vector<int> bowled = {4, 3, 2, 1};
+    const CliResult trueRecap = cli("report " + quoted(league) + " true-recap");
+    ASSERT_EQ(trueRecap.status, 0);
+    EXPECT_EQ(teamsInOrder(trueRecap.out), bowled) << trueRecap.out;
+    const CliResult classic = cli("report " + quoted(league) + " recap");
+    ASSERT_EQ(classic.status, 0);
+    EXPECT_EQ(teamsInOrder(classic.out), bowled) << classic.out;
+}
+
+// A week beyond the schedule's rows is dated a week after the last one bowled, not with its date.
+TEST(Cli, AWeekBeyondTheScheduleTakesTheNextDate) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path());
+    ScheduleRead lanes = Schedule::read(league / LanesFileName, 4);
+    ASSERT_TRUE(lanes.schedule);
+    lanes.schedule->rows.resize(1);
+    ASSERT_EQ(lanes.schedule->write(league / LanesFileName), "");
+    const fs::path scores = programDir.path() / "week.csv";
+    writeText(scores, "1,1,150,150,150\n2,1,150,150,150\n3,1,150,150,150\n4,1,150,150,150\n");
+    for (const char* name : {"01Sep04.Tvl\n", "02Sep11.Tvl\n", "03Sep18.Tvl\n"}) {
+        const CliResult run = cli("post " + quoted(league) + " --scores " + quoted(scores));
+        ASSERT_EQ(run.status, 0) << name;
+        EXPECT_EQ(run.out, name);
+    }
+    EXPECT_EQ(nlohmann::json::parse(cli("dump " + quoted(league)).out)["header"]["DateBowled"],
+              "09-18-2025");
+}
+
 TEST(Cli, PostingListsEveryUnmatchedLineAndPostsNothing) {
     test::TempFolder programDir;
     const fs::path league = postingLeague(programDir.path(), true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -400,7 +401,7 @@ TEST(PairSheet, TeamFiguresTypedByHandSurviveAnotherVisit) {
     sheet.moveTo(0, 10, 3);
     type(sheet, "999\r");
     EXPECT_TRUE(sheet.teamRowsLocked());
-    sheet.moveTo(0, 11, 3); // a click into the team handicap row
+    sheet.press(0, 11, 3); // a click into the team handicap row
     type(sheet, "50\r");
     EXPECT_EQ(sheet.cell(0, 12, 3), "1049");
 
@@ -412,6 +413,55 @@ TEST(PairSheet, TeamFiguresTypedByHandSurviveAnotherVisit) {
     sheet.recalculateButton();
     EXPECT_FALSE(sheet.teamRowsLocked());
     EXPECT_EQ(sheet.cell(0, 10, 3), "150");
+}
+
+TEST(PairSheet, OnlyTypingOrAPressLocksTheTeamRows) {
+    using Step = std::function<void(PairSheet&)>;
+    const Step arrowTo11 = [](PairSheet& s) { s.moveTo(0, PS::HandicapRow, 3); };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool locked;
+    } cases[] = {
+        {"arrows onto the handicap row", {arrowTo11}, false},
+        {"Enter across the handicap and scratch rows",
+         {arrowTo11, [](PairSheet& s) { type(s, "\r\r\r"); },
+          [](PairSheet& s) {
+              s.moveTo(0, PS::ScratchRow, 3);
+              type(s, "\r\r");
+          }},
+         false},
+        {"a press in the handicap row",
+         {[](PairSheet& s) { s.press(0, PS::HandicapRow, 3); }},
+         true},
+        {"a game typed into the scratch row",
+         {[](PairSheet& s) {
+             s.moveTo(0, PS::ScratchRow, 3);
+             type(s, "999\r");
+         }},
+         true},
+        {"a handicap typed after the arrows",
+         {arrowTo11, [](PairSheet& s) { type(s, "50\r"); }},
+         true},
+    };
+    for (const Case& t : cases) {
+        LeagueConstants c = pairLeague();
+        ScriptedPrompter prompter;
+        PairSheet sheet(c, 3, prompter);
+        sheet.fill(pairTop(), pairBottom());
+        type(sheet, pairKeys());
+        ASSERT_EQ(sheet.side(0).wonCaption[1], "L") << t.what;
+        for (const Step& step : t.steps)
+            step(sheet);
+        EXPECT_EQ(sheet.teamRowsLocked(), t.locked) << t.what;
+        // A later correction of Ann's second game (160 to 200) turns game 2 round, unless the
+        // secretary's own team figures hold the rows.
+        sheet.moveTo(0, 1, 4);
+        type(sheet, "200\r\x1b");
+        EXPECT_EQ(sheet.cell(0, PS::ScratchRow, 4), t.locked ? "460" : "500") << t.what;
+        EXPECT_EQ(sheet.side(0).wonCaption[1], t.locked ? "L" : "W") << t.what;
+        EXPECT_EQ(sheet.side(0).won[1], t.locked ? 0 : 1) << t.what;
+    }
 }
 
 TEST(PairSheet, EntryTimeAverageAndHandicapForANewBowler) {

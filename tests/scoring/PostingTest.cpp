@@ -68,6 +68,15 @@ struct Week {
                 sheet().key('\r');
             }
     }
+    // Types a team's handicap of each game by hand, after a press into its Team Handicap row.
+    void typeTeamHandicaps(int side, const std::vector<int>& games) {
+        sheet().press(side, PairSheet::HandicapRow, PairSheet::FirstGameCol);
+        for (int g : games) {
+            for (char ch : std::to_string(g))
+                sheet().key(ch);
+            sheet().key('\r');
+        }
+    }
     // Sets the won marks of result k (0..5 games, 6 the series).
     void mark(int k, bool top, bool bottom) {
         if ((sheet().side(0).won[k] == 1) != top) sheet().clickWon(0, k);
@@ -413,6 +422,70 @@ TEST(Posting, AVacantTeamsTieGoesToTheRealTeam) {
     w.post();
     EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
     EXPECT_EQ(w.team(1)[TeamLine::LostCur], 0);
+}
+
+TEST(Posting, ScratchAndHandicapPointsPayEachResultOnce) {
+    // 500 + 120 against 510 + 104: the top team wins every game and the series with handicap, the
+    // bottom team every game and the series scratch. With a point a game and a point for the
+    // series, each team earns the four points of its result: 4-4.
+    for (bool preview : {false, true}) {
+        Week w(2, [&](LeagueConstants& k) {
+            k.setTeamHdcpMethod(2);
+            k.setPointsPerGame(1);
+            k.setPointsPerSeries(1);
+            k.setScratchAndHdcpPoints(1);
+            // The match-wins preview adds the team points it shows to the head-to-head ones.
+            k.setMatchPointSystem(preview ? 1 : 0);
+            k.setIndPointsPerGame(0);
+            k.setIndPointsPerSeries(0);
+        });
+        w.type(
+            {{55, 55, 56}, {55, 56, 56}, {55, 56, 56}, {56, 56, 57}, {56, 57, 57}, {56, 57, 58}});
+        w.typeTeamHandicaps(0, {40, 40, 40});
+        w.typeTeamHandicaps(1, {34, 35, 35});
+        const PairSheet& sheet = w.sheet();
+        using PS = PairSheet;
+        ASSERT_EQ(sheet.cell(0, PS::ScratchRow, PS::SeriesCol), "500  ");
+        ASSERT_EQ(sheet.cell(0, PS::TotalsRow, PS::SeriesCol), "620  ");
+        ASSERT_EQ(sheet.cell(1, PS::ScratchRow, PS::SeriesCol), "510  ");
+        ASSERT_EQ(sheet.cell(1, PS::TotalsRow, PS::SeriesCol), "614  ");
+        // The marks and the totals' colours hold the handicap result, the Scratch Scores row's
+        // colours the scratch result.
+        for (int k : {0, 1, 2, 6}) {
+            const int col = k == 6 ? PS::SeriesCol : PS::FirstGameCol + k;
+            EXPECT_EQ(sheet.side(0).wonCaption[k] + sheet.side(1).wonCaption[k], "WL") << k;
+            EXPECT_EQ(sheet.side(0).won[k], 1) << k;
+            EXPECT_EQ(sheet.side(1).won[k], 0) << k;
+            EXPECT_EQ(sheet.colour(0, PS::TotalsRow, col), CellColour::Yellow) << k;
+            EXPECT_EQ(sheet.colour(1, PS::ScratchRow, col), CellColour::Yellow) << k;
+            EXPECT_EQ(sheet.colour(0, PS::ScratchRow, col), CellColour::White) << k;
+        }
+        if (preview) {
+            w.sheet().showMatchWins();
+            EXPECT_EQ(w.sheet().topPoints(), 4);
+            EXPECT_EQ(w.sheet().bottomPoints(), 4);
+            w.sheet().hideMatchWins();
+        }
+        w.post();
+        const PairPoints got{w.team(1)[TeamLine::WonCur], w.team(1)[TeamLine::LostCur],
+                             w.team(2)[TeamLine::WonCur], w.team(2)[TeamLine::LostCur]};
+        EXPECT_EQ(got, (PairPoints{4, 4, 4, 4})) << "preview " << preview;
+    }
+}
+
+TEST(Posting, APairWithoutPinsEarnsNoScratchPoints) {
+    // Nobody bowled (a pair to be made up later): neither team is paid for a scratch result.
+    Week w(2, [](LeagueConstants& k) {
+        k.setTeamHdcpMethod(2);
+        k.setPointsPerGame(1);
+        k.setPointsPerSeries(1);
+        k.setScratchAndHdcpPoints(1);
+    });
+    w.post();
+    for (int t : {1, 2}) {
+        EXPECT_EQ(w.team(t)[TeamLine::WonCur], 0) << t;
+        EXPECT_EQ(w.team(t)[TeamLine::LostCur], 0) << t;
+    }
 }
 
 TEST(Posting, MatchPointsBookEachBowlerAndTheTeam) {

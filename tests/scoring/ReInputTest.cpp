@@ -180,6 +180,24 @@ TEST(ReInput, ARowWhosePersonIsNotInTheEarlierWeekIsLeftEmpty) {
     EXPECT_EQ(s.league.LineupFlags[2][1], 0);
 }
 
+TEST(ReInput, APositionRoundIsEnteredAgainInTheOrderItWasBowled) {
+    Season s;
+    s.post(week1);
+    // Week 2 is a position round: its entry kept the team of each lane position in the team
+    // lines; the week before holds none.
+    s.post(week2, {}, [](League& league) {
+        for (int k = 1; k <= 4; ++k) {
+            league.TeamOrder[k] = static_cast<std::int16_t>(5 - k);
+            league.Teams[k][TeamLine::SchedPos] = static_cast<float>(5 - k);
+        }
+    });
+    const auto plan = planReInput(s.league, s.session, s.prompter);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(prepareReInput(s.league, s.session, s.prompter, *plan));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(s.league.Teams[k][TeamLine::SchedPos], 5 - k) << k;
+}
+
 TEST(ReInput, RefusedOrWarnedWeeksChangeNothing) {
     Season s;
     s.post(week1);

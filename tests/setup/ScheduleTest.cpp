@@ -208,6 +208,30 @@ TEST(ScheduleEdit, ManualPairingAndMoveDown) {
     EXPECT_EQ(s.rows[1].note, "");
 }
 
+TEST(ScheduleEdit, MoveDownPassesOverRowsWithADescription) {
+    Schedule s = season(8);
+    ASSERT_TRUE(s.insertPositionRound(6)); // week 7 paired by standing
+    s.insertRow(3, "Easter", 7, false);    // a holiday before week 4
+    std::vector<std::vector<int>> before;
+    for (const auto& row : s.rows)
+        before.push_back(row.lanes);
+    const std::vector<int> none(8, 0);
+    ASSERT_EQ(before[3], none);
+    ASSERT_EQ(before[7], none);
+
+    s.moveLanesDownFrom(1);
+    const std::vector<std::vector<int>> expected = {
+        before[0], none, before[1], none, before[2], before[4], before[5], none, before[6]};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(s.rows[i].lanes, expected[i]) << "row " << i;
+    // Every week after the moved one still has a rotation.
+    for (int i = 2; i < static_cast<int>(s.rows.size()); ++i) {
+        if (!s.rows[i].inserted() && s.rows[i].note.empty()) {
+            EXPECT_TRUE(s.hasSchedule(i)) << i;
+        }
+    }
+}
+
 TEST(ScheduleEdit, NewStartDateKeepsEverythingButTheDates) {
     Schedule s = season();
     s.insertRow(9, "Christmas", 7, false);
@@ -361,6 +385,44 @@ TEST(SchedulePairing, LeagueGetsStartLaneAndOrder) {
     EXPECT_NE(p.message.find("Lanes.Tvk"), std::string::npos);
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(league.TeamOrder[k], k);
+}
+
+TEST(SchedulePairing, APositionRoundKeepsTheOrderItWasBowledIn) {
+    TempFolder folder;
+    League league = test::LeagueBuilder(folder.path()).teams(8, 3).build();
+    Schedule s = season(4);
+    ASSERT_TRUE(s.insertPositionRound(2));
+    ASSERT_EQ(s.write(folder.path() / "Lanes.Tvk"), "");
+    const std::vector<int> standing = {6, 2, 8, 4, 1, 5, 3, 7};
+    auto order = [&] {
+        return std::vector<int>(league.TeamOrder.begin() + 1, league.TeamOrder.begin() + 9);
+    };
+
+    // A regular week keeps nothing in the team lines.
+    league.WeekNo = 2;
+    recordPositionRoundOrder(league, LoadWeekPairing(league, 0, {false, standing}));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(league.Teams[k][TeamLine::SchedPos], 0) << k;
+
+    // The round is entered by the standing of its night; the recap reads that order back later,
+    // when the standing has moved on.
+    league.WeekNo = 3;
+    recordPositionRoundOrder(league, LoadWeekPairing(league, 0, {false, standing}));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(league.Teams[k][TeamLine::SchedPos], standing[k - 1]) << k;
+    LoadWeekPairing(league, 0, {true, {}});
+    EXPECT_EQ(order(), standing);
+
+    // Team lines that do not hold every team once (a round entered before the order was kept)
+    // give the standing when there is one, else the numbered order; never a team 0.
+    const std::vector<int> numbered = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (float bad : {0.0f, 6.0f, 9.0f, 2.5f}) {
+        league.Teams[5][TeamLine::SchedPos] = bad;
+        LoadWeekPairing(league, 0, {true, {}});
+        EXPECT_EQ(order(), numbered) << bad;
+        LoadWeekPairing(league, 0, {true, {8, 7, 6, 5, 4, 3, 2, 1}});
+        EXPECT_EQ(order(), (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1})) << bad;
+    }
 }
 
 TEST(Rotation, RoundRobinMeetsEveryPairOncePerRound) {

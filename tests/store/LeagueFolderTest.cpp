@@ -169,6 +169,26 @@ TEST(Dates, DayNumbers) {
         EXPECT_EQ(DateToDayNumber(DayNumberToDate(j)), j);
 }
 
+TEST(Dates, CalendarDatesInTheLeaguesForm) {
+    struct Case {
+        const char* date;
+        bool euro, valid;
+    };
+    for (Case c : {Case{"09-11-2025", false, true},
+                   {"02-29-2024", false, true},
+                   {"02-29-2025", false, false},
+                   {"13-01-2025", false, false},
+                   {"11-09-2025", true, true},
+                   {"31-12-2025", true, true},
+                   {"12-31-2025", true, false},
+                   {"00-00-0000", false, false},
+                   {"9-11-2025", false, false},
+                   {"09/11/2025", false, false},
+                   {"09-11-25", false, false},
+                   {"", false, false}})
+        EXPECT_EQ(isCalendarDate(c.date, c.euro), c.valid) << c.date << " " << c.euro;
+}
+
 TEST(Dates, MonthAbbrev) {
     struct Case {
         const char *date, *month;

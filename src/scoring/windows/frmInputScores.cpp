@@ -110,7 +110,7 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
         m_grids[s]->installEventFilter(this);
         connect(m_grids[s], &QTableView::pressed, this, [this, s](const QModelIndex& index) {
             if (m_refreshing) return;
-            m_entry.sheet().moveTo(s, index.row(), index.column());
+            m_entry.sheet().press(s, index.row(), index.column());
             refresh();
         });
         auto* grids = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -30,14 +31,22 @@ frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
     };
     m_week = label("Label2", {});
     m_date = label("Label4", {});
+    m_dateBox = new QLineEdit(this);
+    m_dateBox->setObjectName("Text1");
+    m_dateBox->setMaxLength(10);
     header->addWidget(label("Label1", "Week Number"), 0, 0);
     header->addWidget(m_week, 0, 1);
     header->addWidget(label("Label3", "Date Bowled"), 1, 0);
     header->addWidget(m_date, 1, 1);
+    header->addWidget(m_dateBox, 1, 2);
     layout->addLayout(header);
     m_description = label("Label5", {});
     m_description->setStyleSheet("background-color: #ffff00; padding: 2px;");
     layout->addWidget(m_description);
+    m_notice = label("Label8", {});
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet("color: #c00000;");
+    layout->addWidget(m_notice);
 
     auto* lists = new QGridLayout;
     m_leftLane = label("Label6", {});
@@ -63,7 +72,13 @@ frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
     QPushButton* ok = button("Command1", "&OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
-        m_presenter.accept(m_session);
+        const std::string refused = m_presenter.accept(m_session, fromQString(m_dateBox->text()));
+        if (!refused.empty()) {
+            m_prompter.message(refused, "Pair Teams", Icon::Exclamation);
+            m_dateBox->setFocus();
+            m_dateBox->selectAll();
+            return;
+        }
         m_outcome = PairTeamOutcome::Ok;
         accept();
     });
@@ -81,7 +96,17 @@ frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
 void frmPairTeam::fill() {
     m_week->setText(QString::number(m_presenter.weekNo()));
     m_date->setText(toQString(m_presenter.date()));
+    m_date->setVisible(!m_presenter.asksDate());
+    m_dateBox->setVisible(m_presenter.asksDate());
+    m_dateBox->setText(toQString(m_presenter.proposedDate()));
     m_description->setText(toQString(m_presenter.description()));
+    m_notice->setText(toQString(m_presenter.notice()));
+    m_notice->setVisible(!m_presenter.notice().empty());
+    // The date to confirm takes the keys first; Enter there is OK.
+    if (m_presenter.asksDate()) {
+        m_dateBox->setFocus();
+        m_dateBox->selectAll();
+    }
     m_leftLane->setText(QString("Lane %1").arg(m_presenter.leftLane()));
     m_rightLane->setText(QString("Lane %1").arg(m_presenter.rightLane()));
     m_left->clear();

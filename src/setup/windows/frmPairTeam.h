@@ -2,7 +2,9 @@
 // "Pair Teams": shown before a week's scores are entered. The week, its date and description, and
 // the teams meeting on each pair of lanes; OK gives the league the week's order (see
 // PairTeamPresenter), "&Adjust Lane Schedule or Dates" opens the configuration window on the
-// Schedule tab alone and shows the pairing again afterwards.
+// Schedule tab alone and shows the pairing again afterwards. A week the schedule cannot pair
+// says so under the description (Label8); a week beyond the schedule's rows shows its proposed
+// date in a box (Text1) for the secretary to confirm.
 //
 // Score entry calls showPairTeam() with WeekNo set to the week being entered.
 
@@ -11,6 +13,7 @@
 #include "setup/PairTeam.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace tolvane {
@@ -42,7 +45,9 @@ private:
     PairTeamOutcome m_outcome = PairTeamOutcome::Cancel;
     QLabel* m_week = nullptr;
     QLabel* m_date = nullptr;
+    QLineEdit* m_dateBox = nullptr; // a week beyond the schedule: the date to confirm
     QLabel* m_description = nullptr;
+    QLabel* m_notice = nullptr;
     QLabel* m_leftLane = nullptr;
     QLabel* m_rightLane = nullptr;
     QListWidget* m_left = nullptr;

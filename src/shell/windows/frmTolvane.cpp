@@ -287,7 +287,11 @@ void frmTolvane::registerHandlers() {
         ReInputSteps steps;
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.confirmPairing = [this, &session, &prompter] {
-            return showPairTeam(this, m_shell.league, session, prompter) == PairTeamOutcome::Ok;
+            // A position round is entered again in the order it was bowled.
+            PairingSource source;
+            source.fromTeamLines = true;
+            return showPairTeam(this, m_shell.league, session, prompter, source) ==
+                   PairTeamOutcome::Ok;
         };
         steps.loadWeek = [this](const std::string& file) {
             m_shell.openWeek(file, m_shell.session.PriorFile);

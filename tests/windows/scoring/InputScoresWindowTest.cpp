@@ -147,6 +147,43 @@ private slots:
         QCOMPARE(entry.pairIndex(), 1);
     }
 
+    // The arrows walk through the team rows without holding them, so a later correction reaches
+    // the team's game and the marks; a press in the Team Handicap row holds them for the figures
+    // the secretary is about to type there.
+    void arrowsLeaveTheTeamRowsFreeAPressHoldsThem() {
+        TempFolder folder;
+        League league = fixtureLeague(folder, 2);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        frmInputScores window(entry, prompter);
+        window.activatePair();
+        window.show();
+        typeKeys(window, entry, test::pairKeys());
+        auto* grid = child<QTableView>(window, "MSFlexGrid1_0");
+        auto pressCell = [&](int row, int col) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        pressCell(1, 4);
+        QCOMPARE(entry.sheet().curCol(), 4);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(entry.sheet().curRow(), int(PairSheet::HandicapRow));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(entry.sheet().curRow(), 1);
+        QVERIFY(!entry.sheet().teamRowsLocked());
+        // Ann's second game corrected from 160 to 200 turns game 2 round.
+        QVERIFY(!child<QCheckBox>(window, "Check1_1")->isChecked());
+        typeKeys(window, entry, "200\r");
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(entry.sheet().cell(0, PairSheet::ScratchRow, 4), std::string("500"));
+        QVERIFY(child<QCheckBox>(window, "Check1_1")->isChecked());
+        pressCell(PairSheet::HandicapRow, 4);
+        QVERIFY(entry.sheet().teamRowsLocked());
+    }
+
     // With "show the lineup first" on, OK opens the lineup window on the next pair, except while
     // a posted week is entered again.
     void okOpensTheLineupOnTheNextPairExceptInAReInput() {
