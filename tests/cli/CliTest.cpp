@@ -326,8 +326,8 @@ TEST(Cli, ReportStandingsInEveryFormat) {
     EXPECT_NE(rtf.out.find("Week  0"), std::string::npos);
 }
 
-// The recaps of the latest week: the classic recap with its rich copy, the true recap's grid; the
-// league folder gets no report file.
+// The recaps of the latest week: the classic recap with its rich copy, the true recap's grid, both
+// as text without trailing blanks; the league folder gets no report file.
 TEST(Cli, ReportRecapsOfTheLatestWeek) {
     test::TempFolder programDir;
     ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
@@ -344,6 +344,9 @@ TEST(Cli, ReportRecapsOfTheLatestWeek) {
 
     CliResult grid = cli("report " + quoted(league) + " true-recap");
     ASSERT_EQ(grid.status, 0);
+    for (const std::string& text : {classic.out, grid.out})
+        for (const std::string& line : splitLines(text))
+            EXPECT_TRUE(line.empty() || line.back() != ' ') << "[" << line << "]";
     int rows = 0;
     for (const std::string& line : splitLines(grid.out)) {
         if (line.empty() || line.rfind(std::string(29, ' ') + "[", 0) == 0) continue;
