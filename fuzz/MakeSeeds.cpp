@@ -78,6 +78,9 @@ void leagueSeeds() {
          "team,who,game1,game2,game3\r\n1,1,150,160,170\r\n1,Ann Lee,B,V,\r\n"
          "2,Bob Lee,-120,130,140\r\n# a comment\r\n\r\n3,2,200,,199\r\n4,3,0,300,1\r\n");
     seed("score_file", "rows.csv", "1,1,100\n1,2,101\n1,3,102\n2,1,9\n2,2,v\n2,3,b\n");
+    seed("score_file", "placed.csv",
+         "team,who,game1,game2,game3\n1,3:Sam Ray,150,160,170\n2,1:bowler 2-4,120,,130\n"
+         "3,2:Bob Lee,140,141,142\n");
 }
 
 void rtfSeeds() {

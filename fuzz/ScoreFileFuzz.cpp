@@ -1,5 +1,7 @@
 // A scores file of any text read against a small league's week; when every line can be used,
-// the games are typed into the week's pairs and the week is posted, as the score import does.
+// the people its lines put on rows are placed, the games are typed into the week's pairs and the
+// week is posted, as the score import does. Every line that put someone on a row must find them
+// there: what the reader accepts, the lineup must be able to place.
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -20,7 +22,8 @@ public:
     bool trackHighSeriesNow(int) override { return true; }
 };
 
-// Four teams of four (three bowling), two subs, three games, named so that lines can name people.
+// Four teams of four (three bowling), five subs, three games, named so that lines can name
+// people: a sub who shares a bowler's name, a hidden and a removed sub.
 const League& weekLeague() {
     static const League league = [] {
         const fs::path folder = fuzz::freshFolder("scores-league");
@@ -30,7 +33,12 @@ const League& weekLeague() {
         builder.person(2, 2, {"Bob", "Lee", 1, 180});
         builder.sub({"Vacant", "", 1, 0});
         builder.sub({"Sam", "Ray", 1, 170});
+        builder.sub({"Bob", "Lee", 1, 175});
+        builder.sub({"Hal", "Hid", 1, 160});
+        builder.sub({"Gil", "Gone", 1, 140});
         League l = builder.build();
+        l.Subs[4][BowlerLine::Hidden] = 1;
+        l.Subs[5][BowlerLine::Hidden] = 2;
         l.BowlersBowling = 3;
         l.constants.setGamesPerSession(3);
         l.WeekNo = 1;
@@ -50,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CancellingPrompter prompter;
     WeekEntry entry(league, prompter);
     enterScores(entry, read.lines);
+    for (const ScoreLine& l : read.lines)
+        if (l.placed != 0 && league.LineupFlags[l.row][l.team] != l.placed) __builtin_trap();
     std::vector<const PairSheet*> sheets;
     for (int i = 0; i < entry.pairCount(); ++i)
         sheets.push_back(&entry.sheet(i));

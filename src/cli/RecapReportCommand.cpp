@@ -49,11 +49,12 @@ std::optional<std::string> recapReportBytes(const ReportCommand& command,
     case SheetFormat::Rtf:
         return richCopy(text);
     case SheetFormat::Text:
-        return text;
+        return reportTextForm(text, false);
     case SheetFormat::Html:
-        return AddHtmlCode(text, constants.LeagueName());
+        return AddHtmlCode(reportTextForm(text, false), constants.LeagueName());
     case SheetFormat::Pdf:
-        return textPdf(splitLines(text), std::string(title) + " - " + constants.LeagueName());
+        return textPdf(reportTextLines(splitLines(text), false),
+                       std::string(title) + " - " + constants.LeagueName());
     }
     return std::nullopt;
 }

@@ -181,6 +181,25 @@ std::string plainTextOf(const RtfDocument& doc) {
     return out;
 }
 
+std::vector<std::string> reportTextLines(std::vector<std::string> lines, bool rich) {
+    auto holdsText = [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos && !isPageBreakLine(line);
+    };
+    const bool paragraphBlank =
+        rich && std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return !holdsText(line) || line.front() == ' ';
+        });
+    for (std::string& line : lines) {
+        if (paragraphBlank && !line.empty() && line.front() == ' ') line.erase(0, 1);
+        line.erase(line.find_last_not_of(' ') + 1);
+    }
+    return lines;
+}
+
+std::string reportTextForm(std::string_view text, bool rich) {
+    return joinLines(reportTextLines(splitLines(text), rich));
+}
+
 void dropLeadingEmptyParagraphs(RtfDocument& doc) {
     auto& paragraphs = doc.paragraphs;
     auto firstFilled = std::find_if(paragraphs.begin(), paragraphs.end(),
@@ -199,7 +218,7 @@ std::vector<std::string> reportLinesForPrinting(const fs::path& leagueFolder, bo
             text = plainTextOf(*rtf);
         }
     }
-    std::vector<std::string> lines = splitLines(text);
+    std::vector<std::string> lines = reportTextLines(splitLines(text), !plainText);
     for (std::string& line : lines)
         if (isPageBreakLine(line)) line.assign(1, '\f');
     return lines;

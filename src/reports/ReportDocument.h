@@ -65,6 +65,16 @@ RtfDocument reportForSaving(RtfDocument doc, int topLines);
 // line break inside a paragraph becomes a line end.
 std::string plainTextOf(const RtfDocument& doc);
 
+// The text form of a report, what every text copy of it gives (the command line's text, web page
+// and PDF, the report window's text saves and plain printing, the direct-printing window): each
+// line without its trailing blanks and, for a rich report, without the blank the rich file begins
+// every paragraph with, so the lines stand in the report's own columns. That blank goes only when
+// every line holding text has it (page-break lines aside): a report whose lines were moved by hand
+// in the window keeps its columns as they are.
+std::vector<std::string> reportTextLines(std::vector<std::string> lines, bool rich);
+// The same over a text of lines; every line of the result ends with CR LF.
+std::string reportTextForm(std::string_view text, bool rich);
+
 // A rich report as its viewers show and print it: the first segment begins with a paragraph end,
 // so the file starts with an empty paragraph (more than one when it was saved with blank lines at
 // the top). Those paragraphs go, so the report starts at its first line; a document of nothing

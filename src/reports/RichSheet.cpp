@@ -17,7 +17,7 @@ std::string richSheetText(const std::string& rtf) {
     std::optional<RtfDocument> doc = readRtf(rtf);
     if (!doc) return {};
     dropLeadingEmptyParagraphs(*doc);
-    return plainTextOf(*doc);
+    return reportTextForm(plainTextOf(*doc), true);
 }
 
 bool writeRichSheet(ReportOutput& out, const RichSheet& sheet) {

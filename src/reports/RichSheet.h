@@ -39,8 +39,9 @@ private:
     std::string m_body;
 };
 
-// The sheet's plain text as the report window, a PDF or a web page shows it: the paragraphs of
-// the rich file, every line ended by CR LF, without the empty paragraph the file begins with.
+// The sheet's text form (what its text, web page and PDF copies hold): the paragraphs of the rich
+// file without the empty paragraph the file begins with, in the report's own columns
+// (reportTextForm), every line ended by CR LF.
 std::string richSheetText(const std::string& rtf);
 
 // Writes the sheet to "Screen.Rtf" through the report channel (what the report window shows).

@@ -1,8 +1,10 @@
 #include "scoring/ScoreFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
@@ -58,7 +60,63 @@ bool gameToken(const std::string& s) {
 
 int lineupRows(const League& league, int team) {
     const int extra = static_cast<int>(league.Teams[team][TeamLine::ExtraRows]);
-    return std::clamp(league.BowlersBowling + extra, 0, 9);
+    return std::clamp(league.BowlersBowling + extra, 0, LineupSession::MaxRows);
+}
+
+constexpr int SubCode = 1000;
+
+// The person a lineup code names for a team: a roster position or a sub; nothing for nobody.
+const BowlerLine* personOf(const League& league, int team, int code) {
+    if (code > SubCode && code - SubCode <= league.subCount()) return &league.Subs[code - SubCode];
+    if (code >= 1 && code <= MaxPositions) return &league.Bowlers(code, team);
+    return nullptr;
+}
+
+// "ROW:NAME": the row and the name; nothing when the text before the colon is not a number.
+std::optional<std::pair<int, std::string>> rowAndName(const std::string& who) {
+    const auto colon = who.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    int row = 0;
+    if (!wholeNumber(trim(std::string_view(who).substr(0, colon)), row)) return std::nullopt;
+    return std::pair{row, trim(std::string_view(who).substr(colon + 1))};
+}
+
+// Puts the lines' people on their rows of the current pair as the lineup window would: each side
+// that gets someone new is picked afresh, row by row, with the new person on their row.
+void placePeople(WeekEntry& entry, const std::vector<ScoreLine>& lines) {
+    std::array<std::vector<const ScoreLine*>, 2> placed;
+    const std::array<int, 2> teams{entry.topTeam(), entry.bottomTeam()};
+    for (const ScoreLine& l : lines)
+        for (int side = 0; side < 2; ++side)
+            if (l.placed != 0 && l.team == teams[side]) placed[side].push_back(&l);
+    if (placed[0].empty() && placed[1].empty()) return;
+    LineupSession session(entry.league(), entry.pairPos(), entry.lineupWeek(), entry.prompter());
+    std::array<bool, 2> changed{};
+    for (int side = 0; side < 2; ++side) {
+        if (placed[side].empty()) continue;
+        std::vector<int> codes;
+        for (const LineupItem& item : session.order(side))
+            codes.push_back(item.code);
+        for (const ScoreLine* l : placed[side])
+            if (l->row >= 1 && l->row <= static_cast<int>(codes.size()))
+                codes[static_cast<std::size_t>(l->row - 1)] = l->placed;
+        session.setActiveSide(side);
+        for (int code : codes) {
+            auto pick = [&](const std::vector<LineupItem>& list) {
+                const auto at = std::find_if(list.begin(), list.end(),
+                                             [&](const LineupItem& i) { return i.code == code; });
+                return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+            };
+            // The file was read against this lineup: every row's person can be picked again.
+            if (code > SubCode)
+                session.pickSub(pick(session.subs()));
+            else
+                session.pickRoster(side, pick(session.roster(side)));
+        }
+        changed[static_cast<std::size_t>(side)] = true;
+    }
+    session.finish();
+    entry.lineupClosed(changed[0], changed[1]);
 }
 
 } // namespace
@@ -81,9 +139,19 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
         }
         return names;
     };
+    auto named = [&](const BowlerLine& line, const std::string& key) {
+        const auto names = namesOf(line);
+        return std::find(names.begin(), names.end(), key) != names.end();
+    };
     const int games = std::clamp<int>(league.constants.GamesPerSession(), 1, 6);
     const int teams = league.teamCount();
     std::map<std::pair<int, int>, int> seen; // (team, row) -> line number
+    // The lineup as the file leaves it: who its lines put on a row.
+    std::map<std::pair<int, int>, int> placedCode; // (team, row) -> lineup code
+    auto codeAt = [&](int team, int row) {
+        const auto p = placedCode.find({team, row});
+        return p != placedCode.end() ? p->second : static_cast<int>(league.LineupFlags[row][team]);
+    };
     int lineNo = 0;
     bool first = true;
     std::size_t pos = 0;
@@ -113,26 +181,104 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
             continue;
         }
         const int rows = lineupRows(league, team);
+        const std::string teamNo = std::to_string(team);
         int row = 0;
-        if (wholeNumber(f[1], row)) {
+        int placed = 0;
+        const bool byRow = wholeNumber(f[1], row);
+        const auto placing = byRow ? std::nullopt : rowAndName(f[1]);
+        if (byRow || placing) {
+            if (placing) row = placing->first;
             if (row < 1 || row > rows) {
-                out.problems.push_back(where + "team " + std::to_string(team) + " has no row " +
-                                       f[1] + " in this week's lineup");
+                out.problems.push_back(where + "team " + teamNo + " has no row " +
+                                       std::to_string(row) + " in this week's lineup");
                 continue;
             }
-        } else {
+        }
+        if (placing) {
+            const std::string& name = placing->second;
+            const std::string key = nameKey(name);
+            if (key.empty()) {
+                out.problems.push_back(where + "no name after \"" + f[1] + "\"");
+                continue;
+            }
+            // Whom the lineup window offers the team: its own bowlers and the subs. A person on
+            // two lines (a bowler also kept on the sub list) is one person.
+            std::vector<int> codes, recs;
+            auto consider = [&](int code, const BowlerLine& line) {
+                const int rec = static_cast<int>(line[BowlerLine::RecNo]);
+                if (rec < 1 || std::find(recs.begin(), recs.end(), rec) != recs.end()) return;
+                if (!named(line, key)) return;
+                codes.push_back(code);
+                recs.push_back(rec);
+            };
+            for (int p = 1; p <= league.positionCount(); ++p)
+                consider(p, league.Bowlers(p, team));
+            for (int s = 1; s <= league.subCount(); ++s)
+                consider(SubCode + s, league.Subs[s]);
+            const std::string quoted = "\"" + name + "\"";
+            if (codes.empty()) {
+                int other = 0;
+                for (int t = 1; t <= teams && other == 0; ++t)
+                    for (int p = 1; p <= league.positionCount() && other == 0; ++p)
+                        if (t != team && league.Bowlers(p, t)[BowlerLine::RecNo] >= 1 &&
+                            named(league.Bowlers(p, t), key))
+                            other = t;
+                out.problems.push_back(
+                    where + (other != 0 ? quoted + " bowls for team " + std::to_string(other) +
+                                              " and is not a sub; only subs and team " + teamNo +
+                                              "'s own bowlers can bowl in its lineup"
+                                        : "nobody named " + quoted +
+                                              " is a sub or bowls for team " + teamNo));
+                continue;
+            }
+            if (codes.size() > 1) {
+                out.problems.push_back(where + quoted + " matches " + std::to_string(codes.size()) +
+                                       " people among the subs and team " + teamNo + "'s bowlers");
+                continue;
+            }
+            placed = codes[0];
+            const BowlerLine& person = *personOf(league, team, placed);
+            if (placed > SubCode && person[BowlerLine::Hidden] == 1) {
+                out.problems.push_back(
+                    where + quoted + " is a hidden sub; recall the sub before giving their games");
+                continue;
+            }
+            if (placed > SubCode && person[BowlerLine::Hidden] != 0) {
+                out.problems.push_back(where + quoted + " was removed from the subs");
+                continue;
+            }
+            // One person bowls once a week: a bowler in the team's lineup, a sub in any team's.
+            std::pair<int, int> bowlsOn{0, 0};
+            for (int t = 1; t <= teams && bowlsOn.first == 0; ++t) {
+                if (t != team && placed <= SubCode) continue;
+                for (int r = 1; r <= lineupRows(league, t); ++r)
+                    if (codeAt(t, r) == placed) bowlsOn = {t, r};
+            }
+            if (bowlsOn.first != 0 && bowlsOn != std::pair{team, row}) {
+                out.problems.push_back(where + quoted + " already bowls on row " +
+                                       std::to_string(bowlsOn.second) + " of team " +
+                                       std::to_string(bowlsOn.first));
+                continue;
+            }
+            // The other rows are picked again as they stand: each must hold someone.
+            int empty = 0;
+            for (int r = 1; r <= rows && empty == 0; ++r) {
+                const int code = codeAt(team, r);
+                const bool kept = (code >= 1 && code <= league.positionCount()) ||
+                                  (code > SubCode && code - SubCode <= league.subCount());
+                if (r != row && !kept) empty = r;
+            }
+            if (empty != 0) {
+                out.problems.push_back(where + "row " + std::to_string(empty) + " of team " +
+                                       teamNo + " holds nobody; set this lineup in the program");
+                continue;
+            }
+        } else if (!byRow) {
             const std::string key = nameKey(f[1]);
             std::vector<int> found;
             for (int r = 1; r <= rows; ++r) {
-                const int code = league.LineupFlags[r][team];
-                const BowlerLine* person = nullptr;
-                if (code > 1000 && code - 1000 < static_cast<int>(league.Subs.size()))
-                    person = &league.Subs[code - 1000];
-                else if (code >= 1 && code <= MaxPositions)
-                    person = &league.Bowlers(code, team);
-                if (!person) continue;
-                const auto names = namesOf(*person);
-                if (std::find(names.begin(), names.end(), key) != names.end()) found.push_back(r);
+                const BowlerLine* person = personOf(league, team, codeAt(team, r));
+                if (person && named(*person, key)) found.push_back(r);
             }
             if (found.empty()) {
                 out.problems.push_back(where + "nobody named \"" + f[1] + "\" bowls for team " +
@@ -168,7 +314,8 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
             continue;
         }
         seen[{team, row}] = lineNo;
-        out.lines.push_back({lineNo, team, row, std::move(g)});
+        if (placed != 0) placedCode[{team, row}] = placed;
+        out.lines.push_back({lineNo, team, row, std::move(g), placed});
     }
     return out;
 }
@@ -176,6 +323,7 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
 void enterScores(WeekEntry& entry, const std::vector<ScoreLine>& lines) {
     for (int i = 0; i < entry.pairCount(); ++i) {
         entry.show(i);
+        placePeople(entry, lines);
         PairSheet& sheet = entry.sheet();
         bool typed = false;
         for (const ScoreLine& l : lines) {

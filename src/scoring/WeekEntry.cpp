@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-WeekEntry::WeekEntry(League& league, Prompter& prompter) : m_league(league) {
+WeekEntry::WeekEntry(League& league, Prompter& prompter) : m_league(league), m_prompter(prompter) {
     const int pairs = std::clamp((league.NumTeams + 1) / 2, 1, MaxTeams / 2);
     for (int i = 0; i < pairs; ++i)
         m_sheets.push_back(

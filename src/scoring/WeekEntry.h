@@ -18,6 +18,7 @@ public:
     WeekEntry(League& league, Prompter& prompter);
 
     League& league() { return m_league; }
+    Prompter& prompter() { return m_prompter; }
     int pairCount() const { return static_cast<int>(m_sheets.size()); }
     int pairIndex() const { return m_index; }
     int pairPos() const { return 2 * m_index + 1; }
@@ -48,6 +49,7 @@ private:
     int teamAt(int place) const;
 
     League& m_league;
+    Prompter& m_prompter;
     std::vector<std::unique_ptr<PairSheet>> m_sheets;
     std::vector<std::array<bool, 2>> m_changed; // per pair: the side's lineup changed
     LineupWeek m_lineupWeek;

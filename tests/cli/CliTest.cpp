@@ -325,6 +325,58 @@ TEST(Cli, PostingListsEveryUnmatchedLineAndPostsNothing) {
     EXPECT_EQ(listWeekFiles(league).size(), 1u);
 }
 
+// ROW:NAME in a score file: a sub of the practice league bowls on row 3 of team 2 and is posted
+// there, the bowler of that row bowls nothing; a bowler of another team, who is no sub, is
+// refused with the line's number and nothing is posted.
+TEST(Cli, PostPutsASubOnARowOfTheLineup) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    auto sub = [](const nlohmann::json& week, const std::string& name) {
+        for (const auto& s : week["subs"])
+            if (s["name"].get<std::string>().rfind(name, 0) == 0) return s["line"];
+        return nlohmann::json();
+    };
+    const auto before = nlohmann::json::parse(cli("dump " + quoted(league)).out);
+    ASSERT_FALSE(sub(before, "Kevin Tran").is_null());
+    const auto rowThree = before["bowlers"][4 + 2]["line"]; // team 2, position 3
+    const std::size_t weekFiles = listWeekFiles(league).size();
+
+    const fs::path refused = programDir.path() / "refused.csv";
+    writeText(refused, "team,who,game1,game2,game3\n"
+                       "2,3:Walter Brennan,160,172,168\n");
+    const std::string command = std::string(TOLVANE_CLI) + " post " + quoted(league) +
+                                " --scores " + quoted(refused) + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 1);
+    EXPECT_NE(out.find("line 2: \"Walter Brennan\" bowls for team 1 and is not a sub"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Nothing was posted."), std::string::npos) << out;
+    EXPECT_EQ(listWeekFiles(league).size(), weekFiles);
+
+    const fs::path scores = programDir.path() / "week7.csv";
+    writeText(scores, "team,who,game1,game2,game3\n"
+                      "2,1,150,160,170\n2,2,151,161,171\n"
+                      "2,3:Kevin Tran,160,172,168\n"
+                      "2,4,152,162,172\n");
+    ASSERT_EQ(cli("post " + quoted(league) + " --scores " + quoted(scores)).status, 0);
+    const auto after = nlohmann::json::parse(cli("dump " + quoted(league)).out);
+    EXPECT_EQ(after["header"]["WeekNo"], 7);
+    const auto kevin = sub(after, "Kevin Tran");
+    EXPECT_EQ(kevin["ScrSeries"], 500);
+    EXPECT_EQ(kevin["Games"], sub(before, "Kevin Tran")["Games"].get<int>() + 3);
+    EXPECT_EQ(kevin["TotalPins"], sub(before, "Kevin Tran")["TotalPins"].get<int>() + 500);
+    EXPECT_EQ(kevin["LineupTeam"], 2);
+    EXPECT_EQ(kevin["LineupPos"], 1003);
+    EXPECT_EQ(after["bowlers"][4 + 2]["line"]["Games"], rowThree["Games"]);
+    EXPECT_EQ(after["bowlers"][4 + 2]["line"]["ScrSeries"], 0);
+}
+
 namespace {
 
 // The words of every non-empty line: how a PDF's extracted text compares with the text sheet,
@@ -394,8 +446,8 @@ TEST(Cli, ReportStandingsInEveryFormat) {
     EXPECT_NE(rtf.out.find("Week  0"), std::string::npos);
 }
 
-// The recaps of the latest week: the classic recap with its rich copy, the true recap's grid; the
-// league folder gets no report file.
+// The recaps of the latest week: the classic recap with its rich copy, the true recap's grid, both
+// as text without trailing blanks; the league folder gets no report file.
 TEST(Cli, ReportRecapsOfTheLatestWeek) {
     test::TempFolder programDir;
     ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
@@ -412,6 +464,9 @@ TEST(Cli, ReportRecapsOfTheLatestWeek) {
 
     CliResult grid = cli("report " + quoted(league) + " true-recap");
     ASSERT_EQ(grid.status, 0);
+    for (const std::string& text : {classic.out, grid.out})
+        for (const std::string& line : splitLines(text))
+            EXPECT_TRUE(line.empty() || line.back() != ' ') << "[" << line << "]";
     int rows = 0;
     for (const std::string& line : splitLines(grid.out)) {
         if (line.empty() || line.rfind(std::string(29, ' ') + "[", 0) == 0) continue;

@@ -152,12 +152,12 @@ TEST(BowlerSections, BowlingOrderPairsWithLanesAndTotals) {
     EXPECT_NE(rich.body().find("\\cf3\\b " + std::string(18, ' ')), std::string::npos);
     const std::string sheetText = richSheetText(rich.rtf());
     const std::vector<std::string> lines = splitLines(sheetText);
-    // The heading, two rows, the totals with the joined blank, two blank lines and the file's
-    // closing paragraph.
+    // The heading, two rows, the totals with the joined blank (which the text form drops as a
+    // trailing blank), two blank lines and the file's closing paragraph.
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[3].substr(lines[3].size() - 6), "  332 ");
-    EXPECT_EQ(lines[4], " ");
-    EXPECT_EQ(lines[5], " ");
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 6), "   332");
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "");
 }
 
 TEST(BowlerSections, SubsSkipPlaceholdersAndHiddenAndSortBySexAndName) {
@@ -189,8 +189,8 @@ TEST(BowlerSections, SubsSkipPlaceholdersAndHiddenAndSortBySexAndName) {
     PrintSubsSection(phones, w, c, names);
     const std::vector<std::string> lines = splitLines(richSheetText(phones.rtf()));
     ASSERT_EQ(lines.size(), 7u); // blank, heading, "=", three subs, nothing else
-    // One blank leads every rich line; the phone ends at column 78 of the sheet.
-    EXPECT_EQ(lines[4].substr(40), std::string(25, '.') + std::string(7, ' ') + "555-016");
+    // The phone ends at column 78 of the sheet.
+    EXPECT_EQ(lines[4].substr(39), std::string(25, '.') + std::string(7, ' ') + "555-016");
 
     for (int s = 1; s <= 6; ++s)
         w.Subs[static_cast<std::size_t>(s)][BowlerLine::Hidden] = 1;

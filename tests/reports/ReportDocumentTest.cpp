@@ -149,12 +149,39 @@ TEST(ViewedReport, StartsAtItsFirstLine) {
     }
 }
 
+// A text copy of a report: no trailing blanks, and a rich report's lines without the blank its
+// paragraphs begin with, unless a line holding text lacks it (the window's text was edited).
+TEST(TextForm, RichLinesLoseTheParagraphBlankAndEveryLineItsTrailingBlanks) {
+    struct Case {
+        const char* what;
+        bool rich;
+        Lines before, after;
+    } cases[] = {
+        {"a rich report",
+         true,
+         {"     Heading  ", " ===", " ", ""},
+         {"    Heading", "===", "", ""}},
+        {"a page-break line put in at column 1",
+         true,
+         {" one", Break, " two"},
+         {"one", Break, "two"}},
+        {"a rich report edited by hand", true, {" one ", "two", "   "}, {" one", "two", ""}},
+        {"a plain report keeps its leading blanks", false, {" one ", "  two"}, {" one", "  two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(reportTextLines(c.before, c.rich), c.after);
+    }
+    EXPECT_EQ(reportTextForm(" a \r\n b\r\n", true), "a\r\nb\r\n");
+}
+
 TEST(ViewedReport, LinesForDirectPrinting) {
     test::TempFolder folder;
     EXPECT_EQ(reportLinesForPrinting(folder.path(), true), Lines{});
     EXPECT_EQ(reportLinesForPrinting(folder.path(), false), Lines{});
 
-    // A rich report as the pipeline writes it: its opening paragraph end is not printed, and a
+    // A rich report as the pipeline writes it: its opening paragraph end is not printed, its lines
+    // stand in the report's own columns (without the blank each paragraph begins with), and a
     // page-break line becomes a form feed.
     {
         ReportOutput out(folder.path());
@@ -167,7 +194,7 @@ TEST(ViewedReport, LinesForDirectPrinting) {
         EXPECT_TRUE(out.CloseRtf());
     }
     EXPECT_EQ(reportLinesForPrinting(folder.path(), false),
-              (Lines{"   Heading", "\f", " Team 1", ""}));
+              (Lines{"  Heading", "\f", "Team 1", ""}));
 
     // The plain report file, whatever the case of its name; a marker with blanks around it too.
     test::TempFolder other;

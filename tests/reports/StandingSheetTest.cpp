@@ -1,5 +1,7 @@
 #include "reports/StandingSheet.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
@@ -37,19 +39,48 @@ TEST(StandingSheet, SmallLeagueGoldens) {
     EXPECT_EQ(richSheetText(color), richSheetText(black));
 }
 
-TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
-    test::TempFolder folder;
+// The practice league as of its week 6.
+League practiceWeekSix(const test::TempFolder& folder) {
     test::ScriptedPrompter prompter;
-    ASSERT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
+    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
     League league;
     league.folder = folder.path();
     league.constants = ReadConstants(folder.path()).constants;
     WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    ASSERT_TRUE(read.week) << read.message;
-    static_cast<WeekState&>(league) = *read.week;
+    EXPECT_TRUE(read.week) << read.message;
+    if (read.week) static_cast<WeekState&>(league) = *read.week;
+    return league;
+}
+
+TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
+    test::TempFolder folder;
+    const League league = practiceWeekSix(folder);
     const std::string color = sheetOf(league, true).rtf();
     test::expectGolden("standing-practice.rtf", color);
     test::expectGolden("standing-practice.txt", richSheetText(color));
+}
+
+// The sheet's text form stands in the report's own columns: no line is wider than 79 or ends in a
+// blank, and what begins at column 1 (the separators, the team standings' heading) does not carry
+// the blank the rich file begins each paragraph with.
+TEST(StandingSheet, PracticeTextFormKeepsToSeventyNineColumns) {
+    test::TempFolder folder;
+    const League league = practiceWeekSix(folder);
+    const std::vector<std::string> lines = splitLines(richSheetText(sheetOf(league, true).rtf()));
+    ASSERT_GT(lines.size(), 40u);
+    int separators = 0;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 79u) << line;
+        if (!line.empty()) {
+            EXPECT_NE(line.back(), ' ') << "[" << line << "]";
+        }
+        if (line == std::string(79, '=')) ++separators;
+    }
+    EXPECT_GE(separators, 3);
+    EXPECT_EQ(lines[0].rfind("    www.tolvane.org", 0), 0u) << lines[0];
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Pos. No. Team Name", 0) == 0;
+    }));
 }
 
 // Printing writes the report file and leaves the constants record alone: it keeps its bytes even
@@ -134,17 +165,17 @@ TEST(StandingSheet, CommentSectionByTheLengthOfTheComments) {
     ASSERT_GE(bare.size(), 4u);
     ASSERT_EQ(bare.substr(bare.size() - 4), "\r\n\r\n");
     const std::string body = bare.substr(0, bare.size() - 2);
-    const std::string separator = " " + std::string(79, '=') + "\r\n";
+    const std::string separator = std::string(79, '=') + "\r\n";
     struct Case {
         const char* comments;
         const char* printed; // nullptr: no comment section
     };
     const Case cases[] = {
         {"Dues", nullptr},
-        {"Dues!", " Dues!\r\n \r\n"},
-        {"Dues due  \r\n\r\n\r\n\r\n", " Dues due\r\n \r\n"},
-        {"\r\n\r\n\r\n\r\n", " \r\n \r\n"},
-        {"      ", " \r\n \r\n"},
+        {"Dues!", "Dues!\r\n\r\n"},
+        {"Dues due  \r\n\r\n\r\n\r\n", "Dues due\r\n\r\n"},
+        {"\r\n\r\n\r\n\r\n", "\r\n\r\n"},
+        {"      ", "\r\n\r\n"},
     };
     for (const Case& k : cases) {
         league.Comments = k.comments;

@@ -272,6 +272,7 @@ void frmRichText::loadReport() {
     }
     dropLeadingEmptyParagraphs(*rtf);
     rtfToDocument(*rtf, *doc);
+    m_rich = true;
 }
 
 void frmRichText::activate() {
@@ -424,6 +425,7 @@ bool frmRichText::openFile(const QString& path) {
         rtfToDocument(*rtf, *doc);
     else
         setDocumentPlainText(*doc, *bytes, reportTextFormat());
+    m_rich = rich;
     m_fileName = path;
     m_topLines = 0;
     m_indentTwips =
@@ -445,12 +447,11 @@ bool frmRichText::saveFile(const QString& path) {
         break;
     case SaveFormat::Html: {
         const FieldInfo* name = findField(LeagueConstants::fields(), "LeagueName");
-        bytes = AddHtmlCode(documentPlainText(doc),
-                            m_league.constants.rawText(name->offset, name->width));
+        bytes = AddHtmlCode(textForm(), m_league.constants.rawText(name->offset, name->width));
         break;
     }
     case SaveFormat::Text:
-        bytes = documentPlainText(doc);
+        bytes = textForm();
         break;
     }
     if (!writeFile(path, bytes)) return false;
@@ -500,8 +501,13 @@ bool frmRichText::saveAsPdf(const QString& path) {
     return true;
 }
 
+std::string frmRichText::textForm() const {
+    return reportTextForm(documentPlainText(*m_text->document()), m_rich);
+}
+
 void frmRichText::fileNew() {
     m_text->clear();
+    m_rich = false;
     m_text->document()->setDefaultFont(QFont(QStringLiteral("Courier New"), 10));
     m_topLines = 0;
 }
@@ -563,7 +569,7 @@ void frmRichText::printSetup() {
 }
 
 void frmRichText::printDirectlyToPrinter() {
-    std::string text = documentPlainText(*m_text->document());
+    std::string text = textForm();
     const fs::path textFile = reportFilePath(m_league.folder, true);
     if (std::string error = writeFileAtomic(textFile, text); !error.empty()) {
         m_prompter.message(textFile.filename().string() + " could not be written (" + error + ").",

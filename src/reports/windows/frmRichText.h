@@ -126,6 +126,8 @@ private:
     void applyIndent();
     bool writeFile(const QString& path, const std::string& bytes);
     bool findText(const QString& text, int from);
+    // The window's text as its text copies hold it (reportTextForm).
+    std::string textForm() const;
 
     League& m_league;
     Session& m_session;
@@ -137,7 +139,8 @@ private:
     int m_indentTwips = 0;
     int m_pauseCopies = 0;
     bool m_closed = false;
-    QString m_fileName; // the file Save writes
+    bool m_rich = false; // the text came from a rich report: its lines begin with a blank
+    QString m_fileName;  // the file Save writes
     QString m_lastFind;
     QString m_pdfPath;
     std::function<void()> m_calculator;

@@ -587,6 +587,35 @@ private slots:
         window.close();
     }
 
+    // A rich report saved as text or as a web page is its text form: the report's own columns
+    // (the blank each rich paragraph begins with left out) and no trailing blanks.
+    void aRichReportSavedAsTextKeepsTheReportsColumns() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.constants.setLeagueName("Columns");
+        Session session;
+        ScriptedPrompter prompter;
+        writeRichReport(league);
+        frmRichText window(league, session, prompter, ReportRequest{false});
+        QVERIFY(window.textBox()->document()->firstBlock().text().startsWith("     www."));
+        QString base = QString::fromStdString((folder.path() / "copy").string());
+        QVERIFY(window.saveFileAs(base, frmRichText::SaveType::Txt));
+        const std::vector<std::string> lines = splitLines(fileBytes(folder.path() / "copy.Txt"));
+        QVERIFY(lines.size() > 8);
+        QCOMPARE(lines[0].substr(0, 8), std::string("    www."));
+        for (const std::string& line : lines) {
+            QVERIFY2(line.size() <= 79, line.c_str());
+            QVERIFY2(line.empty() || line.back() != ' ', line.c_str());
+        }
+        QVERIFY(std::find(lines.begin(), lines.end(), std::string(79, '=')) != lines.end());
+        QVERIFY(std::find(lines.begin(), lines.end(), "    Team 1" + std::string(20, ' ') + "10") !=
+                lines.end());
+        QVERIFY(window.saveFileAs(base, frmRichText::SaveType::Htm));
+        const std::string html = fileBytes(folder.path() / "copy.htm");
+        QVERIFY(html.find("<PRE>\r\n    www.") != std::string::npos);
+        window.close();
+    }
+
     void savingFollowsTheExtension() {
         TempFolder folder;
         League league = makeLeague(folder);
