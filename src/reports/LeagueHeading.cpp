@@ -71,8 +71,9 @@ void PrintLeagueHeading(LinePrinter& out, const LeagueConstants& c, std::string_
                         std::string_view versionStr) {
     out.tab(5).print(ProductWebAddress);
     out.tab(32).print("(Tolvane)");
-    // "Version " and six characters end the line at column 79, the width of every report line.
-    out.tab(66).print("Version ").print(versionStr.substr(0, 6)).endLine();
+    // "Version " and six characters end this line at column 80, the one line of a report that
+    // is wider than 79: the heading's layout has always put the version at column 67.
+    out.tab(67).print("Version ").print(versionStr.substr(0, 6)).endLine();
 
     std::string leagueName = printedName(c, "LeagueName");
     if (!isBlank(leagueName)) out.tab(5).print("League Name").tab(25).print(":").print(leagueName);

@@ -1,6 +1,7 @@
 #include "reports/StandingSheet.h"
 
 #include <algorithm>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::expectGolden("standing-practice.txt", richSheetText(color));
 }
 
-// The sheet's text form stands in the report's own columns: no line is wider than 79 or ends in a
+// The sheet's text form stands in the report's own columns: no line is wider than 79 (but the
+// heading's first line, whose version stands at column 67 and ends at column 80) or ends in a
 // blank, and what begins at column 1 (the separators, the team standings' heading) does not carry
 // the blank the rich file begins each paragraph with.
 TEST(StandingSheet, PracticeTextFormKeepsToSeventyNineColumns) {
@@ -69,7 +71,9 @@ TEST(StandingSheet, PracticeTextFormKeepsToSeventyNineColumns) {
     const std::vector<std::string> lines = splitLines(richSheetText(sheetOf(league, true).rtf()));
     ASSERT_GT(lines.size(), 40u);
     int separators = 0;
-    for (const std::string& line : lines) {
+    EXPECT_EQ(lines[0].size(), 80u) << lines[0];
+    EXPECT_EQ(lines[0].find("Version "), 66u) << lines[0];
+    for (const std::string& line : std::span(lines).subspan(1)) {
         EXPECT_LE(line.size(), 79u) << line;
         if (!line.empty()) {
             EXPECT_NE(line.back(), ' ') << "[" << line << "]";

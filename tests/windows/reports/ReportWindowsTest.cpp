@@ -603,8 +603,9 @@ private slots:
         const std::vector<std::string> lines = splitLines(fileBytes(folder.path() / "copy.Txt"));
         QVERIFY(lines.size() > 8);
         QCOMPARE(lines[0].substr(0, 8), std::string("    www."));
+        QCOMPARE(lines[0].find("Version "), std::size_t(66)); // the heading's one 80-column line
         for (const std::string& line : lines) {
-            QVERIFY2(line.size() <= 79, line.c_str());
+            QVERIFY2(line.size() <= (&line == &lines[0] ? 80u : 79u), line.c_str());
             QVERIFY2(line.empty() || line.back() != ' ', line.c_str());
         }
         QVERIFY(std::find(lines.begin(), lines.end(), std::string(79, '=')) != lines.end());
