@@ -29,7 +29,9 @@ std::vector<LeagueProblem> checkLeagueFolder(const fs::path& folder) {
         {ConstantsFileName, LeagueConstants::Size, true},
         {TeamFileName, TeamRec::Size, true},
         {BowlerFileName, BowlrRec::Size, true},
-        {LanesFileName, LaneRec::Size, true},
+        // A league without its lane schedule yet (a converted one) is not damaged: Tolvane
+        // opens the schedule's window when it loads such a league.
+        {LanesFileName, LaneRec::Size, false},
         {PrintSettingsFileName, PrintSettings::Size, false},
     };
     std::size_t teamRecords = 0, personRecords = 0;

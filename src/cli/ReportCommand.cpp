@@ -41,7 +41,8 @@ std::optional<std::string> reportBytes(const ReportCommand& command, std::string
         }
         week = weeks.back();
     }
-    const ConstantsRead constants = ReadConstants(command.folder);
+    // Only read: a repair of the constants is not written into the league folder.
+    const ConstantsRead constants = ReadConstants(command.folder, ConstantsRepair::InMemoryOnly);
     if (!constants.found) {
         error = (command.folder / ConstantsFileName).string() + ": the league has no constants";
         return std::nullopt;

@@ -9,6 +9,8 @@
 //   report LEAGUE_FOLDER standings|recap|true-recap [--week FILE] [--format txt|rtf|pdf|html]
 //          [--out FILE]                the standing sheet, classic recap or true recap of the
 //                                      week (the latest unless named)
+// dump, show, check and report only read the league folder. post and practice write, and take
+// the program folder's lock first, as Tolvane's window does.
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +33,7 @@
 #include "shell/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
+#include "store/ProgramLock.h"
 
 using namespace tolvane;
 
@@ -47,7 +50,8 @@ int usage() {
     return 2;
 }
 
-// Opens a league folder on the named week, or the latest.
+// Opens a league folder on the named week, or the latest. Nothing is written: a repair of the
+// constants stays in memory (posting saves it with the week).
 bool openLeague(const fs::path& folder, const char* week, League& league, Session& session,
                 Prompter& prompter) {
     std::error_code ec;
@@ -67,7 +71,7 @@ bool openLeague(const fs::path& folder, const char* week, League& league, Sessio
         std::cerr << folder.string() << ": no week file\n";
         return false;
     }
-    ConstantsRead constants = ReadConstants(folder);
+    ConstantsRead constants = ReadConstants(folder, ConstantsRepair::InMemoryOnly);
     if (!constants.message.empty()) prompter.message(constants.message, "", Icon::Exclamation);
     league.constants = constants.constants;
     return LoadWeek(league, session, prompter).loaded;
@@ -106,6 +110,18 @@ void printSummary(const League& league, const Session& session) {
     }
 }
 
+// A writing command takes the program folder's lock first, as Tolvane's window does, so that
+// neither saves over a league the other has open. False (and the holder named) when another
+// program holds it.
+bool lockProgramFolder(ProgramLock& lock, const fs::path& programDir, const char* nothingDone) {
+    const auto holder = lockForWriting(lock, programDir);
+    if (!holder) return true;
+    std::cerr << "The program folder " << programDir.string() << " is in use by "
+              << describeHolder(*holder) << "; " << nothingDone
+              << " Close it there and try again.\n";
+    return false;
+}
+
 // Posting from a file asks nobody: computed points stay and the high-series setting is kept.
 class FilePostingQuestions : public PostingQuestions {
 public:
@@ -133,6 +149,8 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
         std::cerr << scores.string() << ": the score file cannot be read\n";
         return 1;
     }
+    ProgramLock lock;
+    if (!lockProgramFolder(lock, programFolderOf(folder), "nothing was posted.")) return 1;
     League league;
     Session session;
     if (!openLeague(folder, nullptr, league, session, prompter)) return 1;
@@ -264,6 +282,9 @@ int main(int argc, char** argv) {
     if (command == "practice") {
         fs::path folder = target / (argc > 3 ? argv[3] : "Practice League");
         std::error_code ec;
+        fs::create_directories(target, ec);
+        ProgramLock lock;
+        if (!lockProgramFolder(lock, target, "no practice league was made.")) return 1;
         fs::create_directories(folder, ec);
         if (ec) {
             std::cerr << folder.string() << ": " << ec.message() << "\n";

@@ -6,9 +6,11 @@
 #include <optional>
 #include <system_error>
 
+#include "converter/PlaceFiles.h"
 #include "converter/RecordMapping.h"
 #include "store/LeagueFolder.h"
 #include "store/Numbers.h"
+#include "store/ProgramLock.h"
 #include "store/RecordFile.h"
 #include "store/Text.h"
 #include "store/WeekFile.h"
@@ -369,7 +371,7 @@ std::vector<std::string> listOldWeekFiles(const fs::path& folder) {
 }
 
 bool holdsCurrentLeagueFiles(const fs::path& folder) {
-    for (const char* name : {"Constant.Tvk", "TeamRec.Tvk", "BowlrRec.Tvk"})
+    for (const char* name : {"Constant.Tvk", "TeamRec.Tvk", "BowlrRec.Tvk", "Lanes.Tvk"})
         if (existsInFolder(folder, name)) return true;
     return !listWeekFiles(folder).empty();
 }
@@ -384,13 +386,28 @@ ConversionReport convertLeague(const fs::path& source, const fs::path& destinati
             {source.string(), "reading", "The source folder does not exist."});
         return report;
     }
-    if (fs::exists(destination, ec) && holdsCurrentLeagueFiles(destination) &&
-        !options.replaceExisting) {
+    const bool existingLeague = fs::exists(destination, ec) && holdsCurrentLeagueFiles(destination);
+    if (existingLeague && !options.replaceExisting) {
         report.destinationRefused = true;
         report.problems.push_back({destination.string(), "destination",
                                    "The folder already holds Tolvane league files; nothing was "
                                    "written."});
         return report;
+    }
+    // Replacing a league is writing into it: not while Tolvane (other than the one that started
+    // this conversion for the league it closed) or tolvane-cli has its program folder.
+    ProgramLock lock;
+    if (existingLeague) {
+        const fs::path programDir = programFolderOf(destination);
+        if (auto holder = lockForWriting(lock, programDir, true)) {
+            report.destinationInUse = true;
+            report.problems.push_back(
+                {destination.string(), "destination",
+                 "The program folder " + programDir.string() + " is in use by " +
+                     describeHolder(*holder) +
+                     "; nothing was written. Close it there and convert again."});
+            return report;
+        }
     }
 
     // Read every listed week first: the renumbering of subs must see every bowler code.
@@ -490,42 +507,32 @@ ConversionReport convertLeague(const fs::path& source, const fs::path& destinati
             report.problems.push_back({"Menu.sav", "reading", "The file could not be read."});
     }
     if (existsInFolder(source, "RtPrintIni.Ini")) {
-        const fs::path from = findInFolder(source, "RtPrintIni.Ini");
-        const fs::path to = findInFolder(destination, "RtPrintIni.Ini");
-        std::error_code same;
-        if (!fs::equivalent(from, to, same)) {
-            if (auto bytes = readWholeFile(from))
-                outputs.emplace_back("RtPrintIni.Ini", std::move(*bytes));
-            else
-                report.problems.push_back(
-                    {"RtPrintIni.Ini", "reading", "The file could not be read."});
-        }
+        // Copied also when the source is the destination: the conversion's files are placed
+        // together, and an unchanged file stays where it is.
+        if (auto bytes = readWholeFile(findInFolder(source, "RtPrintIni.Ini")))
+            outputs.emplace_back("RtPrintIni.Ini", std::move(*bytes));
+        else
+            report.problems.push_back({"RtPrintIni.Ini", "reading", "The file could not be read."});
     }
 
-    fs::create_directories(destination, ec);
-    if (!fs::is_directory(destination, ec)) {
-        report.problems.push_back(
-            {destination.string(), "writing", "The destination folder could not be made."});
+    // A league without a single week does not load: nothing is written, and a league that is
+    // there stays as it is.
+    if (weekOutputs.empty()) return report;
+    const std::size_t firstWeek = outputs.size();
+    outputs.insert(outputs.end(), std::make_move_iterator(weekOutputs.begin()),
+                   std::make_move_iterator(weekOutputs.end()));
+    const Placement placed = placeFiles(destination, outputs, "Before conversion");
+    if (!placed.problem.empty()) {
+        report.problems.push_back({placed.problemFile, "writing", placed.problem});
         return report;
     }
-    auto write = [&](const std::string& name, const std::string& bytes) {
-        std::string reason = writeFileAtomic(findInFolder(destination, name), bytes);
-        if (!reason.empty()) {
-            report.problems.push_back({name, "writing", "The file was not written: " + reason});
-            return false;
-        }
-        report.written.push_back(name);
-        return true;
-    };
-    for (const auto& [name, bytes] : outputs)
-        if (write(name, bytes)) {
-            if (name == "TeamRec.Tvk")
-                report.teamRecordsWritten = static_cast<int>(teamRecords.size());
-            if (name == "BowlrRec.Tvk")
-                report.bowlerRecordsWritten = static_cast<int>(bowlerRecords.size());
-        }
-    for (const auto& [name, bytes] : weekOutputs)
-        if (write(name, bytes)) report.converted.push_back(name);
+    report.setAsideFolder = placed.setAsideFolder;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        report.written.push_back(outputs[i].first);
+        if (i >= firstWeek) report.converted.push_back(outputs[i].first);
+    }
+    report.teamRecordsWritten = static_cast<int>(teamRecords.size());
+    report.bowlerRecordsWritten = static_cast<int>(bowlerRecords.size());
     return report;
 }
 
@@ -536,6 +543,9 @@ std::string conversionSummary(const ConversionReport& report) {
     out += std::to_string(report.converted.size()) + " week files converted, " +
            std::to_string(report.teamRecordsWritten) + " team records and " +
            std::to_string(report.bowlerRecordsWritten) + " bowler and sub records written.\n";
+    if (!report.setAsideFolder.empty())
+        out += "The league files that were in the folder are kept in its subfolder \"" +
+               report.setAsideFolder + "\".\n";
     for (const ConversionProblem& p : report.problems)
         out += p.file + " (" + p.step + "): " + p.message + "\n";
     out += report.allConverted() ? "All files have been converted\n"

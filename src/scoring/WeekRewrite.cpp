@@ -1,23 +1,6 @@
 #include "scoring/WeekRewrite.h"
 
-#include <chrono>
-#include <cstdio>
-
 namespace tolvane {
-
-std::string datedBackupFolderName(std::string_view what, const std::tm& when) {
-    char stamp[80];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d%02d%02d", when.tm_year + 1900,
-                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
-    return std::string(what) + " " + stamp;
-}
-
-std::string datedBackupFolderName(std::string_view what) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return datedBackupFolderName(what, local);
-}
 
 std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
                                            const std::vector<std::string>& files,

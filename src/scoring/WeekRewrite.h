@@ -3,7 +3,6 @@
 // later week, a re-input the week entered again. The files as they were are first copied into a
 // dated folder inside the league folder, so the change can always be undone by hand; then the
 // new files are written, and a write that fails puts back the files already written.
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +12,6 @@
 #include "shell/Prompter.h"
 
 namespace tolvane {
-
-// "Makeup 2026-12-13 070512": what was done and when, a name the folder sorts by.
-std::string datedBackupFolderName(std::string_view what, const std::tm& when);
-// The same for the present moment, local time.
-std::string datedBackupFolderName(std::string_view what);
 
 // Copies `files` of the league folder into the new subfolder `folderName` (a number is added
 // when a folder of that name exists). A failed copy asks `onError`, whose box offers Retry and

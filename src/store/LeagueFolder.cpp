@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -148,6 +150,20 @@ std::string FolderNameOnly(std::string_view path) {
         path.remove_suffix(1);
     std::size_t sep = path.find_last_of("\\/");
     return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+std::string datedBackupFolderName(std::string_view what, const std::tm& when) {
+    char stamp[80];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d%02d%02d", when.tm_year + 1900,
+                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    return std::string(what) + " " + stamp;
+}
+
+std::string datedBackupFolderName(std::string_view what) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return datedBackupFolderName(what, local);
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -3,6 +3,7 @@
 // to case, because leagues come from a case-insensitive file system ("00START.TVL" finds
 // "00Start.Tvl"). Whole-file writes are atomic: a crash leaves the old file or the new one.
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ std::vector<DuplicateWeek> findDuplicateWeeks(const std::vector<std::string>& we
 
 // The part of a folder path after its last separator ("\" or "/"); a trailing one is dropped.
 std::string FolderNameOnly(std::string_view path);
+
+// "Makeup 2026-12-13 070512": what was done and when, the name of a folder that keeps files as
+// they were before a change; such names sort by date.
+std::string datedBackupFolderName(std::string_view what, const std::tm& when);
+// The same for the present moment, local time.
+std::string datedBackupFolderName(std::string_view what);
 
 // True when `name` is a plain file name: no folder separators, not "." or "..".
 bool isPlainFileName(std::string_view name);

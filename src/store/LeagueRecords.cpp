@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-ConstantsRead ReadConstants(const fs::path& leagueFolder) {
+ConstantsRead ReadConstants(const fs::path& leagueFolder, ConstantsRepair repair) {
     ConstantsRead out;
     const fs::path path = findInFolder(leagueFolder, ConstantsFileName);
     std::error_code ec;
@@ -36,8 +36,8 @@ ConstantsRead ReadConstants(const fs::path& leagueFolder) {
     }
     // The repair is written back only to a whole file: reading never creates a file, and a
     // damaged one is left for the user to see before anything writes over it.
-    if (out.constants.repairOnRead() && out.found && !out.damaged) {
-        out.repaired = true;
+    out.repaired = out.constants.repairOnRead();
+    if (out.repaired && out.found && !out.damaged && repair == ConstantsRepair::WriteBack) {
         out.writeError = WriteConstants(leagueFolder, out.constants);
         if (!out.writeError.empty())
             out.message = "The league's settings file " + name +

@@ -27,12 +27,17 @@ struct ConstantsRead {
     // is always shown.
     bool damaged = false;
     std::string message;
-    bool repaired = false;  // a reader's repair changed it (and it was written back)
+    bool repaired = false;  // a reader's repair changed it (written back when asked to)
     std::string writeError; // set when writing the repair back failed; `message` then says so
 };
+// What becomes of the readers' repairs: the program's own load writes them back, so that the file
+// holds what the league works with; commands that only read keep them in memory and leave the
+// league folder as it is (a later save writes them).
+enum class ConstantsRepair { WriteBack, InMemoryOnly };
 // Reads record 1 of the constants file and applies the readers' repairs, writing them back to a
-// whole file (a missing or damaged file is never written by reading).
-ConstantsRead ReadConstants(const fs::path& leagueFolder);
+// whole file when asked (a missing or damaged file is never written by reading).
+ConstantsRead ReadConstants(const fs::path& leagueFolder,
+                            ConstantsRepair repair = ConstantsRepair::WriteBack);
 // Writes the record whole and atomically; an empty string on success, else the reason.
 [[nodiscard]] std::string WriteConstants(const fs::path& leagueFolder,
                                          const LeagueConstants& constants);

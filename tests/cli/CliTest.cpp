@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <unistd.h>
 
 #include "../reports/GoldenFile.h"
 #include "league/WeekCycle.h"
@@ -16,6 +18,7 @@
 #include "shell/Session.h"
 #include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"
+#include "store/ProgramLock.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -42,6 +45,39 @@ CliResult cli(const std::string& arguments) {
 
 std::string quoted(const fs::path& p) {
     return "'" + p.string() + "'";
+}
+
+// The run with what it wrote to standard error after its standard output.
+CliResult cliWithErrors(const std::string& arguments) {
+    std::string command = std::string(TOLVANE_CLI) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Every entry under a folder with its bytes (folders as "/"), to see that nothing changed.
+std::map<std::string, std::string> folderSnapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        entries[fs::relative(e.path(), folder).string()] =
+            e.is_directory() ? "/" : *readWholeFile(e.path());
+    return entries;
+}
+
+// The entries that differ between two snapshots: changed, made or gone.
+std::vector<std::string> changedEntries(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before)
+        if (auto it = after.find(name); it == after.end() || it->second != bytes)
+            changed.push_back(name);
+    for (const auto& [name, bytes] : after)
+        if (!before.count(name)) changed.push_back(name);
+    return changed;
 }
 
 } // namespace
@@ -488,4 +524,70 @@ TEST(Cli, ReportRefusesWhatItCannotMake) {
     EXPECT_EQ(cli("report " + quoted(programDir.path() / "nowhere") + " standings").status, 1);
     const fs::path out = programDir.path() / "missing" / "sheet.txt";
     EXPECT_EQ(cli("report " + quoted(league) + " standings --out " + quoted(out)).status, 1);
+}
+
+// Commands that only read leave every file of the league folder as it was, also when the
+// constants need the repair the program's load writes back; what they show has the repair.
+TEST(Cli, ReadingCommandsWriteNothingIntoTheLeagueFolder) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    LeagueConstants constants;
+    const std::string record = *readWholeFile(league / "Constant.Tvk");
+    constants.assign(
+        std::span(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()));
+    constants.setMarginBonusPins(0);
+    test::mustWrite(WriteConstants(league, constants));
+    const auto before = folderSnapshot(league);
+
+    for (const std::string command :
+         {"check", "show", "dump", "dump --week 00Start.Tvl", "report", "report recap",
+          "report true-recap", "report standings --format rtf", "report standings --format html",
+          "report standings --format pdf"}) {
+        SCOPED_TRACE(command);
+        const std::size_t blank = command.find(' ');
+        std::string arguments = command.substr(0, blank) + " " + quoted(league);
+        if (command == "report") arguments += " standings";
+        if (blank != std::string::npos) arguments += command.substr(blank);
+        CliResult run = cli(arguments);
+        EXPECT_EQ(run.status, 0) << run.out;
+        if (command == "dump") {
+            EXPECT_EQ(nlohmann::json::parse(run.out)["constants"]["MarginBonusPins"], 50);
+        }
+        EXPECT_EQ(changedEntries(before, folderSnapshot(league)), std::vector<std::string>{});
+    }
+}
+
+// Writing commands take the program folder's lock, as Tolvane's window does: while another
+// holds it they refuse, name the holder and change nothing.
+TEST(Cli, WritingCommandsWaitForTheProgramFolderToBeFree) {
+    test::TempFolder programDir;
+    const fs::path league = postingLeague(programDir.path());
+    const fs::path scores = programDir.path() / "week1.csv";
+    writeText(scores, "1,1,150,160,170\n2,1,140,150,160\n3,1,155,165,175\n4,1,160,170,180\n");
+    ProgramLock window;
+    ASSERT_EQ(window.take(programDir.path()), ProgramLock::Result::Taken);
+    const auto before = folderSnapshot(programDir.path());
+
+    const std::string holder = "in use by " +
+                               fs::read_symlink("/proc/self/exe").filename().string() +
+                               ", process " + std::to_string(getpid());
+    CliResult post = cliWithErrors("post " + quoted(league) + " --scores " + quoted(scores));
+    EXPECT_EQ(post.status, 1);
+    EXPECT_NE(post.out.find(holder), std::string::npos) << post.out;
+    EXPECT_NE(post.out.find("nothing was posted"), std::string::npos) << post.out;
+    CliResult practice = cliWithErrors("practice " + quoted(programDir.path()) + " Other");
+    EXPECT_EQ(practice.status, 1);
+    EXPECT_NE(practice.out.find(holder), std::string::npos) << practice.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(programDir.path())),
+              std::vector<std::string>{});
+
+    // Reading needs no lock.
+    EXPECT_EQ(cli("show " + quoted(league)).status, 0);
+
+    window.release();
+    CliResult posted = cli("post " + quoted(league) + " --scores " + quoted(scores));
+    EXPECT_EQ(posted.status, 0);
+    EXPECT_EQ(posted.out, "01Sep04.Tvl\n");
+    EXPECT_FALSE(fs::exists(programDir.path() / ".Tolvane.lock"));
 }

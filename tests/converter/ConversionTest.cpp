@@ -369,8 +369,10 @@ TEST(Conversion, SubCodesOutsideTheCapacityRefuseTheWeek) {
 
 TEST(Conversion, DestinationWithLeagueFilesNeedsConsent) {
     const OldLeague league = oneTeamLeague(2, {1, 2}, {});
-    const fs::path from = freshFolder("consent_from"), to = freshFolder("consent_to");
+    // The league in a program folder of its own: replacing it takes that folder's lock.
+    const fs::path from = freshFolder("consent_from"), to = freshFolder("consent_to") / "League";
     league.write(from);
+    fs::create_directories(to);
     test::writeFile(to / "CONSTANT.TVK", "mine");
     EXPECT_TRUE(holdsCurrentLeagueFiles(to));
 
@@ -383,8 +385,12 @@ TEST(Conversion, DestinationWithLeagueFilesNeedsConsent) {
     replace.replaceExisting = true;
     ConversionReport done = convertLeague(from, to, listOldWeekFiles(from), replace);
     EXPECT_TRUE(done.allConverted()) << problemsText(done);
-    EXPECT_EQ(readWholeFile(to / "CONSTANT.TVK")->size(), 2048u); // replaced under its own name
-    EXPECT_FALSE(fs::exists(to / "Constant.Tvk") &&
+    // The old file is kept in the dated folder; the new one has the usual name, and only one
+    // constants file is left in the league.
+    ASSERT_NE(done.setAsideFolder, "");
+    EXPECT_EQ(readWholeFile(to / done.setAsideFolder / "CONSTANT.TVK"), "mine");
+    EXPECT_EQ(readWholeFile(to / "Constant.Tvk")->size(), 2048u);
+    EXPECT_FALSE(fs::exists(to / "CONSTANT.TVK") &&
                  !fs::equivalent(to / "Constant.Tvk", to / "CONSTANT.TVK"));
 }
 

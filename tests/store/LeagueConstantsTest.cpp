@@ -105,6 +105,21 @@ TEST(LeagueConstants, ReadRepairsTheMarginAndWritesItBack) {
     EXPECT_EQ(again.message, "");
 }
 
+TEST(LeagueConstants, AReadThatKeepsTheRepairInMemoryLeavesTheFileAsItIs) {
+    test::TempFolder folder;
+    LeagueConstants c;
+    InitConstants(c);
+    c.setMarginBonusPins(0);
+    ASSERT_EQ(WriteConstants(folder.path(), c), "");
+    const auto before = readWholeFile(folder.path() / "Constant.Tvk");
+
+    ConstantsRead read = ReadConstants(folder.path(), ConstantsRepair::InMemoryOnly);
+    EXPECT_TRUE(read.repaired);
+    EXPECT_EQ(read.constants.MarginBonusPins(), 50);
+    EXPECT_EQ(read.message, "");
+    EXPECT_EQ(readWholeFile(folder.path() / "Constant.Tvk"), before);
+}
+
 TEST(LeagueConstants, ARepairThatCannotBeWrittenBackIsToldAndTheFileKept) {
     test::TempFolder folder;
     LeagueConstants c;

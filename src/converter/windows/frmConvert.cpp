@@ -194,7 +194,8 @@ void frmConvert::beginConversion() {
         QMessageBox box(QMessageBox::Question, windowTitle(),
                         "The folder " + QDir::toNativeSeparators(m_options.destination) +
                             " already holds Tolvane league files.\n"
-                            "Replace them with the converted files?",
+                            "Replace them with the converted files? The files there now are "
+                            "moved into a dated folder inside it.",
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes) return;

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProcess>
@@ -460,11 +459,10 @@ bool frmTolvane::Main() {
     session.DataChanged = false;
     placeWindow();
 
-    // One running Tolvane per program folder: two would overwrite each other's week files.
-    m_lock =
-        std::make_unique<QLockFile>(fromFileName((session.ProgramDir / ".Tolvane.lock").string()));
-    m_lock->setStaleLockTime(0); // stale only when its process is gone, never by age
-    if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
+    // One writer per program folder: another Tolvane, or tolvane-cli posting a week, would write
+    // over the week files this one saves. A folder that cannot hold a lock file is run unlocked.
+    m_lock = std::make_unique<ProgramLock>();
+    if (m_lock->take(session.ProgramDir) == ProgramLock::Result::Held) {
         m_lock.reset();
         QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         m_shell.prompter.message(alreadyRunningMessage(fromQString(program)), "",
@@ -695,11 +693,19 @@ void frmTolvane::startConverter() {
         m_shell.prompter.message("Choose or create the league to convert the files into first.");
         return;
     }
+    // The program folder's lock is handed to this Upvane: it may write into the league this
+    // window has closed, while tolvane-cli and other programs are still kept out.
+    QProcess converter;
+    converter.setProgram(converterProgram());
+    converter.setArguments({"--to", fromFileName(m_shell.league.folder.string())});
+    converter.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (m_lock && m_lock->held())
+        environment.insert(LockHandoverVariable,
+                           QString::number(QCoreApplication::applicationPid()));
+    converter.setProcessEnvironment(environment);
     qint64 pid = 0;
-    if (!QProcess::startDetached(converterProgram(),
-                                 {"--to", fromFileName(m_shell.league.folder.string())},
-                                 QCoreApplication::applicationDirPath(), &pid) ||
-        pid <= 0) {
+    if (!converter.startDetached(&pid) || pid <= 0) {
         m_shell.prompter.message("The converter program " + fromQString(converterProgram()) +
                                      " could not be started.",
                                  "", Icon::Stop);

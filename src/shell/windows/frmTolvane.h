@@ -22,11 +22,11 @@
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
 #include "shell/WeekFileNames.h"
+#include "store/ProgramLock.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QLockFile;
 class QMdiArea;
 class QMenu;
 
@@ -126,7 +126,7 @@ private:
     QLabel* m_progressLabel = nullptr;
     int m_progress = 0;
 
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<ProgramLock> m_lock; // this window's program folder, while it runs
     fs::path m_tempFolder;
     bool m_ending = false;
     qint64 m_converterPid = 0; // Upvane while it runs (started detached, watched by a timer)

@@ -9,11 +9,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "league/windows/frmLoadData.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/frmTolvane.h"
+#include "store/ProgramLock.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
@@ -23,8 +26,9 @@ using namespace tolvane::test;
 
 namespace {
 
-std::vector<std::string> commandLineOf(qint64 pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+// The NUL-separated items of /proc/PID/cmdline or /proc/PID/environ.
+std::vector<std::string> procItems(qint64 pid, const char* what) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + what, std::ios::binary);
     std::vector<std::string> args;
     std::string arg;
     while (std::getline(in, arg, '\0'))
@@ -65,11 +69,19 @@ private slots:
         const qint64 pid = window.converterPid();
         QVERIFY(pid > 0);
         EndOnFailure guard{pid};
-        QTRY_VERIFY(commandLineOf(pid).size() >= 3);
-        const std::vector<std::string> args = commandLineOf(pid);
+        QTRY_VERIFY(procItems(pid, "cmdline").size() >= 3);
+        const std::vector<std::string> args = procItems(pid, "cmdline");
         QCOMPARE(QString::fromStdString(fs::path(args[0]).filename().string()), QString("upvane"));
         QCOMPARE(args[1], std::string("--to"));
         QVERIFY(fs::equivalent(args[2], folder));
+        // The program folder's lock is handed to it, and to it alone.
+        const std::vector<std::string> environment = procItems(pid, "environ");
+        const std::string handover =
+            std::string(LockHandoverVariable) + "=" + std::to_string(::getpid());
+        QVERIFY(std::find(environment.begin(), environment.end(), handover) != environment.end());
+        QVERIFY(!std::getenv(LockHandoverVariable));
+        ProgramLock cli;
+        QCOMPARE(cli.take(programDir.path()), ProgramLock::Result::Held);
         // The league is closed while Upvane may replace its files.
         QCOMPARE(child<QLineEdit>(window, "Text1")->text(), QString());
         QVERIFY(!window.menuItem("mnuFiles_2")->isEnabled());

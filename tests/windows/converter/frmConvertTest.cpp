@@ -93,10 +93,13 @@ private slots:
     }
 
     void aDestinationWithALeagueIsReplacedOnlyWhenConfirmed() {
-        TempFolder old, dest;
+        // The league in a program folder of its own, whose lock the replacing takes.
+        TempFolder old, programDir;
+        const fs::path dest = programDir.path() / "League";
+        fs::create_directories(dest);
         upvane::test::sampleLeague().write(old.path());
-        upvane::test::writeFile(dest.path() / "Constant.Tvk", "kept");
-        frmConvert window({qpath(dest.path()), qpath(old.path()), {}, "7.1.1"});
+        upvane::test::writeFile(dest / "Constant.Tvk", "kept");
+        frmConvert window({qpath(dest), qpath(old.path()), {}, "7.1.1"});
         QString question;
         {
             WindowScript script;
@@ -105,8 +108,9 @@ private slots:
             QVERIFY(script.done());
         }
         QVERIFY(question.contains("already holds Tolvane league files"));
-        QCOMPARE(*readWholeFile(dest.path() / "Constant.Tvk"), std::string("kept"));
-        QVERIFY(!fs::exists(dest.path() / "01Sep03.Tvl"));
+        QVERIFY(question.contains("moved into a dated folder inside it"));
+        QCOMPARE(*readWholeFile(dest / "Constant.Tvk"), std::string("kept"));
+        QVERIFY(!fs::exists(dest / "01Sep03.Tvl"));
         QVERIFY(!window.converted());
         QCOMPARE(child<QListWidget>(window, "List1")->count(), 0);
 
@@ -115,8 +119,14 @@ private slots:
             .then<QMessageBox>(press(QMessageBox::Ok, nullptr));
         child<QPushButton>(window, "Command3")->click();
         QVERIFY(script.done());
-        QCOMPARE(readWholeFile(dest.path() / "Constant.Tvk")->size(), std::size_t(2048));
+        QCOMPARE(readWholeFile(dest / "Constant.Tvk")->size(), std::size_t(2048));
         QVERIFY(window.converted());
+        // The file that was there is kept in the dated folder.
+        std::vector<fs::path> folders;
+        for (const auto& e : fs::directory_iterator(dest))
+            if (e.is_directory()) folders.push_back(e.path());
+        QCOMPARE(folders.size(), std::size_t(1));
+        QCOMPARE(*readWholeFile(folders[0] / "Constant.Tvk"), std::string("kept"));
     }
 
     void helpShowsItsText() {
