@@ -92,8 +92,9 @@ bool removeUnstartedLeagueFolder(const fs::path& programDir, const fs::path& lea
     if (leagueFolder.empty()) return false;
     const fs::path folder = fs::weakly_canonical(leagueFolder, ec);
     const fs::path program = fs::weakly_canonical(programDir, ec);
-    // Only a folder directly inside the program folder is a league folder.
-    if (ec || folder.parent_path() != program) return false;
+    // Only a folder directly inside the program folder is a league folder, and one that holds
+    // a week is a league that was started.
+    if (ec || folder.parent_path() != program || !listWeekFiles(folder).empty()) return false;
     deleteNewLeagueFiles(programDir, folder);
     for (std::string_view name :
          {ReportTextFileName, ReportRtfFileName, std::string_view(PrintSettingsFileName)})

@@ -69,7 +69,8 @@ std::optional<std::string> suspendedStartupFolder(const fs::path& programDir,
 // Takes back the folder Create League made for a league whose start-up was cancelled before
 // anything was saved: the files a new league's creation and its configuration window write
 // (newLeagueFileNames and the report files), then the folder itself when nothing else is in it.
-// A folder that is not directly inside `programDir` is left alone. True when the folder is gone.
+// A folder that is not directly inside `programDir`, or that holds a week file, is left alone.
+// True when the folder is gone.
 bool removeUnstartedLeagueFolder(const fs::path& programDir, const fs::path& leagueFolder);
 
 // The entries of one bowler row of a team page.

@@ -257,6 +257,13 @@ TEST(NewLeague, AnUnstartedLeaguesFolderIsTakenBack) {
     EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), kept));
     EXPECT_EQ(filesIn(kept), (std::vector<std::string>{"Notes.txt"}));
 
+    // A folder holding a week is a league that was started.
+    const fs::path started = MakeLeagueFolder(program.path(), "Thursday").folder;
+    test::mustWrite(writeFileAtomic(started / "Constant.Tvk", "x"));
+    test::mustWrite(writeFileAtomic(started / StartWeekFile, "x"));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), started));
+    EXPECT_EQ(filesIn(started), (std::vector<std::string>{"00Start.Tvl", "Constant.Tvk"}));
+
     // Only a folder directly inside the program folder is one of its leagues.
     test::mustWrite(writeFileAtomic(elsewhere.path() / "Constant.Tvk", "x"));
     EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), elsewhere.path()));
