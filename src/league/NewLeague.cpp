@@ -2,6 +2,7 @@
 
 #include "league/PracticeLeague.h"
 #include "league/WeekCycle.h"
+#include "reports/ReportOutput.h"
 #include "scoring/Handicap.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
@@ -72,6 +73,43 @@ int deleteNewLeagueFiles(const fs::path& programDir, const fs::path& leagueFolde
     for (const std::string& name : newLeagueFileNames())
         if (existsInFolder(folder, name) && fs::remove(findInFolder(folder, name), ec)) ++removed;
     return removed;
+}
+
+std::optional<std::string> suspendedStartupFolder(const fs::path& programDir,
+                                                  const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it(programDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string folder = it->path().filename().string();
+        if (!equalsIgnoreCase(folder, name) || !it->is_directory(ec)) continue;
+        if (existsInFolder(it->path(), SuspendedStartFile) && listWeekFiles(it->path()).empty())
+            return folder;
+    }
+    return std::nullopt;
+}
+
+bool removeUnstartedLeagueFolder(const fs::path& programDir, const fs::path& leagueFolder) {
+    std::error_code ec;
+    if (leagueFolder.empty()) return false;
+    const fs::path folder = fs::weakly_canonical(leagueFolder, ec);
+    const fs::path program = fs::weakly_canonical(programDir, ec);
+    // Only a folder directly inside the program folder is a league folder, and one that holds
+    // a week is a league that was started.
+    if (ec || folder.parent_path() != program || !listWeekFiles(folder).empty()) return false;
+    deleteNewLeagueFiles(programDir, folder);
+    for (std::string_view name :
+         {ReportTextFileName, ReportRtfFileName, std::string_view(PrintSettingsFileName)})
+        if (existsInFolder(folder, name)) fs::remove(findInFolder(folder, name), ec);
+    // Removes the folder only when it is empty: anything else in it stays, and so does it.
+    fs::remove(folder, ec);
+    return !fs::exists(folder, ec);
+}
+
+bool goOnWithoutTeamName(int team, const TeamPage& page, Prompter& prompter) {
+    if (!TrimName(page.name).empty()) return true;
+    return prompter.askYesNo("Team Name",
+                             "Team " + std::to_string(team) +
+                                 " has no name.\nGo on and leave it without a name?",
+                             Answer::No) == Answer::Yes;
 }
 
 void ApplyStartupEntries(const LeagueConstants& c, AverageEntryMode mode, int team, int position,

@@ -5,6 +5,7 @@
 // NewLeagueStartup, and everything can be driven from a test.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,19 @@ std::vector<std::string> newLeagueFileNames();
 // (the program folder itself, or a folder outside it) is left alone. Returns how many went.
 int deleteNewLeagueFiles(const fs::path& programDir, const fs::path& leagueFolder);
 
+// The folder of `programDir` named `name` (in any letter case) when it holds a start-up that was
+// suspended before its first week was saved ("00Start.$$$" and no week file): its name as it is on
+// disk. Create League offers to resume it rather than calling the name taken.
+std::optional<std::string> suspendedStartupFolder(const fs::path& programDir,
+                                                  const std::string& name);
+
+// Takes back the folder Create League made for a league whose start-up was cancelled before
+// anything was saved: the files a new league's creation and its configuration window write
+// (newLeagueFileNames and the report files), then the folder itself when nothing else is in it.
+// A folder that is not directly inside `programDir`, or that holds a week file, is left alone.
+// True when the folder is gone.
+bool removeUnstartedLeagueFolder(const fs::path& programDir, const fs::path& leagueFolder);
+
 // The entries of one bowler row of a team page.
 struct BowlerEntry {
     std::string first, middle, last, suffix, nickname;
@@ -71,6 +85,10 @@ struct TeamPage {
     std::vector<BowlerEntry> rows; // BowlersPerTeam of them
     bool operator==(const TeamPage&) const = default;
 };
+// A team page left without a team name is asked about before the start-up goes on: true when the
+// page has a name or the secretary goes on without one (the question defaults to No).
+bool goOnWithoutTeamName(int team, const TeamPage& page, Prompter& prompter);
+
 // The page of team place `team` as the records hold it: the name of team record `teamRecNo` and
 // the person of each roster position (a sex code below 2 shown as 1).
 TeamPage teamPageFromRecords(const League& league, int team, int teamRecNo);

@@ -108,4 +108,53 @@ std::string saveAsName(std::string_view path, SaveAsType type) {
     return name;
 }
 
+namespace {
+
+// The part of a file name made from outside text: every character a file name cannot hold
+// becomes '-', and the ends lose their blanks and dots (a leading dot hides a file, a trailing
+// one is dropped by Windows).
+std::string fileNamePart(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool unsafe = byte < 32 || byte == 127 ||
+                            std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos;
+        out += unsafe ? '-' : ch;
+    }
+    const auto first = out.find_first_not_of(" .");
+    if (first == std::string::npos) return {};
+    return out.substr(first, out.find_last_not_of(" .") - first + 1);
+}
+
+std::string reportWord(std::string_view title) {
+    switch (reportKindForTitle(title)) {
+    case 1:
+        return "standings";
+    case 2:
+        return "true recap";
+    case 3:
+        return "recap";
+    case 4:
+        return "alternate standings";
+    default:
+        break;
+    }
+    std::string word = TrimName(title);
+    for (char& ch : word)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return word;
+}
+
+} // namespace
+
+std::string reportPdfName(std::string_view leagueName, std::string_view reportTitle, int weekNo) {
+    std::string name = fileNamePart(leagueName);
+    std::string report = fileNamePart(reportWord(reportTitle));
+    if (report.empty()) report = "report";
+    if (!name.empty()) name += " - ";
+    name += report;
+    if (weekNo > 0) name += " - week " + std::to_string(weekNo);
+    return name + ".pdf";
+}
+
 } // namespace tolvane

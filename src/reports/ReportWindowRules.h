@@ -57,4 +57,14 @@ SaveRule saveRuleForName(std::string_view path);
 enum class SaveAsType { Rtf, Txt, Htm };
 std::string saveAsName(std::string_view path, SaveAsType type);
 
+// The file name Save as PDF proposes, saying what and when: "<league> - <report> - week <n>.pdf"
+// ("Thursday Night Mixed - standings - week 7.pdf"). The report is named from its title: the
+// standing sheet "standings", the recaps "recap" and "true recap", the alternate sheet "alternate
+// standings", any other by its title in small letters ("report" without one). A blank league name
+// and week 0 are left out. Characters a file name cannot hold anywhere (path separators, control
+// characters and those Windows reserves) become '-', and blanks and dots are trimmed from the
+// ends, so the name always names one file in the chosen folder. Windows-1252 bytes, as the
+// league's name.
+std::string reportPdfName(std::string_view leagueName, std::string_view reportTitle, int weekNo);
+
 } // namespace tolvane

@@ -152,8 +152,18 @@ std::optional<RosterPlace> findPlace(const League& league, int recNo) {
     return std::nullopt;
 }
 
+std::string newPersonProblem(const PersonEntry& entry, bool blankAllowed) {
+    const bool first = !TrimName(entry.first).empty(), last = !TrimName(entry.last).empty();
+    if (blankAllowed && !first && !last && TrimName(entry.middle).empty() &&
+        TrimName(entry.suffix).empty() && TrimName(entry.nickname).empty())
+        return {};
+    if (!first && !blankAllowed) return "You must enter a first name.";
+    if (!last) return "You must enter a last name.";
+    return {};
+}
+
 RosterResult AddNewSub(League& league, const PersonEntry& entry, AverageEntryMode mode) {
-    if (TrimName(entry.first).empty()) return refused("You must enter a first name.");
+    if (std::string why = newPersonProblem(entry, false); !why.empty()) return refused(why);
     if (std::string why = addSubRefusal(league); !why.empty()) return refused(why);
     League trial = league;
     std::optional<int> recNo = trial.newBowlerRecNo();

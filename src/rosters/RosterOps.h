@@ -47,6 +47,11 @@ struct PersonEntry {
     int sexCode = 0; // 1..4 from the sex boxes; 0 when the league shows none
 };
 
+// Why what was typed for a new person cannot be taken; empty when it can. A person needs a first
+// and a last name; a new roster position may be left blank (`blankAllowed`: nobody there yet), but
+// a person typed into it needs a last name.
+std::string newPersonProblem(const PersonEntry& entry, bool blankAllowed);
+
 // Why an operation cannot start, checked before any window opens; empty when it can.
 std::string addSubRefusal(const League& league);       // the sub list is full
 std::string growRosterRefusal(const League& league);   // the rosters have 15 positions

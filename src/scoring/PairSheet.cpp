@@ -191,7 +191,13 @@ void PairSheet::setSideFixed(int s, bool fixed) {
     if (!m_sides[s].enabled && m_sides[1 - s].enabled) focusGrid(1 - s);
 }
 
+void PairSheet::refuse(std::string why) {
+    m_prompter.beep();
+    m_refusal = std::move(why);
+}
+
 void PairSheet::moveTo(int s, int row, int col) {
+    m_refusal.clear();
     m_curSide = std::clamp(s, 0, 1);
     m_curRow = std::clamp(row, 1, SumsRow - 1);
     m_curCol = std::clamp(col, 1, SeriesCol - 1);
@@ -207,6 +213,7 @@ void PairSheet::press(int s, int row, int col) {
 }
 
 void PairSheet::focusGrid(int s) {
+    m_refusal.clear();
     m_curSide = s;
     m_curRow = 1;
     m_curCol = FirstGameCol;
@@ -231,6 +238,7 @@ void PairSheet::toggleMarker(const char* mark, const char* other) {
 
 PairSheet::Action PairSheet::key(char ch) {
     if (m_preview || m_onButtons) return Action::None;
+    m_refusal.clear();
     Side& sd = m_sides[m_curSide];
     std::string& text = sd.cells[m_curRow][m_curCol];
     const bool bowlerRow = m_curRow >= 1 && m_curRow <= 9;
@@ -312,7 +320,10 @@ PairSheet::Action PairSheet::key(char ch) {
     const bool wasFresh = m_fresh;
     if (wasFresh) text.clear();
     // A minus sign only leads a number.
-    if (ch == '-' && !text.empty()) return Action::None;
+    if (ch == '-' && !text.empty()) {
+        refuse("A minus sign (a blind or vacancy score) can only begin a score.");
+        return Action::None;
+    }
     text.push_back(ch);
     m_fresh = false;
     m_typed = true;
@@ -328,6 +339,7 @@ PairSheet::Action PairSheet::key(char ch) {
 
 PairSheet::Action PairSheet::commit() {
     if (m_onButtons || m_preview) return Action::None;
+    m_refusal.clear();
     const int s = m_curSide, row = m_curRow, col = m_curCol;
     const bool typed = m_typed;
     m_typed = false;
@@ -339,7 +351,7 @@ PairSheet::Action PairSheet::commit() {
     // typed by hand is not one bowler's game and is not held to it.
     if (row >= 1 && row <= 9 && col >= FirstGameCol && col < SeriesCol) {
         if (std::fabs(num(text)) > m_maxGame) {
-            m_prompter.beep();
+            refuse(text + " is more than the highest game of " + numberDigits(m_maxGame) + ".");
             text = "0";
             m_fresh = true;
             return Action::None;
@@ -802,7 +814,7 @@ static float* winOverride(League& league, int team) {
 std::string overrideWinsCaption(const League& league, int topTeam) {
     const bool on = topTeam >= 1 && topTeam < static_cast<int>(league.Teams.size()) &&
                     league.Teams[topTeam][TeamLine::WinOverride] == -1;
-    return on ? "Override Wins &On" : "Override Wins &Off";
+    return on ? OverrideWinsOnCaption : OverrideWinsOffCaption;
 }
 
 std::string toggleOverrideWins(League& league, int topTeam, int bottomTeam, Prompter& prompter) {
@@ -814,12 +826,12 @@ std::string toggleOverrideWins(League& league, int topTeam, int bottomTeam, Prom
                          "losses.");
         *top = -1;
         if (bottom) *bottom = -1;
-        return "Override &On";
+        return OverrideOnCaption;
     }
     if (*top == -1) {
         *top = 0;
         if (bottom) *bottom = 0;
-        return "Override Wins &Off";
+        return OverrideWinsOffCaption;
     }
     return overrideWinsCaption(league, topTeam);
 }

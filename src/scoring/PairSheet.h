@@ -111,6 +111,9 @@ public:
     Action key(char ch);
     // Commits the current cell as Enter does.
     Action commit();
+    // Why the last key or commit was refused (with a beep), for the window to show; empty once
+    // a key is taken or the cursor moves.
+    const std::string& refusal() const { return m_refusal; }
 
     // Recalculating: one side's totals (nothing while the team rows are locked), and the whole
     // pair with team handicaps, totals and won marks ("&Recalculate" unlocks first).
@@ -143,6 +146,7 @@ public:
 
 private:
     void commitCell(bool& refused);
+    void refuse(std::string why);
     bool lastGameCol(int col) const { return col == m_games + 2; }
     void setValue(int s, int row, int col, float v);
     void teamScratch(int s);
@@ -174,6 +178,7 @@ private:
     bool m_typed = false; // the current cell was typed into since the cursor came to it
     bool m_onButtons = false;
     bool m_preview = false;
+    std::string m_refusal;
     std::array<Side, 2> m_saved{};
     float m_topPoints = 0, m_bottomPoints = 0;
     std::minstd_rand m_random{std::random_device{}()};
@@ -181,6 +186,11 @@ private:
 
 // The question before the last pair is accepted when a team has no scores: true to go on.
 bool confirmBlankTeams(const PairSheet& sheet, Prompter& prompter);
+
+// The captions of "Override Wins". Their accelerator is V: O belongs to "&OK" beside it.
+inline constexpr const char* OverrideWinsOffCaption = "O&verride Wins Off";
+inline constexpr const char* OverrideWinsOnCaption = "O&verride Wins On";
+inline constexpr const char* OverrideOnCaption = "O&verride On";
 
 // "Override Wins": toggles WinOverride of both teams; returns the button's new caption.
 std::string toggleOverrideWins(League& league, int topTeam, int bottomTeam, Prompter& prompter);

@@ -5,15 +5,18 @@
 namespace tolvane {
 
 std::span<const ConfigTabDef> configTabs() {
+    // Each tab's accelerator is its own, and none is a button's or a menu's of the window:
+    // "&OK" and "&Cancel" keep O and C, so Officers takes I and the custom tabs their numbers;
+    // Scoring keeps S and Schedule takes D.
     static constexpr ConfigTabDef tabs[ConfigTabCount] = {
-        {"&Officers", "[ League and Officers ]"},
+        {"Off&icers", "[ League and Officers ]"},
         {"&Teams", "[ Teams ]"},
         {"&Scoring", "[ Scoring System ]"},
         {"&Points", ""},
         {"&Blinds", ""},
-        {"&Custom 1", ""},
-        {"&Custom 2", ""},
-        {"&Schedule", "[ Dates and Schedule ]"},
+        {"Custom &1", ""},
+        {"Custom &2", ""},
+        {"Sche&dule", "[ Dates and Schedule ]"},
     };
     return tabs;
 }

@@ -24,7 +24,7 @@ enum ConfigTab : int {
 inline constexpr int ConfigTabCount = 8;
 
 struct ConfigTabDef {
-    std::string_view caption; // "&Officers"
+    std::string_view caption; // "Off&icers"
     std::string_view frame;   // caption of the tab's frame; empty when the tab has none
 };
 std::span<const ConfigTabDef> configTabs();

@@ -1,6 +1,6 @@
 #pragma once
 // Opening documents with the program the desktop associates with them, the user guide, the
-// terminal of "Shell to &Dos" and the temporary report copies. The desktop calls themselves are
+// terminal of "S&hell to Dos" and the temporary report copies. The desktop calls themselves are
 // made by the windows; the decisions and the texts are here.
 
 #include <span>
@@ -32,7 +32,7 @@ std::string userGuideMissingMessage(const fs::path& folder);
 // Opening the guide failed with `code`.
 std::string userGuideFailedMessage(int code);
 
-// Terminal programs "Shell to &Dos" tries, in order.
+// Terminal programs "S&hell to Dos" tries, in order.
 std::span<const char* const> terminalPrograms();
 inline constexpr const char* NoTerminalMessage =
     "No terminal program was found (tried x-terminal-emulator and the usual terminals).";

@@ -9,8 +9,12 @@ namespace tolvane {
 
 namespace {
 
+void closeNewLeague(Shell& s);
+
 // After Create League: the folder made becomes the open one. The practice league is loaded and
-// explained; a new empty folder is filled as New League Options says.
+// explained; a suspended start-up is resumed; a new empty folder is filled as New League Options
+// says. Cancelled before anything of the new league was stored, the folder made for it goes
+// again, so that its name is free for the next try.
 void afterCreateLeague(Shell& s, const CreateLeagueResult& result) {
     if (!result.folder.empty()) s.enterLeagueFolder(result.folder);
     if (result.practice) {
@@ -18,11 +22,22 @@ void afterCreateLeague(Shell& s, const CreateLeagueResult& result) {
             s.prompter.message(practiceLeagueMessage());
         return;
     }
+    if (result.resume) {
+        if (s.openWeek(ResumeConfigFile, "")) RunNewLeagueStartup(s);
+        return;
+    }
     if (!result.newEmptyFolder) return;
     s.session.NewLeague = true;
     s.league.constants.setLeagueName("");
     s.session.LeagueFile.clear();
-    if (auto option = s.windows.newLeagueOptions()) ApplyNewLeagueOption(s, *option);
+    std::optional<NewLeagueOption> option = s.windows.newLeagueOptions();
+    if (!option || !ApplyNewLeagueOption(s, *option)) {
+        s.session.NewLeague = false;
+        closeNewLeague(s);
+        if (!result.folder.empty())
+            removeUnstartedLeagueFolder(s.session.ProgramDir, s.session.ProgramDir / result.folder);
+        return;
+    }
     if (s.session.NewLeague) {
         s.prompter.message("Click load to load in the last week");
         LoadDataCommand(s);
@@ -179,11 +194,12 @@ void CreateLeagueCommand(Shell& s) {
     afterCreateLeague(s, *result);
 }
 
-void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
+bool ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
     switch (option) {
     case NewLeagueOption::StartNewLeague:
         s.session.NewLeague = false;
-        if (s.windows.configureNewLeague()) RunNewLeagueStartup(s);
+        if (!s.windows.configureNewLeague()) return false;
+        RunNewLeagueStartup(s);
         break;
     case NewLeagueOption::RestoreBackup:
         s.windows.restoreBackup();
@@ -192,6 +208,7 @@ void ApplyNewLeagueOption(Shell& s, NewLeagueOption option) {
         s.windows.startConverter();
         break;
     }
+    return true;
 }
 
 std::string practiceLeagueMessage() {

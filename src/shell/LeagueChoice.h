@@ -22,8 +22,9 @@ void ChooseLeague(Shell& shell);
 // File item 7 "Create a & New League...".
 void CreateLeagueCommand(Shell& shell);
 
-// Carries out a choice of New League Options.
-void ApplyNewLeagueOption(Shell& shell, NewLeagueOption option);
+// Carries out a choice of New League Options. False when a new league's configuration was
+// cancelled (nothing of it was stored).
+bool ApplyNewLeagueOption(Shell& shell, NewLeagueOption option);
 
 // A new league's start-up after its configuration (or on resuming "00Start.$$$", loaded): the
 // records, the Average information window and the Teams and Bowlers window, then "00Start.Tvl"

@@ -44,7 +44,7 @@ std::string menuItemName(std::string_view itemArray, int index);
 struct MenuConditions {
     bool treasurerOnly = false;      // the constants' treasurer-only setting
     bool bowlerFileExists = false;   // "BowlrRec.Tvk" is in the league folder
-    bool deleteLeagueEnabled = true; // "&Delete a League..." may be offered
+    bool deleteLeagueEnabled = true; // "Del&ete a League..." may be offered
 };
 
 struct MenuEntryState {

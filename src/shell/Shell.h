@@ -24,6 +24,7 @@ struct CreateLeagueResult {
     bool finished = false;       // the window ended with its "finished" code
     std::string folder;          // the folder made, by its name under the program folder
     bool practice = false;       // the folder holds the practice league, copied from templates
+    bool resume = false;         // the folder holds a suspended start-up, to be resumed
 };
 
 // How the averages typed with a new league's teams are used (the Average information window).
@@ -105,7 +106,7 @@ public:
     MenuState menus;
     // From start-up until the first File command finishes: no "only one league" notice.
     bool startingUp = true;
-    // "&Delete a League..." may be offered; set again on every change of league.
+    // "Del&ete a League..." may be offered; set again on every change of league.
     bool deleteLeagueEnabled = true;
 
     MenuConditions conditions() const;

@@ -240,6 +240,92 @@ TEST(NewLeague, CleanUpInTheProgramFolderLeavesTheTemplates) {
     EXPECT_EQ(filesIn(program.path()), before);
 }
 
+// A start-up cancelled before anything was saved takes back the folder it made: its own files
+// and then the folder, never a file it did not write, nor a folder outside the program folder.
+TEST(NewLeague, AnUnstartedLeaguesFolderIsTakenBack) {
+    test::TempFolder program, elsewhere;
+    const fs::path folder = MakeLeagueFolder(program.path(), "Tuesday").folder;
+    for (const char* name : {"Lanes.Tvk", "Screen.Txt", "RtPrintIni.Ini"})
+        test::mustWrite(writeFileAtomic(folder / name, "x"));
+    EXPECT_TRUE(removeUnstartedLeagueFolder(program.path(), folder));
+    EXPECT_FALSE(fs::exists(folder));
+
+    // A file the league did not write keeps the folder, and itself.
+    const fs::path kept = MakeLeagueFolder(program.path(), "Wednesday").folder;
+    test::mustWrite(writeFileAtomic(kept / "Constant.Tvk", "x"));
+    test::mustWrite(writeFileAtomic(kept / "Notes.txt", "mine"));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), kept));
+    EXPECT_EQ(filesIn(kept), (std::vector<std::string>{"Notes.txt"}));
+
+    // A folder holding a week is a league that was started.
+    const fs::path started = MakeLeagueFolder(program.path(), "Thursday").folder;
+    test::mustWrite(writeFileAtomic(started / "Constant.Tvk", "x"));
+    test::mustWrite(writeFileAtomic(started / StartWeekFile, "x"));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), started));
+    EXPECT_EQ(filesIn(started), (std::vector<std::string>{"00Start.Tvl", "Constant.Tvk"}));
+
+    // Only a folder directly inside the program folder is one of its leagues.
+    test::mustWrite(writeFileAtomic(elsewhere.path() / "Constant.Tvk", "x"));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), elsewhere.path()));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), program.path()));
+    EXPECT_FALSE(removeUnstartedLeagueFolder(program.path(), {}));
+    EXPECT_EQ(filesIn(elsewhere.path()), (std::vector<std::string>{"Constant.Tvk"}));
+    EXPECT_TRUE(fs::exists(program.path()));
+}
+
+TEST(NewLeague, ASuspendedStartUpIsFoundByItsName) {
+    test::TempFolder program;
+    const fs::path suspended = MakeLeagueFolder(program.path(), "Tuesday Mixed").folder;
+    test::mustWrite(writeFileAtomic(suspended / SuspendedStartFile, "x"));
+    const fs::path saved = MakeLeagueFolder(program.path(), "Saved").folder;
+    test::mustWrite(writeFileAtomic(saved / SuspendedStartFile, "x"));
+    test::mustWrite(writeFileAtomic(saved / StartWeekFile, "x"));
+    MakeLeagueFolder(program.path(), "Empty");
+    test::mustWrite(writeFileAtomic(program.path() / "Plain", "x"));
+    const struct {
+        const char* name;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {"Tuesday Mixed", "Tuesday Mixed"},
+        {"TUESDAY mixed", "Tuesday Mixed"}, // as the folder is named on disk
+        {"Saved", std::nullopt},            // its first week was saved: a league like any other
+        {"Empty", std::nullopt},
+        {"Plain", std::nullopt}, // a file, not a folder
+        {"Nowhere", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(suspendedStartupFolder(program.path(), c.name), c.folder) << c.name;
+}
+
+TEST(NewLeague, ATeamWithoutANameIsAskedAbout) {
+    const struct {
+        const char* name;
+        std::optional<Answer> answer; // nothing: not asked
+        bool goOn;
+    } cases[] = {
+        {"Pin Pals", std::nullopt, true},
+        {"", Answer::No, false},
+        {"   ", Answer::No, false},
+        {"", Answer::Yes, true},
+    };
+    for (const auto& c : cases) {
+        test::ScriptedPrompter prompter;
+        if (c.answer) prompter.answer(*c.answer);
+        TeamPage page;
+        page.name = c.name;
+        EXPECT_EQ(goOnWithoutTeamName(3, page, prompter), c.goOn) << c.name;
+        EXPECT_TRUE(prompter.allAnswered());
+        if (!c.answer) {
+            EXPECT_TRUE(prompter.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(prompter.shown().size(), 1u);
+        EXPECT_EQ(prompter.shown()[0].text,
+                  "Team 3 has no name.\nGo on and leave it without a name?");
+        EXPECT_EQ(prompter.shown()[0].defaultAnswer, Answer::No);
+    }
+}
+
 TEST(NewLeague, LeagueNamesThatAreRefused) {
     test::TempFolder program;
     fs::create_directory(program.path() / "Monday Men");

@@ -184,3 +184,36 @@ TEST(ReportWindowRules, SaveAndSaveAsChooseTheFormatByTheName) {
     for (const auto& c : saveAs)
         EXPECT_EQ(saveAsName(c.path, c.type), c.name) << c.path;
 }
+
+TEST(ReportWindowRules, ThePdfNameSaysWhatAndWhenAndIsOneFileName) {
+    const struct {
+        const char* league;
+        const char* title;
+        int week;
+        const char* name;
+    } cases[] = {
+        {"Thursday Night Mixed", "Standing Sheet", 7,
+         "Thursday Night Mixed - standings - week 7.pdf"},
+        {"Thursday Night Mixed", "Recap Sheet", 12, "Thursday Night Mixed - recap - week 12.pdf"},
+        {"Thursday Night Mixed", "PrintRecapsTrue", 3,
+         "Thursday Night Mixed - true recap - week 3.pdf"},
+        {"Thursday Night Mixed", "Alt Standing Sheet", 3,
+         "Thursday Night Mixed - alternate standings - week 3.pdf"},
+        {"Thursday Night Mixed", "Individual Recap Sheets", 3,
+         "Thursday Night Mixed - individual recap sheets - week 3.pdf"},
+        // The season's start has no week; a report without a title is a report.
+        {"Pins", "Standing Sheet", 0, "Pins - standings.pdf"},
+        {"  Pins  ", "", 2, "Pins - report - week 2.pdf"},
+        {"", "Standing Sheet", 2, "standings - week 2.pdf"},
+        // Separators and the characters Windows reserves cannot split or break the name.
+        {"Mon/Tue \\ A:B*C?\"D\"<E>|F", "Standing Sheet", 1,
+         "Mon-Tue - A-B-C--D--E--F - standings - week 1.pdf"},
+        {"../../etc/passwd", "Standing Sheet", 1, "-..-etc-passwd - standings - week 1.pdf"},
+        {"..", "Standing Sheet", 1, "standings - week 1.pdf"},
+        {"Tab\there\nand there", "Standing Sheet", 1,
+         "Tab-here-and there - standings - week 1.pdf"},
+        {"Caf\xe9 League", "Standing Sheet", 4, "Caf\xe9 League - standings - week 4.pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportPdfName(c.league, c.title, c.week), c.name) << c.league;
+}

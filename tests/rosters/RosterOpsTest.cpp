@@ -161,6 +161,34 @@ TEST(RosterOps, NewSubTakesTheNextRecordAndItsAveragesByTheAverageChoice) {
     EXPECT_FALSE(r);
     EXPECT_EQ(r.message, "You must enter a first name.");
     EXPECT_EQ(snapshot(l), before);
+    // So is a sub with a first name only, as Enter after the first name used to save.
+    r = AddNewSub(l, entry("Lou", ""), AverageEntryMode::CopyToEntering);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "You must enter a last name.");
+    EXPECT_EQ(snapshot(l), before);
+}
+
+TEST(RosterOps, ANewPersonNeedsALastName) {
+    PersonEntry middleOnly;
+    middleOnly.middle = "Q";
+    const struct {
+        const char* what;
+        PersonEntry entry;
+        bool blankAllowed;
+        const char* problem;
+    } cases[] = {
+        {"a whole name", entry("Lou", "Lutz"), false, ""},
+        {"no first name", entry("", "Lutz"), false, "You must enter a first name."},
+        {"no last name", entry("Lou", " "), false, "You must enter a last name."},
+        {"nothing typed for a sub", entry("", ""), false, "You must enter a first name."},
+        {"a blank position", entry("", ""), true, ""},
+        {"a position with a last name only", entry("", "Lutz"), true, ""},
+        {"a position with a first name only", entry("Lou", ""), true,
+         "You must enter a last name."},
+        {"a position with an initial only", middleOnly, true, "You must enter a last name."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newPersonProblem(c.entry, c.blankAllowed), c.problem) << c.what;
 }
 
 TEST(RosterOps, NewestSubReplacesABowlerOrABlankPosition) {

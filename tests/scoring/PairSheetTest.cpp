@@ -124,7 +124,7 @@ TEST(PairSheet, TypingTurboAndTheMaximumGame) {
         {"a stored maximum of 0 allows 300", 0, 0, "300\r", "300", 4, 0},
         {"a lower maximum", 0, 200, "201\r", "0", 3, 1},
         {"a lone minus is 0", 0, 300, "-\r", "0", 4, 0},
-        {"a minus only leads", 0, 300, "1-5\r", "15", 4, 0},
+        {"a minus only leads", 0, 300, "1-5\r", "15", 4, 1},
         {"backspace", 0, 300, "157\b\r", "15", 4, 0},
         {"an empty cell is 0", 0, 300, "\r", "0", 4, 0},
     };
@@ -141,6 +141,27 @@ TEST(PairSheet, TypingTurboAndTheMaximumGame) {
         EXPECT_EQ(prompter.beeps(), t.beeps) << t.what;
         EXPECT_EQ(c.MaxGameScore(), t.maxGame) << t.what << ": the constants are not rewritten";
     }
+}
+
+// A refused key beeps and says why until the next key is taken or the cursor moves.
+TEST(PairSheet, ARefusedKeySaysWhy) {
+    LeagueConstants c = pairLeague();
+    c.setMaxGameScore(300);
+    ScriptedPrompter prompter;
+    PairSheet sheet(c, 3, prompter);
+    sheet.fill(pairTop(), pairBottom());
+    type(sheet, "301\r");
+    EXPECT_EQ(sheet.refusal(), "301 is more than the highest game of 300.");
+    type(sheet, "1");
+    EXPECT_EQ(sheet.refusal(), "");
+    type(sheet, "4-");
+    EXPECT_EQ(sheet.refusal(), "A minus sign (a blind or vacancy score) can only begin a score.");
+    EXPECT_EQ(sheet.cell(0, 1, 3), "14");
+    sheet.moveTo(0, 2, 3);
+    EXPECT_EQ(sheet.refusal(), "");
+    type(sheet, "-290\r");
+    EXPECT_EQ(sheet.refusal(), "");
+    EXPECT_EQ(prompter.beeps(), 2);
 }
 
 TEST(PairSheet, BlindKeyCountsForTheTeamNotTheBowler) {
@@ -632,13 +653,13 @@ TEST(PairSheet, LastPairQuestionOverrideAndCaption) {
 
     League league;
     league.Teams[3][TeamLine::WinOverride] = 0;
-    EXPECT_EQ(overrideWinsCaption(league, 3), "Override Wins &Off");
-    EXPECT_EQ(toggleOverrideWins(league, 3, 4, prompter), "Override &On");
+    EXPECT_EQ(overrideWinsCaption(league, 3), "O&verride Wins Off");
+    EXPECT_EQ(toggleOverrideWins(league, 3, 4, prompter), "O&verride On");
     EXPECT_EQ(prompter.messages().back(),
               "When all teams are entered, you will be allowed to enter wins and losses.");
     EXPECT_EQ(league.Teams[4][TeamLine::WinOverride], -1);
-    EXPECT_EQ(overrideWinsCaption(league, 3), "Override Wins &On");
-    EXPECT_EQ(toggleOverrideWins(league, 3, 4, prompter), "Override Wins &Off");
+    EXPECT_EQ(overrideWinsCaption(league, 3), "O&verride Wins On");
+    EXPECT_EQ(toggleOverrideWins(league, 3, 4, prompter), "O&verride Wins Off");
     EXPECT_EQ(league.Teams[3][TeamLine::WinOverride], 0);
 
     EXPECT_EQ(pairCaption(3, 4, 3, 1), "Teams 3 and 4 on Lanes { 3 -  4 }");

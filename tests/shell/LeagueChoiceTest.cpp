@@ -500,3 +500,63 @@ TEST_F(LeagueChoice, ALeagueWithoutBowlerCategoriesAsksForItsType) {
                   flags);
     }
 }
+
+// Cancelled before anything of the new league was stored, Create League's folder goes again (and
+// with it what the configuration window wrote), so that the name can be used for the next try.
+TEST_F(NewLeagueFlow, CancelledBeforeAnythingWasSavedTheFolderGoes) {
+    const std::optional<NewLeagueOption> choices[] = {std::nullopt,
+                                                      NewLeagueOption::StartNewLeague};
+    for (const std::optional<NewLeagueOption>& choice : choices) {
+        SCOPED_TRACE(choice ? "configuration cancelled" : "New League Options cancelled");
+        fs::create_directory(folder);
+        windows.optionChoices = {choice};
+        windows.configured = false;
+        windows.onConfigure = [this] {
+            test::mustWrite(writeFileAtomic(folder / "Screen.Txt", "the configuration report"));
+        };
+        windows.opened.clear();
+        CreateLeagueCommand(shell);
+        EXPECT_FALSE(fs::exists(folder));
+        EXPECT_TRUE(fs::exists(programDir.path()));
+        EXPECT_FALSE(shell.menus.leagueLoaded());
+        EXPECT_EQ(session.LeagueFolder, "");
+        EXPECT_FALSE(session.NewLeague);
+        EXPECT_EQ(std::count(windows.opened.begin(), windows.opened.end(), "loadData"), 0);
+        EXPECT_TRUE(prompter.messages().empty());
+    }
+    // Something the program did not write keeps the folder.
+    fs::create_directory(folder);
+    test::mustWrite(writeFileAtomic(folder / "Notes.txt", "mine"));
+    windows.optionChoices = {std::nullopt};
+    CreateLeagueCommand(shell);
+    EXPECT_TRUE(fs::exists(folder / "Notes.txt"));
+}
+
+// Create League given the name of a folder whose start-up was suspended resumes it.
+TEST_F(NewLeagueFlow, ASuspendedStartUpIsResumedFromCreateLeague) {
+    windows.onEnterTeams = [](NewLeagueStartup& startup) {
+        TeamPage page = startup.page(1);
+        page.name = "Pins 1";
+        EXPECT_TRUE(startup.storePage(1, page));
+        EXPECT_TRUE(startup.suspend());
+        return TeamEntryEnd::Suspended;
+    };
+    CreateLeagueCommand(shell);
+    ASSERT_TRUE(existsInFolder(folder, ResumeConfigFile));
+
+    windows.createResult =
+        std::optional<CreateLeagueResult>{CreateLeagueResult{false, false, "Tuesday", false, true}};
+    windows.opened.clear();
+    windows.onEnterTeams = [](NewLeagueStartup& startup) {
+        EXPECT_TRUE(startup.resuming());
+        EXPECT_EQ(startup.page(1).name, "Pins 1");
+        return TeamEntryEnd::Finished;
+    };
+    CreateLeagueCommand(shell);
+    EXPECT_EQ(windows.opened,
+              (std::vector<std::string>{"createLeague", "averageInformation", "enterTeams"}));
+    EXPECT_EQ(session.LeagueFolder, "Tuesday");
+    EXPECT_EQ(session.LeagueFile, "00Start.Tvl");
+    EXPECT_TRUE(shell.menus.leagueLoaded());
+    EXPECT_FALSE(existsInFolder(folder, ResumeConfigFile));
+}

@@ -77,8 +77,8 @@ frmConvert::frmConvert(Options options, QWidget* parent)
     m_converted = new QListWidget(this);
     m_converted->setObjectName("List1");
 
-    m_browseRemovable = namedButton("Command1", "&Browse Drive A:", this);
-    m_browseOldEdition = namedButton("Command2", "Browse &C:\\Program Files\\Tolvora", this);
+    m_browseRemovable = namedButton("Command1", "Browse Drive &A:", this);
+    m_browseOldEdition = namedButton("Command2", "Browse C:\\&Program Files\\Tolvora", this);
     m_begin = namedButton("Command3", "&Begin Conversion", this);
     auto* cancel = namedButton("Command4", "&Cancel", this);
     auto* help = namedButton("Command5", "&Help", this);

@@ -117,6 +117,22 @@ void frmCreateLeague::dummyToggled(bool on) {
 void frmCreateLeague::okClicked() {
     const std::string name = fromQString(m_name->text());
     const bool practice = m_dummy->isChecked() && !m_dummy->isHidden();
+    // A league whose start-up was suspended under this name goes on where it stopped.
+    if (std::optional<std::string> suspended =
+            practice ? std::nullopt : suspendedStartupFolder(m_session.ProgramDir, name)) {
+        if (m_prompter.askYesNo("[Resume Configuration]",
+                                "The start-up of " + *suspended +
+                                    " was suspended.\nWould you like resume entering the "
+                                    "configuration?",
+                                Answer::Yes) == Answer::Yes) {
+            CreateLeagueResult result;
+            result.folder = *suspended;
+            result.resume = true;
+            m_result = result;
+            accept();
+            return;
+        }
+    }
     MadeFolder made = MakeLeagueFolder(m_session.ProgramDir, practice ? TestLeagueName : name);
     if (!made.made) {
         m_prompter.beep();

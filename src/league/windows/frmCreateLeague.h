@@ -3,7 +3,8 @@
 // Controls: Text1 (the explanation), Text2 (the name, 50 characters), Check1 "Check here to create
 // a dummy play league", Command1 "&OK", Command2 "&Cancel", Command3 "&Help". Only the characters
 // a league name may hold can be typed (any other key beeps). OK makes the folder and closes; a
-// name that cannot be used is refused with the reason and the window stays.
+// name that cannot be used is refused with the reason and the window stays. The name of a folder
+// holding a suspended start-up offers to resume it instead.
 
 #include <QDialog>
 #include <optional>

@@ -194,8 +194,16 @@ bool frmNewStart::storePage() {
     return m_pages.storePage(m_team, page);
 }
 
+bool frmNewStart::teamNamed() {
+    TeamPage page;
+    page.name = fromQString(m_teamName->text());
+    if (goOnWithoutTeamName(m_team, page, m_prompter)) return true;
+    m_teamName->setFocus();
+    return false;
+}
+
 void frmNewStart::next() {
-    if (m_team >= m_league.NumTeams || !storePage()) return;
+    if (m_team >= m_league.NumTeams || !teamNamed() || !storePage()) return;
     ++m_team;
     showPage();
 }
@@ -232,6 +240,7 @@ void frmNewStart::suspend() {
 
 void frmNewStart::abortOrOk() {
     if (m_team >= m_league.NumTeams) {
+        if (!teamNamed()) return;
         if (m_pages.askSaveOnOk &&
             m_prompter.askYesNo("Save Startup", "Startup completed. Leave this portion and save?",
                                 Answer::Yes) != Answer::Yes)

@@ -73,6 +73,8 @@ private:
     };
     void showPage();
     bool storePage();
+    // A page without a team name is asked about before Next or OK goes on.
+    bool teamNamed();
     void next();
     void back();
     void suspend();

@@ -25,7 +25,7 @@ namespace tolvane {
 void ShowReport(League& league, Session& session, Prompter& prompter, const ReportRequest& request,
                 QWidget* parent = nullptr);
 
-// The Print menu's "Readme F&ile": the readme of the program files becomes "Screen.Txt" and is
+// The Print menu's "Rea&dme File": the readme of the program files becomes "Screen.Txt" and is
 // shown as a plain report; when it is missing: a beep and "Readmetv.Txt not found".
 void ShowReadme(League& league, Session& session, Prompter& prompter, QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@ namespace tolvane {
 
 namespace {
 const char* const EditorKey = "Reports/EditorProgram";
+const char* const PdfFolderKey = "Reports/PdfFolder";
 } // namespace
 
 std::string UserReportSettings::chosenEditor() const {
@@ -20,6 +21,16 @@ bool UserReportSettings::setChosenEditor(const std::string& path) {
     settings.setValue(QLatin1String(EditorKey), toQString(path));
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString lastPdfFolder() {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+    return settings.value(QLatin1String(PdfFolderKey)).toString();
+}
+
+void rememberPdfFolder(const QString& folder) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+    settings.setValue(QLatin1String(PdfFolderKey), folder);
 }
 
 ReportUserSettings& reportUserSettings() {

@@ -1,6 +1,8 @@
 #pragma once
 // The user's own report settings in the program's settings file (~/.config/Tolvane/Tolvane.ini):
-// the editor program chosen in "Change Editors".
+// the editor program chosen in "Change Editors", and the folder Save as PDF last wrote to.
+
+#include <QString>
 
 #include "reports/EditorChoice.h"
 
@@ -14,5 +16,9 @@ public:
 
 // The settings every report window and ShowReport use.
 ReportUserSettings& reportUserSettings();
+
+// The folder Save as PDF last wrote to (empty before the first), and recording it.
+QString lastPdfFolder();
+void rememberPdfFolder(const QString& folder);
 
 } // namespace tolvane

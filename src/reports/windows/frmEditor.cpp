@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "reports/windows/frmNameEditor.h"
@@ -71,6 +72,11 @@ frmEditor::frmEditor(League& league, Session& session, Prompter& prompter, QWidg
                {QStringLiteral("Command5"), QStringLiteral("Change &Editors"),
                 [this] { changeEditors(); }}});
     layout->addLayout(buttons.layout);
+    // Enter makes a new line of the comments; Ctrl+Enter finishes them, as OK does.
+    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* finish = new QShortcut(QKeySequence(keys), this);
+        connect(finish, &QShortcut::activated, this, &frmEditor::accept);
+    }
 
     const CommentEditor form(m_league);
     m_text->setPlainText(commentsForBox(form.comments));

@@ -2,7 +2,8 @@
 // "Comment Editor": the secretary's comments for the foot of the standing sheet, whether the
 // sheets are printed in colour or in black and white, and whether this window is passed by before
 // the next sheet. Shown before every standing sheet (unless passed by) and from the Configure
-// menu. The rules are CommentEditor's; this window only shows them.
+// menu. Enter makes a new line of the comments; Ctrl+Enter (or Alt+O) finishes them as OK does.
+// The rules are CommentEditor's; this window only shows them.
 
 #include <QDialog>
 

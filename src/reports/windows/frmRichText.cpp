@@ -35,6 +35,7 @@
 #include "reports/Rtf.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
+#include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmPrinterOptions.h"
 #include "shell/windows/Codec.h"
 #include "store/LeagueRecords.h"
@@ -125,7 +126,7 @@ void frmRichText::buildWindow() {
     addAction(file, "mnuOpen", QStringLiteral("Open"), &frmRichText::fileOpen);
     addAction(file, "mnuSave", QStringLiteral("&Save"), &frmRichText::fileSave);
     addAction(file, "mnuSaveAs", QStringLiteral("S&ave As"), &frmRichText::fileSaveAs);
-    addAction(file, "mnuSavePdf", QStringLiteral("Save as P&DF..."), &frmRichText::fileSavePdf);
+    addAction(file, "mnuSavePdf", QStringLiteral("Save as PD&F..."), &frmRichText::fileSavePdf);
     addAction(file, "mnuNew", QStringLiteral("&New"), &frmRichText::fileNew);
     file->addSeparator();
     addAction(file, "mnuPrint", QStringLiteral("Print..."), &frmRichText::filePrint);
@@ -158,7 +159,7 @@ void frmRichText::buildWindow() {
               Qt::Key_F4);
     addAction(format, "mnuLeftPlus", QStringLiteral("&Left Margin +"), &frmRichText::leftMarginPlus,
               Qt::Key_F5);
-    addAction(format, "mnuLeftMinus", QStringLiteral("&Left Margin -"),
+    addAction(format, "mnuLeftMinus", QStringLiteral("Left &Margin -"),
               &frmRichText::leftMarginMinus, Qt::Key_F6);
     addAction(format, "mnuPageBreak", QStringLiteral("&Insert Page Break"),
               &frmRichText::insertPageBreak, Qt::Key_F7);
@@ -481,10 +482,21 @@ bool frmRichText::saveFileAs(QString path, SaveType type) {
     return saveFile(path);
 }
 
+QString frmRichText::proposedPdfPath() const {
+    QString folder = lastPdfFolder();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    std::string league = TrimName(m_league.constants.LeagueName());
+    if (league.empty()) league = fromQString(pathToQString(m_league.folder.filename()));
+    return QDir(folder).filePath(
+        toQString(reportPdfName(league, m_session.ReportTitle, m_league.WeekNo)));
+}
+
 void frmRichText::fileSavePdf() {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
-                                                pathToQString(m_league.folder / "Screen.pdf"),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), proposedPdfPath(),
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
@@ -497,6 +509,7 @@ bool frmRichText::saveAsPdf(const QString& path) {
         m_prompter.message("Can't save file " + bytesOf(nativeName(path)));
         return false;
     }
+    rememberPdfFolder(QFileInfo(path).absolutePath());
     m_prompter.message(bytesOf(nativeName(path)) + " Saved in PDF format");
     return true;
 }

@@ -53,6 +53,9 @@ public:
     bool saveFile(const QString& path);
     bool saveFileAs(QString path, SaveType type);
     bool saveAsPdf(const QString& path);
+    // Where Save as PDF proposes to write: a name that says which league, report and week, in
+    // the folder the last PDF went to (the documents folder before the first).
+    QString proposedPdfPath() const;
     void applyColor(const QColor& color);
     void applyFont(const QFont& font);
     bool insertPictureFile(const QString& path);

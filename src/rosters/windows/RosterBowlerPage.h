@@ -1,5 +1,5 @@
 #pragma once
-// The single-screen "&Bowlers" page of the roster editor: one person at a time (Combo2, the
+// The single-screen "Bo&wlers" page of the roster editor: one person at a time (Combo2, the
 // people with a name in names-grid order; "&Back" Command5 and "&Next" Command6) in boxes
 // Text5_0 .. Text5_27 (the bowler grid's columns 7..34), with the "[ Averages ]" pair
 // (Option1_0 Calculate, Option1_1 Keep), the "[ Gender ]" pair (Option2_0 Male, Option2_1

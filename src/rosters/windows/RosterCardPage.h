@@ -1,5 +1,5 @@
 #pragma once
-// The single-screen "&Sanction Cards" page of the roster editor: one person at a time (Combo3,
+// The single-screen "Sanction Ca&rds" page of the roster editor: one person at a time (Combo3,
 // the people with a name in names-grid order; "&Back" Command7 and "&Next" Command8, or Page Up
 // and Page Down) with the fields of a sanction card in boxes Text6_0 .. Text6_15 and the frame
 // "[ Sanction Fees were Paid in ]" (Option3_0 .. Option3_3). A box left with a changed text

@@ -1,6 +1,6 @@
 #pragma once
-// The Edit menu's roster changes: the items of "&Add Remove Teams/Bowlers/Subs", "&Arrange Team
-// Order" and "&Arrange Bowler's Lineup". Each runs its questions and windows to the end; every
+// The Edit menu's roster changes: the items of "&Add Remove Teams/Bowlers/Subs", "Arrange &Team
+// Order" and "Arrange &Bowler's Lineup". Each runs its questions and windows to the end; every
 // completed change marks the week changed, and a cancel at any step leaves the league as it was.
 
 #include <QWidget>

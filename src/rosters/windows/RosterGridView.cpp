@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <string_view>
 
 #include "rosters/RosterLayout.h"
 #include "shell/windows/Codec.h"
@@ -177,6 +180,17 @@ RosterGridView::RosterGridView(RosterGridModel& model, Prompter& prompter, QWidg
             });
     // A reset (a sort) forgets the header's hidden columns and widths.
     connect(&model, &QAbstractItemModel::modelReset, this, &RosterGridView::applyLayout);
+    // A longer text typed or computed widens its column.
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+                    if (isColumnHidden(c)) continue;
+                    int width = columnWidth(c);
+                    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                        width = std::max(width, cellWidth(r, c));
+                    if (width != columnWidth(c)) setFittedWidth(c, width);
+                }
+            });
     applyLayout();
 }
 
@@ -189,13 +203,50 @@ void RosterGridView::applyLayout() {
     for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
         setColumnHidden(c, !cols[c].visible());
         m_frozen->setColumnHidden(c, c >= m_frozenCount || !cols[c].visible());
-        if (cols[c].visible()) {
-            setColumnWidth(c, twips(this, cols[c].width));
-            if (c < m_frozenCount) m_frozen->setColumnWidth(c, columnWidth(c));
-        }
+        if (cols[c].visible()) setFittedWidth(c, contentsWidth(c));
     }
     applyRowVisibility();
     placeFrozenView();
+}
+
+// Column widths follow what the cells hold (every row, shown or not, so that opening blank rows
+// needs no new layout) and the heading, measured in the grid's font: never a number or name cut
+// short with room to spare. A text is measured as the sum of its characters' advances (the cells
+// hold Windows-1252 bytes, whose advances are looked up once per font), which is never less than
+// the text as drawn and keeps a full league's grids quick to lay out.
+int RosterGridView::textWidth(std::string_view bytes) const {
+    if (m_advanceFont != font() || m_advance[static_cast<unsigned char>('0')] == 0) {
+        m_advanceFont = font();
+        const QFontMetrics metrics = fontMetrics();
+        for (int byte = 0; byte < 256; ++byte) {
+            const QString ch = toQString(std::string(1, static_cast<char>(byte)));
+            m_advance[static_cast<std::size_t>(byte)] =
+                byte < 32 || ch.isEmpty() ? 0 : metrics.horizontalAdvance(ch);
+        }
+    }
+    int width = 0;
+    for (char ch : bytes)
+        width += m_advance[static_cast<unsigned char>(ch)];
+    return width;
+}
+
+int RosterGridView::cellWidth(int row, int column) const {
+    const std::string text = m_model.session().displayText(m_model.grid(), row, column);
+    if (text.empty()) return 0;
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return textWidth(text) + margin + 2;
+}
+
+int RosterGridView::contentsWidth(int column) const {
+    int width = horizontalHeader()->sectionSizeHint(column);
+    for (int r = 0; r < m_model.rowCount(); ++r)
+        width = std::max(width, cellWidth(r, column));
+    return width;
+}
+
+void RosterGridView::setFittedWidth(int column, int width) {
+    setColumnWidth(column, width);
+    if (column < m_frozenCount) m_frozen->setColumnWidth(column, width);
 }
 
 void RosterGridView::applyRowVisibility() {
@@ -266,10 +317,28 @@ void RosterGridView::editEmptied(const QModelIndex& index) {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();
 }
 
+// The rule for clicks is set out in the grid's designed column widths; the columns here are as
+// wide as their contents, so a click is measured as where it falls in the designed grid: the
+// same share of the same column.
+int RosterGridView::designTwipsFromLeft(int x, const QModelIndex& index) const {
+    const auto& cols = m_model.session().columns(m_model.grid());
+    int designLeft = 0, left = frameWidth();
+    for (int c = 0; c < m_frozenCount; ++c) {
+        if (isColumnHidden(c)) continue;
+        const int width = std::max(1, columnWidth(c));
+        if (c == index.column())
+            return designLeft + std::clamp(x - left, 0, width) * cols[c].width / width;
+        designLeft += cols[c].width;
+        left += columnWidth(c);
+    }
+    // Beside the columns that stay put: as far beyond their designed edge as beyond their edge.
+    return designLeft + pixelsToTwips(std::max(0, x - left), logicalDpiX());
+}
+
 void RosterGridView::clickedAt(int x, const QModelIndex& index) {
     if (!index.isValid()) return;
     const bool person = m_model.session().rows(m_model.grid())[index.row()].isPerson();
-    if (clickRule(m_model.grid(), pixelsToTwips(x, logicalDpiX()), person) ==
+    if (clickRule(m_model.grid(), designTwipsFromLeft(x, index), person) ==
             RosterClick::NamesElsewhere &&
         editedElsewhere)
         editedElsewhere();

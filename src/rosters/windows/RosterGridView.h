@@ -11,7 +11,9 @@
 
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <array>
 #include <functional>
+#include <string_view>
 
 #include "rosters/windows/RosterGridModel.h"
 #include "shell/Prompter.h"
@@ -44,7 +46,8 @@ public:
 
     using QTableView::edit;
     RosterGridModel& gridModel() { return m_model; }
-    // Column widths (hidden columns from the session) and row heights (blank rows).
+    // Column widths (hidden columns from the session, the others as wide as their contents) and
+    // row heights (blank rows).
     void applyLayout();
     void applyRowVisibility();
     // Moves the cursor to the first visible row at a column (or the first editable one).
@@ -84,6 +87,11 @@ private:
     bool isFrozen(const QModelIndex& index) const;
     int frozenWidth() const;
     void placeFrozenView();
+    int textWidth(std::string_view bytes) const;
+    int cellWidth(int row, int column) const;
+    int contentsWidth(int column) const;
+    void setFittedWidth(int column, int width);
+    int designTwipsFromLeft(int x, const QModelIndex& index) const;
     // Opens the editor of a cell emptied (Backspace, and Delete on the teams grid).
     void editEmptied(const QModelIndex& index);
 
@@ -91,6 +99,8 @@ private:
     Prompter& m_prompter;
     int m_frozenCount = 0;
     RosterFrozenView* m_frozen = nullptr;
+    mutable QFont m_advanceFont;              // the font m_advance was measured in
+    mutable std::array<int, 256> m_advance{}; // each Windows-1252 byte's advance
 };
 
 } // namespace tolvane

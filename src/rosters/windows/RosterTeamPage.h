@@ -1,5 +1,5 @@
 #pragma once
-// The single-screen "&Teams" page of the roster editor: one team at a time in labelled boxes
+// The single-screen "T&eams" page of the roster editor: one team at a time in labelled boxes
 // (Text4_0 .. Text4_26, the teams grid's columns 3..29), chosen in the drop-down Combo1 or
 // stepped with "&Back" (Command3) and "&Next" (Command4). A box left with a changed text stores
 // it into the session as the grid does, with the same after-edit rules; an emptied box is 0.

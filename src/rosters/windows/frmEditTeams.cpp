@@ -79,7 +79,9 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
-    const char* captions[] = {"&Teams", "&Bowlers and Subs", "&Names and Addresses"};
+    // Accelerators of their own: B and N are the single-screen pages' Back and Next, T, B and S
+    // their inner tabs' (which take E, W and R), O is "&OK" (the Options menu takes I).
+    const char* captions[] = {"&Teams", "Bowlers and S&ubs", "Names and &Addresses"};
     for (int g = 0; g < 3; ++g) {
         auto grid = static_cast<RosterGrid>(g);
         m_gridModels[g] = new RosterGridModel(*m_model, grid, this);
@@ -108,13 +110,13 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     m_single = single;
     m_teamPage = new RosterTeamPage(*m_model, prompter);
     connect(m_teamPage, &RosterTeamPage::edited, this, &frmEditTeams::refreshGrids);
-    single->addTab(m_teamPage, "&Teams");
+    single->addTab(m_teamPage, "T&eams");
     m_bowlerPage = new RosterBowlerPage(*m_model, prompter);
     connect(m_bowlerPage, &RosterBowlerPage::edited, this, &frmEditTeams::refreshGrids);
-    single->addTab(m_bowlerPage, "&Bowlers");
+    single->addTab(m_bowlerPage, "Bo&wlers");
     m_cardPage = new RosterCardPage(*m_model, prompter);
     connect(m_cardPage, &RosterCardPage::edited, this, &frmEditTeams::refreshGrids);
-    single->addTab(m_cardPage, "&Sanction Cards");
+    single->addTab(m_cardPage, "Sanction Ca&rds");
     // The inner tabs sit in a holder whose top margin the screen's height decides.
     m_singleHolder = new QWidget;
     auto* holderLayout = new QVBoxLayout(m_singleHolder);
@@ -195,7 +197,7 @@ void frmEditTeams::buildMenus(QMenuBar* bar) {
         connect(a, &QAction::triggered, this, [this, printout] { printRoster(printout); });
     }
 
-    QMenu* options = bar->addMenu("&Options");
+    QMenu* options = bar->addMenu("Opt&ions");
     options->setObjectName("mnuOptions");
     struct Option {
         const char* caption;

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "rosters/RosterEditModel.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
@@ -115,7 +117,23 @@ PersonEntry frmNewSub::entry() const {
     return e;
 }
 
+std::vector<QLineEdit*> frmNewSub::boxes() const {
+    std::vector<QLineEdit*> shown;
+    for (QLineEdit* box : {m_first, m_middle, m_last, m_suffix, m_nick, m_avg, m_phone})
+        if (!box->isHidden()) shown.push_back(box);
+    return shown;
+}
+
 void frmNewSub::ok() {
+    const PersonEntry typed = entry();
+    if (std::string why = newPersonProblem(typed, m_mode == NewPersonMode::Bowler); !why.empty()) {
+        m_prompter.message(why, "", Icon::Exclamation);
+        QLineEdit* box =
+            TrimName(typed.first).empty() && m_mode == NewPersonMode::Sub ? m_first : m_last;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
     if (m_commit) {
         RosterResult r = m_commit(entry());
         if (!r) {
@@ -140,6 +158,18 @@ bool frmNewSub::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
             focusNextPrevChild(key == Qt::Key_Down);
+            return true;
+        }
+        // Enter goes on to the next box; only from the last one it is OK.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const std::vector<QLineEdit*> shown = boxes();
+            auto at = std::find(shown.begin(), shown.end(), watched);
+            if (at == shown.end() || at + 1 == shown.end()) {
+                ok();
+            } else {
+                (*(at + 1))->setFocus(Qt::TabFocusReason);
+                (*(at + 1))->selectAll();
+            }
             return true;
         }
     }

@@ -4,11 +4,14 @@
 // (10, shown when the league uses nicknames), Text7 "Average" (3 digits, hidden when both
 // averages stay zero), Check1_0..Check1_3 the sex boxes "M  F JM JF" (shown when the league has
 // both adult men and women; JM and JF only with juniors), Check2 "Auto Proper Case", Command1
-// "&OK", Command2 "&Cancel" (Esc). Up and Down move between boxes.
+// "&OK", Command2 "&Cancel" (Esc). Up and Down move between boxes; Enter moves to the next box
+// and is OK only in the last one. OK asks for what a person needs (a last name; a sub also a
+// first name) before anything is stored.
 
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "rosters/RosterOps.h"
 #include "shell/Prompter.h"
@@ -41,6 +44,8 @@ protected:
 
 private:
     void ok();
+    // The boxes shown, in the order Enter walks them.
+    std::vector<QLineEdit*> boxes() const;
 
     NewPersonMode m_mode;
     Prompter& m_prompter;

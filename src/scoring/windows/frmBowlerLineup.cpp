@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "league/windows/frmAverageInfo.h"
 #include "rosters/RosterOps.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int HelpTopicLineup = helpTopicNumber(HelpTopicNo::BowlerLineup);
 const QColor ActiveColour(192, 255, 255);
 constexpr const char* NotAvailable = "This function is not available in this version.";
+constexpr const char* KeysLine =
+    "Enter on OK or Esc: done.   Tab: to the next list.   In a list, Enter or Space: that name "
+    "bowls next;   Left / Right: between the team and the subs.";
 
 QListWidget* makeList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);
@@ -62,7 +66,8 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
         m_labels[s]->setObjectName(QString("Label1_%1").arg(s));
         m_rosters[s] = makeList(this, QString("List1_%1").arg(s));
         m_orders[s] = makeList(this, QString("List2_%1").arg(s));
-        m_redo[s] = new QPushButton("&Redo", this);
+        // Each side's Redo has its own accelerator: R on the left, E on the right.
+        m_redo[s] = new QPushButton(s == 0 ? "&Redo" : "R&edo", this);
         m_redo[s]->setObjectName(QString("Command2_%1").arg(s));
         m_redo[s]->setAutoDefault(false);
         m_redo[s]->setToolTip(
@@ -94,7 +99,8 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     grid->addWidget(new QLabel("Subs", this), 1, 1);
     grid->addWidget(m_subs, 2, 1, 3, 1);
 
-    m_first = new QCheckBox("Always &Show this screen before entering scores", this);
+    // A, since S is "&Swap Two Bowlers".
+    m_first = new QCheckBox("&Always Show this screen before entering scores", this);
     m_first->setObjectName("Check1");
     m_first->setToolTip("With this box checked on we will always ask for a sub");
     m_first->setChecked(m_session.showLineupFirst());
@@ -125,7 +131,19 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
     for (std::size_t i = 1; i <= 3; ++i)
         m_rosterButtons[i - 1] = buttons.buttons[i];
     grid->addLayout(buttons.layout, 7, 0, 1, 3);
+    auto* keys = new QLabel(KeysLine, this);
+    keys->setObjectName("lblKeys");
+    keys->setWordWrap(true);
+    grid->addWidget(keys, 8, 0, 1, 3);
     refresh();
+    // The lineup as it stands is the usual answer: Enter takes it. A side that is short starts
+    // in its roster instead.
+    if (m_ok->isEnabled()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        m_ok->setFocus(Qt::TabFocusReason);
+    } else {
+        m_rosters[m_session.activeSide()]->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void frmBowlerLineup::refresh() {
@@ -151,16 +169,21 @@ void frmBowlerLineup::refresh() {
     }
 }
 
+// After a pick the list keeps its place: the roster shows the name that moved up into the
+// picked one's row, the sub list (which keeps its subs) the same sub.
 void frmBowlerLineup::pickRoster(int side, int row) {
     m_session.pickRoster(side, row);
     refresh();
-    m_rosters[side]->setFocus();
+    QListWidget* roster = m_rosters[side];
+    roster->setFocus();
+    if (roster->count() > 0) roster->setCurrentRow(std::min(row, roster->count() - 1));
 }
 
 void frmBowlerLineup::pickSub(int row) {
     m_session.pickSub(row);
     refresh();
     m_subs->setFocus();
+    if (m_subs->count() > 0) m_subs->setCurrentRow(std::min(row, m_subs->count() - 1));
 }
 
 bool frmBowlerLineup::eventFilter(QObject* watched, QEvent* event) {

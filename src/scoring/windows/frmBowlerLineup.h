@@ -3,8 +3,10 @@
 // Label1_1, the roster lists List1_0 / List1_1 and the bowling orders List2_0 / List2_1, the
 // "&Redo" buttons Command2_0 / Command2_1; between them the sub list List3. Command1 "&OK",
 // Command3 "Add &New Sub", Command4 "&Swap Two Bowlers", Command5 "Swap Sub &With Bowlers",
-// Command6 "&Help", Check1 "Always &Show this screen before entering scores". The picks are made
-// by the LineupSession; there is no cancel: Escape keeps what was picked.
+// Command6 "&Help", Check1 "&Always Show this screen before entering scores", and at the foot
+// lblKeys, which says what the keys do. The window opens on OK, so that Enter keeps the lineup
+// shown. The picks are made by the LineupSession; there is no cancel: Escape keeps what was
+// picked.
 #include <QDialog>
 #include <array>
 #include <functional>

@@ -54,7 +54,8 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
     setWindowTitle("Input Weekly Scores");
 
     auto* menuBar = new QMenuBar(this);
-    auto* options = menuBar->addMenu("&Options");
+    // The menus' accelerators keep clear of the buttons': O is "&OK", H "&Hide Match Wins".
+    auto* options = menuBar->addMenu("O&ptions");
     options->setObjectName("mnuOptionsMain");
     m_turbo = options->addAction("&Turbo Key");
     m_turbo->setObjectName("mnuOptions_1");
@@ -66,11 +67,11 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
     print->setObjectName("mnuOptions_3");
     auto* exitItem = options->addAction("&Exit");
     exitItem->setObjectName("mnuOptions_15");
-    auto* help = menuBar->addMenu("&Help");
+    auto* help = menuBar->addMenu("H&elp");
     help->setObjectName("mnuHelpMain");
     auto* hotKeys = help->addAction("&HotKeys");
     hotKeys->setObjectName("mnuHelp_1");
-    auto* helpInput = help->addAction("&Help With Input Scores");
+    auto* helpInput = help->addAction("Help With &Input Scores");
     helpInput->setObjectName("mnuHelp_2");
     auto* tutorial = help->addAction("&Tolvane Tutorial");
     tutorial->setObjectName("mnuHelp_3");
@@ -133,6 +134,12 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
         layout->addLayout(marks);
     }
 
+    // Why the last key was refused, beside the beep.
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName("lblRefusal");
+    m_refusal->setStyleSheet("color: #b00000;");
+    layout->addWidget(m_refusal);
+
     auto* buttons = new QHBoxLayout;
     const char* captions[] = {"",
                               "&OK",
@@ -142,13 +149,14 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
                               "Subs && &Lineup F5",
                               "&Show Match Wins",
                               "&Recalculate",
-                              "Override Wins &Off",
+                              OverrideWinsOffCaption,
                               "Bottom",
                               "Top "};
     for (int i = 1; i <= 10; ++i) {
         auto* b = new QPushButton(captions[i], this);
         b->setObjectName(QString("Command%1").arg(i));
-        b->setAutoDefault(false);
+        // Enter presses the button that has the focus (the grids take Enter themselves).
+        b->setAutoDefault(true);
         buttons->addWidget(b);
         m_buttons[i] = b;
     }
@@ -262,13 +270,16 @@ void frmInputScores::refresh() {
     m_buttons[10]->setVisible(preview);
     m_buttons[9]->setText(toQString(sheet.bottomButtonCaption()));
     m_buttons[10]->setText(toQString(sheet.topButtonCaption()));
+    m_refusal->setText(toQString(sheet.refusal()));
     if (sheet.onButtons()) {
         // OK, else Next, else the harmless Recalculate: never Cancel, where a stray Enter
         // would ask to abort the week.
         QPushButton* target = m_buttons[1];
         if (!target->isEnabled()) target = m_buttons[4];
         if (!target->isEnabled()) target = m_buttons[7];
-        target->setFocus();
+        // Shown as a keyboard move, so that the button draws its focus frame.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        target->setFocus(Qt::TabFocusReason);
     } else {
         QTableView* grid = m_grids[sheet.curSide()];
         grid->setCurrentIndex(m_models[sheet.curSide()]->index(sheet.curRow(), sheet.curCol()));

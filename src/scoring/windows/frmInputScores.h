@@ -4,8 +4,9 @@
 // MSFlexGrid2_1), the won marks Check1_0..6 and Check2_0..6, and the buttons Command1 "&OK",
 // Command2 "&Cancel", Command3 "&Back", Command4 "&Next", Command5 "Subs && &Lineup F5",
 // Command6 "&Show Match Wins", Command7 "&Recalculate", Command8 "Override Wins",
-// Command9 "Bottom", Command10 "Top ". Every number comes from the pair's PairSheet; the window
-// forwards keys and clicks to it and shows the result.
+// Command9 "Bottom", Command10 "Top ", and lblRefusal, which says why a key was refused. Every
+// number comes from the pair's PairSheet; the window forwards keys and clicks to it and shows the
+// result. Enter presses the button that has the focus.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -82,6 +83,7 @@ private:
     std::array<std::array<QCheckBox*, 7>, 2> m_checks{};
     std::array<QPushButton*, 11> m_buttons{};
     QAction* m_turbo = nullptr;
+    QLabel* m_refusal = nullptr;
     bool m_showLineupNext = false;
     bool m_aborting = false;
     bool m_refreshing = false;

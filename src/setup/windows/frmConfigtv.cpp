@@ -157,7 +157,8 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     }
     swap->menuAction()->setVisible(false);
 
-    QMenu* print = bar->addMenu("&Print");
+    // N and E: P is the Points tab's, H the Help button's.
+    QMenu* print = bar->addMenu("Pri&nt");
     print->setObjectName("mnuPrint");
     QAction* schedule = print->addAction("Print &Schedule");
     schedule->setObjectName("mnuPrintSchedule");
@@ -166,7 +167,7 @@ void frmConfigtv::buildMenus(QMenuBar* bar) {
     report->setObjectName("mnuPrintConfig");
     connect(report, &QAction::triggered, this, &frmConfigtv::printReport);
 
-    QAction* help = bar->addAction("&Help");
+    QAction* help = bar->addAction("H&elp");
     help->setObjectName("mnuHelp");
     connect(help, &QAction::triggered, this, &frmConfigtv::helpClicked);
 }
@@ -255,7 +256,9 @@ QWidget* frmConfigtv::buildTab(int tab) {
         }
         }
         w->setObjectName(name);
-        if (takesKeys(&def)) w->installEventFilter(this);
+        // Enter, Down and Up move on from buttons as from boxes ("&More Options" sits between
+        // the blind boxes); Space or the button's Alt letter presses it.
+        if (takesKeys(&def) || def.kind == ControlKind::Button) w->installEventFilter(this);
         m_controls[std::string(def.name)] = w;
     }
 

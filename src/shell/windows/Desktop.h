@@ -20,7 +20,7 @@ bool AssociatedEditor(const fs::path& document, Prompter& prompter);
 // Opens the user guide "Tolvane.pdf" of the program files folder, or says why it cannot.
 void RunAcrobat(const fs::path& programFilesDir, Prompter& prompter);
 
-// "Shell to &Dos": a terminal in `folder`, the first of the usual terminal programs found on
+// "S&hell to Dos": a terminal in `folder`, the first of the usual terminal programs found on
 // the PATH; says so when there is none. True when one was started.
 bool openTerminal(const fs::path& folder, Prompter& prompter);
 

@@ -1,4 +1,4 @@
-// Tolvane's File item "&Convert Tolvora or Tolvira Files": Upvane is started from Tolvane's own
+// Tolvane's File item "Con&vert Tolvora or Tolvira Files": Upvane is started from Tolvane's own
 // folder with the open league's folder as an explicit destination, the league is closed while
 // it runs, and the load is offered once it has ended.
 

@@ -128,6 +128,66 @@ private slots:
         QVERIFY(fs::is_directory(program.path() / "Tuesday Trios"));
     }
 
+    // The name of a folder whose start-up was suspended offers to resume it; No leaves it as it
+    // is and the name taken.
+    void createLeagueOffersToResumeASuspendedStartUp() {
+        TempFolder program;
+        fs::create_directory(program.path() / "Monday Men");
+        test::mustWrite(writeFileAtomic(program.path() / "Monday Men" / SuspendedStartFile, "x"));
+        Session session;
+        session.ProgramDir = program.path();
+        session.ProgramFilesDir = TOLVANE_SHARE_DIR;
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            ScriptedPrompter prompter;
+            prompter.answer(answer);
+            frmCreateLeague w(session, prompter);
+            showActive(w);
+            auto* name = child<QLineEdit>(w, "Text2");
+            name->setFocus();
+            QTest::keyClicks(name, "monday men");
+            QTest::keyClick(name, Qt::Key_Return);
+            QCOMPARE(prompter.shown().front().title, std::string("[Resume Configuration]"));
+            QCOMPARE(prompter.shown().front().defaultAnswer, Answer::Yes);
+            if (answer == Answer::No) {
+                QVERIFY(w.isVisible());
+                QCOMPARE(prompter.messages(),
+                         std::vector<std::string>{unableToCreateMessage("monday men")});
+                continue;
+            }
+            QVERIFY(w.result().has_value());
+            QVERIFY(w.result()->resume);
+            QVERIFY(!w.result()->newEmptyFolder);
+            QCOMPARE(w.result()->folder, std::string("Monday Men"));
+        }
+        QVERIFY(existsInFolder(program.path() / "Monday Men", SuspendedStartFile));
+    }
+
+    // Next, and the last page's OK, ask about a team left without a name; No stays on the page
+    // with the name box to type in.
+    void aTeamWithoutANameIsAskedAbout() {
+        Startup s(2, 1, AverageEntryMode::ZeroBoth);
+        frmNewStart w(*s.startup, s.league, s.prompter);
+        showActive(w);
+        s.prompter.answer(Answer::No);
+        key(w, Qt::Key_PageDown);
+        QCOMPARE(child<QLabel>(w, "lblTeamNo")->text(), QString("# 1"));
+        QCOMPARE(focused(), QString("TeamName"));
+        QCOMPARE(s.prompter.shown().back().text,
+                 std::string("Team 1 has no name.\nGo on and leave it without a name?"));
+        s.prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmdNext")->click();
+        QCOMPARE(child<QLabel>(w, "lblTeamNo")->text(), QString("# 2"));
+        s.prompter.answer(Answer::No);
+        child<QPushButton>(w, "cmdAbort")->click(); // "&OK" on the last page
+        QVERIFY(w.isVisible());
+        keys(w, "Pin Pals");
+        s.prompter.answer(Answer::Yes); // "Startup completed. Leave this portion and save?"
+        child<QPushButton>(w, "cmdAbort")->click();
+        QCOMPARE(w.end(), TeamEntryEnd::Finished);
+        QVERIFY(s.prompter.allAnswered());
+        QCOMPARE(s.startup->page(2).name, std::string("Pin Pals"));
+    }
+
     void theDummyLeagueIsNotOfferedTwice() {
         TempFolder program;
         fs::create_directory(program.path() / "test league");

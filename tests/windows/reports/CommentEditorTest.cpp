@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <tuple>
 
 #include "reports/windows/frmEditor.h"
 #include "store/LeagueRecords.h"
@@ -53,6 +54,34 @@ private slots:
         QCOMPARE(int(stored.ColorStandings()), 0);
         QCOMPARE(int(stored.EditorBypass()), 1);
         QVERIFY(prompter.shown().empty());
+    }
+
+    // Typed from the keyboard alone: Enter is a new line of the comments, Ctrl+Enter or the OK
+    // button's Alt+O finishes them.
+    void ctrlEnterAndAltOFinishFromTheText() {
+        for (const auto& [what, key, modifier] :
+             {std::tuple{"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+              std::tuple{"keypad Ctrl+Enter", Qt::Key_Enter, Qt::ControlModifier},
+              std::tuple{"Alt+O", Qt::Key_O, Qt::AltModifier}}) {
+            TempFolder folder;
+            League league = buildSmallLeague(folder.path(), 0);
+            Session session;
+            ScriptedPrompter prompter;
+            frmEditor window(league, session, prompter);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            auto* text = child<QPlainTextEdit>(window, "Text1");
+            text->setFocus();
+            QTest::keyClicks(text, "Dues");
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, "by Friday");
+            QCOMPARE(window.result(), 0);
+            QTest::keyClick(text, key, modifier);
+            // A button pressed by its letter clicks a moment later.
+            QTRY_VERIFY2(window.result() == QDialog::Accepted, what);
+            QCOMPARE(league.Comments, std::string("Dues\r\nby Friday"));
+        }
     }
 
     void escapeCancelsAndChangesNothing() {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
+#include "shell/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
@@ -647,6 +649,37 @@ private slots:
         QCOMPARE(window.textBox()->document()->findBlockByNumber(1).text(),
                  QString("   blanks   kept"));
         window.close();
+    }
+
+    // Save as PDF proposes what and when, in the folder the last PDF went to, never the league
+    // folder's "Screen.pdf".
+    void saveAsPdfProposesANameThatSaysWhatAndWhen() {
+        TempFolder folder, elsewhere;
+        League league = makeLeague(folder);
+        league.constants.setLeagueName("Thursday Night Mixed");
+        league.WeekNo = 7;
+        Session session;
+        session.ReportTitle = "Standing Sheet";
+        ScriptedPrompter prompter;
+        writeRichReport(league);
+        const QString name = "Thursday Night Mixed - standings - week 7.pdf";
+        frmRichText window(league, session, prompter, ReportRequest{});
+        QCOMPARE(QFileInfo(window.proposedPdfPath()).fileName(), name);
+        QVERIFY(!window.proposedPdfPath().startsWith(pathToQString(folder.path())));
+        const QString saved = QDir(pathToQString(elsewhere.path())).filePath("sheet.pdf");
+        QVERIFY(window.saveAsPdf(saved));
+        window.close();
+
+        // The next report proposes the folder just used, kept in the user's settings.
+        league.WeekNo = 8;
+        session.ReportTitle = "Recap Sheet";
+        frmRichText next(league, session, prompter, ReportRequest{});
+        QCOMPARE(next.proposedPdfPath(),
+                 QDir(pathToQString(elsewhere.path()))
+                     .filePath("Thursday Night Mixed - recap - week 8.pdf"));
+        QSettings ini(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
+        QCOMPARE(ini.value("Reports/PdfFolder").toString(), QFileInfo(saved).absolutePath());
+        next.close();
     }
 
     void pageOptionsRefuseNumbersOutOfRange() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -534,6 +535,44 @@ private slots:
         QCOMPARE(grid(w, 1)->model()->rowCount(), MaxTeams);
         QCOMPARE(grid(w, 2)->model()->rowCount(), MaxTeams * (MaxPositions + 1) + 1 + MaxSubs);
         QCOMPARE(grid(w, 3)->model()->rowCount(), MaxTeams * MaxPositions + MaxSubs);
+    }
+
+    // Every column is as wide as what it shows: no number or name is cut short ("132...") in
+    // any grid, and a longer text typed widens its column.
+    void columnsAreSizedToTheirContents() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        league.Teams[1][TL::PinsScr] = 13245;
+        league.Teams[1][TL::PinsHcp] = 20318;
+        league.Bowlers(1, 1)[BL::TotalPins] = 13270;
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto fits = [](QTableView* g, int row, int col) {
+            const int margin =
+                2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            const QString text = g->model()->index(row, col).data().toString();
+            return g->fontMetrics().horizontalAdvance(text) + margin <= g->columnWidth(col);
+        };
+        for (int n = 1; n <= 3; ++n) {
+            QTableView* g = grid(w, n);
+            for (int col = 0; col < g->model()->columnCount(); ++col) {
+                if (g->isColumnHidden(col)) continue;
+                for (int row = 0; row < g->model()->rowCount(); ++row)
+                    QVERIFY2(fits(g, row, col),
+                             qPrintable(QString("grid %1 row %2 column %3: \"%4\"")
+                                            .arg(n)
+                                            .arg(row)
+                                            .arg(col)
+                                            .arg(g->model()->index(row, col).data().toString())));
+            }
+        }
+        goTo(w, 2, 0, 7);
+        type("1234 Long Boulevard Of The Bowlers");
+        press(Qt::Key_Return);
+        QVERIFY(fits(grid(w, 3), 0, 7));
     }
 
     // The record number and name columns stay put while the rest scroll sideways; the keyboard

@@ -91,6 +91,8 @@ private slots:
                     type("14x2");
                     QCOMPARE(child<QLineEdit>(w, "Text2")->text(), QString("Zoe"));
                     QCOMPARE(child<QLineEdit>(w, "Text7")->text(), QString("142"));
+                    press(Qt::Key_Return); // on to the phone, the last box
+                    QCOMPARE(w.focusWidget(), child<QLineEdit>(w, "Text1"));
                     press(Qt::Key_Return);
                 });
             runCommand("mnuArrange_3", x);
@@ -228,6 +230,44 @@ private slots:
         QCOMPARE(league.constants.LastBowlerRecNo(), 12);
         QCOMPARE(prompter.messages().back(),
                  std::string("Add Two teams aborted. Teams were not added"));
+        QVERIFY(prompter.allAnswered());
+    }
+
+    // Enter walks the new sub's boxes and is OK only in the last one; OK asks for the last name
+    // a person needs instead of saving a sub without one.
+    void enterWalksTheNewSubsBoxesAndOkAsksForALastName() {
+        TempFolder folder;
+        League league = LeagueBuilder(folder.path()).teams(2, 2).build();
+        league.constants.setAutoProperCase(1);
+        league.constants.setUseNicknames(0);
+        Session session;
+        ScriptedPrompter prompter;
+        RosterChangeContext x{league, session, prompter, nullptr, {}, {}};
+        prompter.answer(Answer::No); // another sub?
+        QStringList walked;
+        WindowScript script;
+        script.then<frmAverageInfo>([](frmAverageInfo&) { press(Qt::Key_Return); })
+            .then<frmNewSub>([&](frmNewSub& w) {
+                type("lou");
+                for (int i = 0; i < 5; ++i) {
+                    press(Qt::Key_Return);
+                    walked << w.focusWidget()->objectName();
+                }
+                QVERIFY(w.isVisible());
+                press(Qt::Key_Return); // from the phone: OK, which asks for the last name
+                QVERIFY(w.isVisible());
+                QCOMPARE(w.focusWidget(), child<QLineEdit>(w, "Text4"));
+                type("lutz");
+                press(Qt::Key_Return, 4);
+            });
+        runCommand("mnuArrange_3", x);
+        QVERIFY2(script.done(), qPrintable(script.unexpected()));
+        // First name, MI, last name, suffix, average, phone.
+        QCOMPARE(walked, (QStringList{"Text3", "Text4", "Text5", "Text7", "Text1"}));
+        QCOMPARE(prompter.messages(),
+                 (std::vector<std::string>{"You must enter a last name.",
+                                           "Lou Lutz was added as a new sub"}));
+        QCOMPARE(league.NumSubs, 1);
         QVERIFY(prompter.allAnswered());
     }
 

@@ -88,6 +88,51 @@ private slots:
         QCOMPARE(window.changed(), (std::array<bool, 2>{true, false}));
     }
 
+    // The window opens on OK: Enter keeps the lineup shown. Picked by keys, a list keeps its
+    // place, so that Enter after Enter takes the names in order; the foot says which key does
+    // what.
+    void opensWithEnterMeaningOkAndKeepsItsPlace() {
+        TempFolder folder;
+        League league = fourTeams(folder);
+        ScriptedPrompter prompter;
+        {
+            LineupWeek week;
+            LineupSession session(league, 1, week, prompter);
+            frmBowlerLineup window(session, 0);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(child<QLabel>(window, "lblKeys")->text().contains("Enter or Space"));
+            QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window, "Command1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!window.isVisible());
+            QCOMPARE(window.changed(), (std::array<bool, 2>{false, false}));
+            QCOMPARE(league.LineupFlags[1][1], std::int16_t(1));
+        }
+        LineupWeek week;
+        LineupSession session(league, 1, week, prompter);
+        frmBowlerLineup window(session, 0);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* roster = child<QListWidget>(window, "List1_0");
+        roster->setFocus();
+        roster->setCurrentRow(1);
+        for (const char* next : {"Bowler 1-3", "Bowler 1-4", "Bowler 1-1"}) {
+            QTest::keyClick(roster, Qt::Key_Return);
+            QVERIFY(roster->currentRow() >= 0);
+            QCOMPARE(roster->currentItem()->text(), QString(next));
+        }
+        QCOMPARE(texts(child<QListWidget>(window, "List2_0")),
+                 (QStringList{"Bowler 1-2", "Bowler 1-3", "Bowler 1-4"}));
+        auto* subs = child<QListWidget>(window, "List3");
+        subs->setFocus();
+        subs->setCurrentRow(1);
+        QTest::keyClick(subs, Qt::Key_Space);
+        QCOMPARE(subs->currentRow(), 1);
+        QCOMPARE(texts(child<QListWidget>(window, "List2_0")).last(), QString("Sal Sub"));
+    }
+
     void escapeWithAShortSideAndTheGridRefill() {
         TempFolder folder;
         League league = fourTeams(folder);

@@ -2,8 +2,10 @@
 // Next and Back between pairs, and Cancel with its question.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -213,6 +215,61 @@ private slots:
         QCOMPARE(font.family(), QString("Courier New"));
         QCOMPARE(font.pointSize(), 10);
         QVERIFY(font.bold());
+    }
+
+    // Typed to the end of the pair, the cursor lands on OK, which shows its focus frame and takes
+    // Enter; so does any other button the focus is on.
+    void enterOnTheFocusedOkPressesItAndTheFocusShows() {
+        TempFolder folder;
+        League league = fixtureLeague(folder, 4);
+        league.constants.setShowLineupFirst(0);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        frmInputScores window(entry, prompter);
+        window.activatePair();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeKeys(window, entry, test::pairKeys());
+        auto* ok = child<QPushButton>(window, "Command1");
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QStyleOptionButton option;
+        option.initFrom(ok);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange); // the frame is drawn
+        QTest::keyClick(ok, Qt::Key_Return);
+        QCOMPARE(entry.pairIndex(), 1);
+        // Back, focused and Entered, goes back.
+        auto* back = child<QPushButton>(window, "Command3");
+        back->setFocus();
+        QTest::keyClick(back, Qt::Key_Return);
+        QCOMPARE(entry.pairIndex(), 0);
+        QVERIFY(prompter.shown().empty());
+    }
+
+    // A refused key beeps and says why in the window until the next key is taken.
+    void aRefusedKeySaysWhyInTheWindow() {
+        TempFolder folder;
+        League league = fixtureLeague(folder, 2);
+        league.constants.setMaxGameScore(300);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        frmInputScores window(entry, prompter);
+        window.activatePair();
+        window.show();
+        auto* reason = child<QLabel>(window, "lblRefusal");
+        typeKeys(window, entry, "301\r");
+        QCOMPARE(prompter.beeps(), 1);
+        QCOMPARE(reason->text(), QString("301 is more than the highest game of 300."));
+        typeKeys(window, entry, "15-");
+        QCOMPARE(prompter.beeps(), 2);
+        QCOMPARE(reason->text(),
+                 QString("A minus sign (a blind or vacancy score) can only begin a score."));
+        typeKeys(window, entry, "0\r");
+        QCOMPARE(reason->text(), QString());
+        QCOMPARE(entry.sheet().cell(0, 1, 3), std::string("150"));
     }
 
     void cancelAsksAndOnlyYesLeaves() {

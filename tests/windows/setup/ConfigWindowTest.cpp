@@ -110,8 +110,8 @@ private slots:
         showActive(w);
         QCOMPARE(w.windowTitle(), QString("Configuration"));
         QCOMPARE(w.tabs()->count(), 8);
-        QCOMPARE(w.tabs()->tabText(0), QString("&Officers"));
-        QCOMPARE(w.tabs()->tabText(7), QString("&Schedule"));
+        QCOMPARE(w.tabs()->tabText(0), QString("Off&icers"));
+        QCOMPARE(w.tabs()->tabText(7), QString("Sche&dule"));
         QCOMPARE(w.tabs()->currentIndex(), int(TabOfficers));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "Text1_0"));
         QCOMPARE(child<QLineEdit>(w, "Text1_0")->text(), QString("Thursday Night Mixed"));
@@ -237,6 +237,58 @@ private slots:
         child<QWidget>(w, "Check8_1")->setFocus();
         press(w, "Check8_1", Qt::Key_Return);
         QCOMPARE(w.tabs()->currentIndex(), int(TabSchedule));
+    }
+
+    // Enter, and Down, walk every box of every tab from the first, past the "&More Options"
+    // button between the blind boxes. (An existing league's walk passes by its Teams tab, whose
+    // counts are changed elsewhere.)
+    void enterAndDownWalkEveryBox() {
+        for (Qt::Key step : {Qt::Key_Return, Qt::Key_Down}) {
+            PracticeLeague p;
+            ScriptedPrompter prompter;
+            ConfigSession session(p.league, p.session, ConfigStart::Configure);
+            frmConfigtv w(session, prompter);
+            showActive(w);
+            QSet<QWidget*> reached;
+            QWidget* at = QApplication::focusWidget();
+            QCOMPARE(at, child<QWidget>(w, "Text1_0"));
+            for (int i = 0; i < 200 && at && !at->objectName().isEmpty(); ++i) {
+                reached.insert(at);
+                QTest::keyClick(at, step);
+                QWidget* now = QApplication::focusWidget();
+                if (now == at) break; // nowhere further
+                at = now;
+            }
+            QStringList missed;
+            for (const ConfigControlDef& def : configControls()) {
+                QWidget* c = w.control(def.name);
+                const bool box = qobject_cast<QLineEdit*>(c) || def.name == "Command7";
+                if (box && c->isEnabled() && !c->isHidden() && w.tabs()->isTabVisible(def.tab) &&
+                    def.tab != TabTeams && !reached.contains(c))
+                    missed << QString::fromLatin1(def.name.data(), qsizetype(def.name.size()));
+            }
+            QVERIFY2(missed.isEmpty(), qPrintable(missed.join(", ")));
+            QVERIFY(prompter.shown().empty());
+        }
+    }
+
+    // The window's buttons and its tabs have letters of their own: Alt+O is OK, wherever the
+    // focus is, and Alt+C asks about Cancel; neither opens a tab.
+    void altWithAButtonsLetterPressesTheButton() {
+        PracticeLeague p;
+        ScriptedPrompter prompter;
+        ConfigSession session(p.league, p.session, ConfigStart::Configure);
+        frmConfigtv w(session, prompter);
+        showActive(w);
+        w.tabs()->setCurrentIndex(TabPoints);
+        prompter.answer(Answer::No); // stay
+        QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(prompter.shown().size(), std::size_t(1)); // the button clicks a moment later
+        QCOMPARE(prompter.shown().back().title, std::string("Abort Configure Tolvane"));
+        QCOMPARE(w.tabs()->currentIndex(), int(TabPoints));
+        QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(w.result().has_value());
+        QVERIFY(!w.isVisible());
     }
 
     void aRefusedEntryKeepsTheFocus() {
@@ -494,7 +546,7 @@ private slots:
         QStringList captions;
         for (QAction* a : bar->actions())
             if (a->isVisible()) captions << a->text();
-        QCOMPARE(captions, (QStringList{"&Files", "&Print", "&Help"}));
+        QCOMPARE(captions, (QStringList{"&Files", "Pri&nt", "H&elp"}));
         QVERIFY(w.findChild<QMenu*>("mnuWeeks"));
         QVERIFY(w.findChild<QMenu*>("mnuSwap"));
         type(w, "Text1_0", "Report League");
