@@ -5,7 +5,7 @@
 
 #include "league/WeekCycle.h"
 #include "scoring/HighScores.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
 #include "support/LeagueBuilder.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 #include "store/WeekFile.h"
 

@@ -7,7 +7,7 @@
 #include "reports/LeagueHeading.h"
 #include "reports/TeamStandings.h"
 #include "reports/WeeklyHighs.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

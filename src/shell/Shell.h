@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "session/Session.h"
 #include "shell/LeagueType.h"
 #include "shell/MainMenu.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "shell/Shell.h"
 
 class QCheckBox;

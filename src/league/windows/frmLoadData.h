@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 
 class QLabel;
 class QListWidget;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 class QWidget;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <span>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

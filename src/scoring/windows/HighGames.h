@@ -9,8 +9,8 @@
 
 #include <functional>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 class QWidget;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

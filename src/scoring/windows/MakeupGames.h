@@ -8,8 +8,8 @@
 #include <string>
 
 #include "files/Backup.h"
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

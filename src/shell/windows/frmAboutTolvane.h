@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
+#include "session/Session.h"
 #include "shell/Prompter.h"
-#include "shell/Session.h"
 
 namespace tolvane {
 

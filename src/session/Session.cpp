@@ -1,6 +1,6 @@
-#include "shell/Session.h"
+#include "session/Session.h"
 
-#include "shell/Version.h"
+#include "session/Version.h"
 #include "store/Numbers.h"
 
 namespace tolvane {
