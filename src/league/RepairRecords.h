@@ -2,8 +2,8 @@
 // "Repair Bad or Duplicate Bowler Records": gives empty bowler slots fresh blank records, drops
 // deleted and nameless subs, and renumbers teams and people that share a record number.
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

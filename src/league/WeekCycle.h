@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 #include "store/WeekFile.h"
 

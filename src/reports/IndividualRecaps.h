@@ -8,7 +8,7 @@
 
 #include "reports/RecapsDat.h"
 #include "reports/ReportOutput.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

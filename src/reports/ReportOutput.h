@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "reports/ReportText.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"
 

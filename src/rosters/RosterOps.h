@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "league/NewLeague.h"
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

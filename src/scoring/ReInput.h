@@ -9,8 +9,8 @@
 
 #include "files/Backup.h"
 #include "scoring/ScoreFile.h"
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

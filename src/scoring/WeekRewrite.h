@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/Backup.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

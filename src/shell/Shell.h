@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
 #include "shell/LeagueType.h"
 #include "shell/MainMenu.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "shell/Shell.h"
 
 class QCheckBox;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 
 class QLabel;
 class QListWidget;

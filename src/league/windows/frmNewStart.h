@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "league/NewLeague.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "shell/Shell.h"
 
 class QCheckBox;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 class QWidget;

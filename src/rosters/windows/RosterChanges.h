@@ -7,8 +7,8 @@
 #include <functional>
 #include <span>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

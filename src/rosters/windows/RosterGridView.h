@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "rosters/windows/RosterGridModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

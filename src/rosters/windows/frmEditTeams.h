@@ -18,8 +18,8 @@
 #include "rosters/RosterEditModel.h"
 #include "rosters/RosterLayout.h"
 #include "rosters/RosterPrintouts.h"
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 class QAction;

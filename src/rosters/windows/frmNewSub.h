@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "rosters/RosterOps.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QLabel;

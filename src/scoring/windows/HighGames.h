@@ -9,8 +9,8 @@
 
 #include <functional>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 class QWidget;

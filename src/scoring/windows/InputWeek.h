@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

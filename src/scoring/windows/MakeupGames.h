@@ -8,8 +8,8 @@
 #include <string>
 
 #include "files/Backup.h"
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

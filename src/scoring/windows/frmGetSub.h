@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scoring/SubChoices.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "shell/windows/ChoiceList.h"
 
 namespace tolvane {

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {

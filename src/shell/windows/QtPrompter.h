@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

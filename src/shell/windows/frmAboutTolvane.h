@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Prompter.h"
 
 namespace tolvane {
 
