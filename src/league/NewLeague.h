@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "session/LeagueType.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/LeagueType.h"
 #include "store/BowlrRec.h"
 #include "store/League.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "session/LeagueType.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/LeagueType.h"
 #include "shell/MainMenu.h"
 #include "store/League.h"
 

@@ -1,4 +1,4 @@
-#include "shell/LeagueType.h"
+#include "session/LeagueType.h"
 
 namespace tolvane {
 
