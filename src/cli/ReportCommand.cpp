@@ -8,7 +8,7 @@
 #include "reports/ReportText.h"
 #include "reports/StandingSheet.h"
 #include "reports/TextPdf.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

@@ -27,8 +27,8 @@
 #include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
 #include "session/Session.h"
+#include "session/WeekFileNames.h"
 #include "setup/Schedule.h"
-#include "shell/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 

@@ -6,7 +6,7 @@
 #include "league/WeekCycle.h"
 #include "scoring/LineupSession.h"
 #include "scoring/WeekRewrite.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

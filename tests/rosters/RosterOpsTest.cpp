@@ -4,7 +4,7 @@
 
 #include "league/WeekCycle.h"
 #include "rosters/RosterOps.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"

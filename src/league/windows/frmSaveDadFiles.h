@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 
 class QLineEdit;
 class QPushButton;

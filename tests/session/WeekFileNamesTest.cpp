@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "session/WeekFileNames.h"
 #include "shell/LeagueFolders.h"
-#include "shell/WeekFileNames.h"
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
 #include "support/MustWrite.h"

@@ -1,4 +1,4 @@
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 
 #include <algorithm>
 #include <cstdio>
