@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "cli/RecapReportCommand.h"
-#include "league/WeekCycle.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportText.h"
 #include "reports/StandingSheet.h"
 #include "reports/TextPdf.h"
+#include "session/WeekCycle.h"
 #include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 

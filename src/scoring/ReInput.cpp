@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "league/WeekCycle.h"
 #include "scoring/LineupSession.h"
 #include "scoring/WeekRewrite.h"
+#include "session/WeekCycle.h"
 #include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"

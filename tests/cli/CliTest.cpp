@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "../reports/GoldenFile.h"
-#include "league/WeekCycle.h"
 #include "reports/ReportText.h"
 #include "session/Session.h"
+#include "session/WeekCycle.h"
 #include "setup/Schedule.h"
 #include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "league/WeekCycle.h"
 #include "rosters/RosterOps.h"
+#include "session/WeekCycle.h"
 #include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"

@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "league/WeekCycle.h"
 #include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterBowlerPage.h"
 #include "rosters/windows/RosterCardPage.h"
@@ -24,6 +23,7 @@
 #include "rosters/windows/RosterGridView.h"
 #include "rosters/windows/RosterTeamPage.h"
 #include "rosters/windows/frmFindTeamBowler.h"
+#include "session/WeekCycle.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/Dates.h"

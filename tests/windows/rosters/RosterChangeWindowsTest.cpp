@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "league/WeekCycle.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmNewStart.h"
 #include "rosters/windows/RosterChanges.h"
@@ -18,6 +17,7 @@
 #include "rosters/windows/frmNewSub.h"
 #include "rosters/windows/frmSwapSub.h"
 #include "scoring/windows/frmGetSub.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"

@@ -18,7 +18,7 @@
 #include <set>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "support/LeagueBuilder.h"

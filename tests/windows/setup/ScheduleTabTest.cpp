@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/ScheduleTab.h"
 #include "setup/windows/frmCalendar.h"
 #include "setup/windows/frmConfigtv.h"

@@ -15,13 +15,13 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "league/WeekCycle.h"
 #include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmRichText.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/Documents.h"
 #include "shell/LeagueChoice.h"

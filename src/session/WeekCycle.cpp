@@ -1,4 +1,4 @@
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
