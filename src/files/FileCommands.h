@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 #include "shell/Shell.h"
 
 namespace tolvane {

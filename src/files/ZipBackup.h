@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 
 namespace tolvane {
 

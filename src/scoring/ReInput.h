@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Backup.h"
 #include "scoring/ScoreFile.h"
+#include "session/Backup.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 #include "session/Prompter.h"
 
 namespace tolvane {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 
 namespace tolvane {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 

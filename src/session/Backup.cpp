@@ -1,4 +1,4 @@
-#include "files/Backup.h"
+#include "session/Backup.h"
 
 #include <algorithm>
 #include <cerrno>
