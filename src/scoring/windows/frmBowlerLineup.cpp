@@ -13,7 +13,7 @@
 #include "rosters/windows/frmNewSub.h"
 #include "rosters/windows/frmSwapMember.h"
 #include "rosters/windows/frmSwapSub.h"
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 #include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 

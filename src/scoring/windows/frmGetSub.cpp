@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {

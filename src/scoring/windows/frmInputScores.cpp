@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "scoring/windows/PairSheetModel.h"
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 #include "shell/windows/Codec.h"
 #include "store/LeagueRecords.h"
 

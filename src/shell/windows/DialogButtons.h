@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 
 class QBoxLayout;
 class QPushButton;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/HelpIndex.h"
+#include "session/HelpIndex.h"
 
 class QLineEdit;
 class QListWidget;

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "shell/HelpIndex.h"
-#include "shell/HelpTopics.h"
+#include "session/HelpIndex.h"
+#include "session/HelpTopics.h"
 
 using namespace tolvane;
 

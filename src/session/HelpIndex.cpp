@@ -1,4 +1,4 @@
-#include "shell/HelpIndex.h"
+#include "session/HelpIndex.h"
 
 #include <algorithm>
 
