@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "session/Documents.h"
 #include "session/HelpIndex.h"
-#include "shell/Documents.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "store/LeagueRecords.h"

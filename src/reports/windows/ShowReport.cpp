@@ -1,6 +1,6 @@
 #include "reports/windows/ShowReport.h"
 
-#include "shell/Documents.h"
+#include "session/Documents.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "shell/Documents.h"
+#include "session/Documents.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {

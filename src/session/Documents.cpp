@@ -1,4 +1,4 @@
-#include "shell/Documents.h"
+#include "session/Documents.h"
 
 #include <unistd.h>
 
