@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/RecapReportCommand.h"
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
 #include "reports/StandingSheet.h"
 #include "reports/TextPdf.h"
 #include "session/WeekCycle.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "store/LeagueConstants.h"
 
 namespace tolvane {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "session/Prompter.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"

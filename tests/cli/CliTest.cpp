@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "../reports/GoldenFile.h"
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "session/Session.h"
 #include "session/WeekCycle.h"
 #include "setup/Schedule.h"

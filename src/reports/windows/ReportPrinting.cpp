@@ -13,8 +13,8 @@
 #include <QTextBlock>
 #include <QTextImageFormat>
 
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
 #include "reports/windows/RtfTextDocument.h"
 #include "shell/windows/Codec.h"
 

@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <cmath>
 
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
 #include "shell/windows/Codec.h"
 
 namespace tolvane {

@@ -27,10 +27,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
-#include "reports/ReportText.h"
 #include "reports/ReportWindowRules.h"
 #include "reports/Rtf.h"
 #include "reports/windows/ReportPrinting.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 
 using namespace tolvane;
 

@@ -1,4 +1,4 @@
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 
 #include "store/Numbers.h"
 #include "store/Text.h"
