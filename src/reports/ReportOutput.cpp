@@ -1,6 +1,6 @@
 #include "reports/ReportOutput.h"
 
-#include "reports/LeagueHeading.h"
+#include "print/LeagueHeading.h"
 
 namespace tolvane {
 

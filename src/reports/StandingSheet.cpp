@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "print/LeagueHeading.h"
 #include "reports/BowlerSections.h"
 #include "reports/LaneSchedule.h"
-#include "reports/LeagueHeading.h"
 #include "reports/TeamStandings.h"
 #include "reports/WeeklyHighs.h"
 #include "session/Session.h"

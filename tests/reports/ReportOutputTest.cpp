@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "GoldenFile.h"
-#include "reports/LeagueHeading.h"
+#include "print/LeagueHeading.h"
 #include "reports/ReportOutput.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"

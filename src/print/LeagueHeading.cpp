@@ -1,4 +1,4 @@
-#include "reports/LeagueHeading.h"
+#include "print/LeagueHeading.h"
 
 #include "store/Numbers.h"
 
