@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "print/ReportOutput.h"
 #include "reports/RecapsDat.h"
-#include "reports/ReportOutput.h"
 #include "session/Prompter.h"
 
 namespace tolvane {

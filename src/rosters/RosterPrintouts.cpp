@@ -1,7 +1,7 @@
 #include "rosters/RosterPrintouts.h"
 
+#include "print/ReportOutput.h"
 #include "print/ReportText.h"
-#include "reports/ReportOutput.h"
 #include "store/Numbers.h"
 
 namespace tolvane {

@@ -27,9 +27,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "print/ReportOutput.h"
 #include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportWindowRules.h"
 #include "reports/Rtf.h"

@@ -20,8 +20,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "print/ReportOutput.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"

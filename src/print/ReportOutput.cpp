@@ -1,4 +1,4 @@
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 
 #include "print/LeagueHeading.h"
 

@@ -3,9 +3,9 @@
 
 #include <csignal>
 
-#include "GoldenFile.h"
 #include "print/LeagueHeading.h"
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
+#include "reports/GoldenFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
