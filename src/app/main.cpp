@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "session/windows/Codec.h"
 #include "shell/StartUp.h"
-#include "shell/windows/Codec.h"
 #include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmTolvane.h"
 

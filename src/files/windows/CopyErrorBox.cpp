@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -12,7 +12,7 @@
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

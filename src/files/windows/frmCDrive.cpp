@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "files/ZipBackup.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 

@@ -10,7 +10,7 @@
 #include "files/FileCommands.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmWeekPreview.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 

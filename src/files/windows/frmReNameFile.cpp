@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "files/WeekFileRename.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

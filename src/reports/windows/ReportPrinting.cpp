@@ -16,7 +16,7 @@
 #include "print/ReportText.h"
 #include "reports/ReportDocument.h"
 #include "reports/windows/RtfTextDocument.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

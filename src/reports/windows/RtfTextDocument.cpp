@@ -12,7 +12,7 @@
 
 #include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -14,7 +14,7 @@
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

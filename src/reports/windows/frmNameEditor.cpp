@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/UserReportSettings.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 

@@ -36,7 +36,7 @@
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/frmPrinterOptions.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

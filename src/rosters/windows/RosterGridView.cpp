@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "rosters/RosterLayout.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "rosters/RosterLists.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

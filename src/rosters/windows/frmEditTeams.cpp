@@ -24,7 +24,7 @@
 #include "rosters/windows/RosterTeamPage.h"
 #include "rosters/windows/frmFindTeamBowler.h"
 #include "session/WeekCycle.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/HelpWindow.h"
 #include "store/Dates.h"
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

@@ -9,7 +9,7 @@
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmGetMakeupTeam.h"
 #include "scoring/windows/frmInputScores.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

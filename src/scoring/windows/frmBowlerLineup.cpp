@@ -14,7 +14,7 @@
 #include "rosters/windows/frmSwapMember.h"
 #include "rosters/windows/frmSwapSub.h"
 #include "session/HelpTopics.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "scoring/HighScores.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "session/HelpTopics.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

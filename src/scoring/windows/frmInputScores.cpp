@@ -20,7 +20,7 @@
 
 #include "scoring/windows/PairSheetModel.h"
 #include "session/HelpTopics.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

@@ -25,9 +25,9 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/ShowReport.h"
+#include "session/windows/Codec.h"
 #include "setup/windows/LaneTableModel.h"
 #include "setup/windows/ScheduleTab.h"
-#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"

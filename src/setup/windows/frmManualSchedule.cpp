@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "session/windows/Codec.h"
 #include "setup/ConfigLayout.h"
-#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "session/windows/Codec.h"
 #include "setup/windows/frmConfigtv.h"
-#include "shell/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 #include "shell/windows/HelpWindow.h"
 

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/DialogButtons.h"
 
 namespace tolvane {

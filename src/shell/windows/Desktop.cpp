@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "session/Documents.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

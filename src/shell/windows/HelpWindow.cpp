@@ -1,5 +1,5 @@
 #include "shell/windows/HelpWindow.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "shell/windows/Desktop.h"
 #include "shell/windows/DialogButtons.h"
 
