@@ -10,7 +10,7 @@
 
 #include "scoring/SubChoices.h"
 #include "session/Prompter.h"
-#include "shell/windows/ChoiceList.h"
+#include "session/windows/ChoiceList.h"
 
 namespace tolvane {
 

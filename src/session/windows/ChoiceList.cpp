@@ -1,4 +1,4 @@
-#include "shell/windows/ChoiceList.h"
+#include "session/windows/ChoiceList.h"
 
 #include <QKeyEvent>
 
