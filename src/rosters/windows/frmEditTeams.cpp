@@ -25,7 +25,7 @@
 #include "rosters/windows/frmFindTeamBowler.h"
 #include "session/WeekCycle.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/HelpWindow.h"
 #include "store/Dates.h"
 
 namespace tolvane {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/HelpWindow.h"
 #include "setup/windows/frmConfigtv.h"
 #include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/HelpWindow.h"
 
 namespace tolvane {
 

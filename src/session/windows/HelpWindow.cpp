@@ -1,4 +1,4 @@
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/HelpWindow.h"
 #include "session/windows/Codec.h"
 
 #include <QApplication>
