@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
-#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -15,8 +15,8 @@
 
 #include "files/ZipBackup.h"
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
-#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -11,8 +11,8 @@
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmWeekPreview.h"
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
-#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -11,7 +11,7 @@
 
 #include "files/WeekFileRename.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

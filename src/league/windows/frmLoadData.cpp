@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
-#include "shell/windows/DialogButtons.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {

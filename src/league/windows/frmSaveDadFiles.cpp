@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
 #include "shell/Shell.h"
-#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -10,7 +10,7 @@
 
 #include "reports/windows/UserReportSettings.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

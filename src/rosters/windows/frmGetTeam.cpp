@@ -6,7 +6,7 @@
 
 #include "rosters/RosterLists.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

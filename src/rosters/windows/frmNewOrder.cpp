@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

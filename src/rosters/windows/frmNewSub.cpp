@@ -10,7 +10,7 @@
 
 #include "rosters/RosterEditModel.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -15,7 +15,7 @@
 #include "rosters/windows/frmSwapSub.h"
 #include "session/HelpTopics.h"
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 #include "store/Numbers.h"
 
 namespace tolvane {

@@ -26,9 +26,9 @@
 
 #include "reports/windows/ShowReport.h"
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "setup/windows/LaneTableModel.h"
 #include "setup/windows/ScheduleTab.h"
-#include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
 #include "setup/ConfigLayout.h"
-#include "shell/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -8,8 +8,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
-#include "shell/windows/DialogButtons.h"
 #include "support/WindowScript.h"
 
 using namespace tolvane;

@@ -1,4 +1,4 @@
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
