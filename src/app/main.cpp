@@ -8,8 +8,8 @@
 #include <QFile>
 
 #include "session/windows/Codec.h"
+#include "session/windows/QtPrompter.h"
 #include "shell/StartUp.h"
-#include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmTolvane.h"
 
 using namespace tolvane;

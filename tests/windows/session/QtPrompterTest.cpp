@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/windows/QtPrompter.h"
+#include "session/windows/QtPrompter.h"
 #include "support/WindowScript.h"
 
 using namespace tolvane;

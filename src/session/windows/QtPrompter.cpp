@@ -1,4 +1,4 @@
-#include "shell/windows/QtPrompter.h"
+#include "session/windows/QtPrompter.h"
 
 #include <QApplication>
 #include <QInputDialog>
