@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "session/windows/Codec.h"
+#include "session/windows/Desktop.h"
 #include "session/windows/DialogButtons.h"
-#include "shell/windows/Desktop.h"
 
 namespace tolvane {
 

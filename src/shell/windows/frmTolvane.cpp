@@ -46,6 +46,7 @@
 #include "scoring/windows/ReInputWeek.h"
 #include "session/Documents.h"
 #include "session/windows/Codec.h"
+#include "session/windows/Desktop.h"
 #include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
 #include "setup/Schedule.h"
@@ -55,7 +56,6 @@
 #include "shell/LeagueChoice.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
-#include "shell/windows/Desktop.h"
 #include "shell/windows/frmAboutTolvane.h"
 
 namespace tolvane {

@@ -1,4 +1,4 @@
-#include "shell/windows/Desktop.h"
+#include "session/windows/Desktop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
