@@ -5,7 +5,6 @@
 
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
-#include "files/windows/CopyErrorBox.h"
 #include "files/windows/frmBackup.h"
 #include "files/windows/frmCDrive.h"
 #include "files/windows/frmDeleteFiles.h"
@@ -13,6 +12,7 @@
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
 #include "session/windows/Codec.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 

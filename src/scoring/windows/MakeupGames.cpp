@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "files/windows/CopyErrorBox.h"
 #include "scoring/Makeup.h"
 #include "scoring/WeekRewrite.h"
 #include "scoring/windows/WindowPostingQuestions.h"
@@ -10,6 +9,7 @@
 #include "scoring/windows/frmGetMakeupTeam.h"
 #include "scoring/windows/frmInputScores.h"
 #include "session/windows/Codec.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 

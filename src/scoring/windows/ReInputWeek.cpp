@@ -1,6 +1,5 @@
 #include "scoring/windows/ReInputWeek.h"
 
-#include "files/windows/CopyErrorBox.h"
 #include "scoring/Posting.h"
 #include "scoring/ReInput.h"
 #include "scoring/WeekEntry.h"
@@ -9,6 +8,7 @@
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmInputScores.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 

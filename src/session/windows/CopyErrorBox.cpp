@@ -1,4 +1,4 @@
-#include "files/windows/CopyErrorBox.h"
+#include "session/windows/CopyErrorBox.h"
 
 #include <QMessageBox>
 
