@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "scoring/SubChoices.h"
+#include "rosters/SubChoices.h"
 #include "session/Prompter.h"
 #include "session/windows/ChoiceList.h"
 

@@ -1,4 +1,4 @@
-#include "scoring/SubChoices.h"
+#include "rosters/SubChoices.h"
 
 #include <algorithm>
 
