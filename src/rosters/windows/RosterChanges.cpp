@@ -7,6 +7,7 @@
 #include "rosters/RosterLists.h"
 #include "rosters/RosterOps.h"
 #include "rosters/windows/frmArrangeTeam.h"
+#include "rosters/windows/frmGetSub.h"
 #include "rosters/windows/frmGetTeam.h"
 #include "rosters/windows/frmNewBowler.h"
 #include "rosters/windows/frmNewOrder.h"
@@ -14,7 +15,6 @@
 #include "rosters/windows/frmRemoveBowler.h"
 #include "rosters/windows/frmSwapMember.h"
 #include "rosters/windows/frmSwapSub.h"
-#include "scoring/windows/frmGetSub.h"
 
 namespace tolvane {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "scoring/windows/frmGetSub.h"
+#include "rosters/windows/frmGetSub.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"

@@ -1,4 +1,4 @@
-#include "scoring/windows/frmGetSub.h"
+#include "rosters/windows/frmGetSub.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
