@@ -32,7 +32,6 @@
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
-#include "league/windows/frmSaveDadFiles.h"
 #include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
@@ -57,6 +56,7 @@
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmSaveDadFiles.h"
 
 namespace tolvane {
 

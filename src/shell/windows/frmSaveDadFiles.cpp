@@ -1,4 +1,4 @@
-#include "league/windows/frmSaveDadFiles.h"
+#include "shell/windows/frmSaveDadFiles.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
