@@ -29,6 +29,24 @@ enum class AverageEntryMode {
     ZeroBoth = 100,     // nothing typed: both stay as they are
 };
 
+// The choices of New League Options, in their order.
+enum class NewLeagueOption { StartNewLeague = 0, RestoreBackup = 1, ConvertFiles = 2 };
+
+// What the Create League window reports when it was not cancelled.
+struct CreateLeagueResult {
+    bool newEmptyFolder = false; // a folder was made for a league that still has to be filled
+    bool finished = false;       // the window ended with its "finished" code
+    std::string folder;          // the folder made, by its name under the program folder
+    bool practice = false;       // the folder holds the practice league, copied from templates
+};
+
+// How the Teams and Bowlers window ended.
+enum class TeamEntryEnd {
+    Finished,  // the last page's OK: the entries are to be applied and saved
+    Suspended, // saved as "00Start.$$$" for a later resume
+    Abandoned, // Abort, Suspend then No, or any other end: the start-up is cancelled
+};
+
 // The characters a league name may be typed with: backspace, space, '-', digits, '@', capitals,
 // '_' and 'a'..'~'.
 bool isLeagueNameKey(int code);

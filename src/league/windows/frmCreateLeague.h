@@ -8,9 +8,9 @@
 #include <QDialog>
 #include <optional>
 
+#include "league/NewLeague.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
-#include "shell/Shell.h"
 
 class QCheckBox;
 class QLineEdit;

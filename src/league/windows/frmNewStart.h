@@ -16,7 +16,6 @@
 
 #include "league/NewLeague.h"
 #include "session/Prompter.h"
-#include "shell/Shell.h"
 
 class QCheckBox;
 class QLabel;
