@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+#include "scoring/windows/frmBowlerLineup.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -30,5 +31,10 @@ struct RosterMenuCommand {
 };
 // Every roster-change item this version carries out.
 std::span<const RosterMenuCommand> rosterChangeCommands();
+
+// The roster changes of the lineup window ("Add &New Sub", "&Swap Two Bowlers", "Swap Sub &With
+// Bowlers"), over the lineup window `over`: true when the roster changed.
+bool lineupRosterChange(League& league, Prompter& prompter, LineupRosterChange change,
+                        QWidget* over);
 
 } // namespace tolvane

@@ -48,7 +48,8 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
     window.showHelp = steps.showHelp;
     window.reInput = true;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
-        return openBowlerLineup(entry, prompter, &window, steps.showHelp);
+        return openBowlerLineup(entry, prompter, &window, steps.showHelp, {}, false,
+                                steps.rosterChanges);
     };
     bool saved = false;
     window.postWeek = [&] {

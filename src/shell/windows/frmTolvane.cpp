@@ -97,6 +97,13 @@ QString fromFileName(const std::string& name) {
     return fileNameToQString(name);
 }
 
+// The roster changes the lineup window of score entry offers.
+LineupRosterChanges lineupRosterChanges(Shell& shell) {
+    return [&shell](LineupRosterChange change, QWidget* over) {
+        return lineupRosterChange(shell.league, shell.prompter, change, over);
+    };
+}
+
 } // namespace
 
 frmTolvane::frmTolvane(Session& session, League& league, Prompter& prompter, QWidget* parent)
@@ -247,6 +254,7 @@ void frmTolvane::registerHandlers() {
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.rosterChanges = lineupRosterChanges(m_shell);
         if (fromFile)
             steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
                 const QString file = QFileDialog::getOpenFileName(
@@ -292,6 +300,7 @@ void frmTolvane::registerHandlers() {
         };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.rosterChanges = lineupRosterChanges(m_shell);
         reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
     });
