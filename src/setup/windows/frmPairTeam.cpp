@@ -16,9 +16,10 @@
 namespace tolvane {
 
 frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
-                         const PairingSource& source, QWidget* parent)
+                         const PairingSource& source, QWidget* parent,
+                         ConfigWindowHooks configHooks)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
-      m_presenter(league, source) {
+      m_presenter(league, source), m_configHooks(std::move(configHooks)) {
     setObjectName("frmPairTeam");
     setWindowTitle("Pair Teams");
     auto* layout = new QVBoxLayout(this);
@@ -102,14 +103,15 @@ void frmPairTeam::showEvent(QShowEvent* event) {
 }
 
 void frmPairTeam::adjust() {
-    openConfiguration(this, m_league, m_session, m_prompter, ConfigStart::ScheduleOnly);
+    openConfiguration(this, m_league, m_session, m_prompter, ConfigStart::ScheduleOnly,
+                      m_configHooks);
     m_presenter.reload();
     fill();
 }
 
 PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
-                             const PairingSource& source) {
-    frmPairTeam window(league, session, prompter, source, parent);
+                             const PairingSource& source, const ConfigWindowHooks& configHooks) {
+    frmPairTeam window(league, session, prompter, source, parent, configHooks);
     window.exec();
     return window.outcome();
 }

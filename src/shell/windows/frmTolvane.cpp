@@ -97,6 +97,16 @@ QString fromFileName(const std::string& name) {
     return fileNameToQString(name);
 }
 
+// What the configuration windows ask of the program around them: showing their reports.
+ConfigWindowHooks configWindowHooks(Shell& shell) {
+    ConfigWindowHooks hooks;
+    hooks.showReport = [&shell](QWidget* over) {
+        ShowReport(shell.league, shell.session, shell.prompter, ReportRequest{.plainText = true},
+                   over);
+    };
+    return hooks;
+}
+
 // The roster changes the lineup window of score entry offers.
 LineupRosterChanges lineupRosterChanges(Shell& shell) {
     return [&shell](LineupRosterChange change, QWidget* over) {
@@ -237,7 +247,8 @@ void frmTolvane::registerHandlers() {
         steps.confirmPairing = [this, &session, &prompter] {
             // A position round pairs the teams by the standings.
             switch (showPairTeam(this, m_shell.league, session, prompter,
-                                 standingPairingSource(m_shell.league))) {
+                                 standingPairingSource(m_shell.league),
+                                 configWindowHooks(m_shell))) {
             case PairTeamOutcome::Ok:
                 return true;
             case PairTeamOutcome::SplitSeason:
@@ -293,7 +304,8 @@ void frmTolvane::registerHandlers() {
         ReInputSteps steps;
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.confirmPairing = [this, &session, &prompter] {
-            return showPairTeam(this, m_shell.league, session, prompter) == PairTeamOutcome::Ok;
+            return showPairTeam(this, m_shell.league, session, prompter, {},
+                                configWindowHooks(m_shell)) == PairTeamOutcome::Ok;
         };
         steps.loadWeek = [this](const std::string& file) {
             m_shell.openWeek(file, m_shell.session.PriorFile);
@@ -396,7 +408,8 @@ void frmTolvane::registerRecapHandlers() {
 // The configuration window edits a copy; only OK changes the league. A change of the
 // treasurer-only switch changes which Input items the menus offer.
 void frmTolvane::configure(ConfigStart start) {
-    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
+    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start,
+                                    configWindowHooks(m_shell));
     if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
 }
 
@@ -656,7 +669,7 @@ bool frmTolvane::optionAvailable(NewLeagueOption option) const {
 
 bool frmTolvane::configureNewLeague() {
     auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter,
-                                    ConfigStart::Configure);
+                                    ConfigStart::Configure, configWindowHooks(m_shell));
     ShowStatus();
     return result && result->startNewLeague;
 }

@@ -283,6 +283,36 @@ private slots:
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Bowler Payments"));
     }
 
+    // The configuration window the menu opens shows its report in the main window's report
+    // window, over the configuration.
+    void configurationReportOpensInTheReportWindow() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setEditorPath("RICHEDIT");
+        app.league.constants.setEditorChoiceAlways(0);
+
+        QString shown;
+        bool overConfiguration = false;
+        WindowScript config;
+        config.then<frmConfigtv>([&](frmConfigtv& w) {
+            WindowScript report;
+            report.then<frmRichText>([&](frmRichText& r) {
+                shown = r.textBox()->toPlainText();
+                overConfiguration = r.parentWidget() == &w;
+                r.close();
+            });
+            w.findChild<QAction*>("mnuPrintConfig")->trigger();
+            QVERIFY2(report.done(), qPrintable(report.unexpected()));
+            w.findChild<QAction*>("mnuExit")->trigger();
+        });
+        app.run("mnuConfig_1", config);
+        QVERIFY2(config.unexpected().isEmpty(), qPrintable(config.unexpected()));
+        QVERIFY(shown.contains("League Name"));
+        QVERIFY(overConfiguration);
+    }
+
     // Print, Standing Sheet: the comment editor first, then the sheet in the report window; a
     // bypass holds for one sheet; Cancel in the editor shows nothing.
     void standingSheetFromThePrintMenu() {
