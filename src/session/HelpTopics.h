@@ -1,7 +1,8 @@
 #pragma once
 // The one table of help-topic numbers: every topic a window or menu item opens, by name. The help
 // index (data/help/topics.txt) holds a line for each of these numbers; a test checks that none
-// points at a missing topic. A window opens a topic with ShowHelp (shell/windows/DialogButtons.h).
+// points at a missing topic. A window opens a topic with ShowHelp
+// (session/windows/DialogButtons.h).
 //
 // To add a topic: one line here, one line in topics.txt (and its page when it is written).
 
