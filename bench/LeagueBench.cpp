@@ -3,9 +3,9 @@
 // as every posting does.
 #include <benchmark/benchmark.h>
 
-#include "league/WeekCycle.h"
 #include "scoring/HighScores.h"
-#include "shell/Session.h"
+#include "session/Session.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
 #include "support/LeagueBuilder.h"

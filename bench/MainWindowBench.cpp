@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "FullLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/Schedule.h"
 #include "shell/windows/frmTolvane.h"
 #include "support/ScriptedPrompter.h"

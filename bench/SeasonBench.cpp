@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "FullLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;

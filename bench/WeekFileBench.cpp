@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "FullLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/WeekFile.h"
 #include "support/ScriptedPrompter.h"
 

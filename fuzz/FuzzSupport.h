@@ -13,7 +13,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane::fuzz {
 

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "session/windows/Codec.h"
+#include "session/windows/QtPrompter.h"
 #include "shell/StartUp.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/QtPrompter.h"
 #include "shell/windows/frmTolvane.h"
 
 using namespace tolvane;

@@ -14,7 +14,7 @@
 #include "scoring/LineupSession.h"
 #include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/BowlrRec.h"
 #include "store/Dates.h"
 #include "store/LaneRec.h"

@@ -3,8 +3,8 @@
 #include "reports/RecapReports.h"
 #include "reports/ReportDocument.h"
 #include "reports/TextPdf.h"
+#include "session/Session.h"
 #include "setup/Schedule.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

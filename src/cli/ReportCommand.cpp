@@ -3,12 +3,12 @@
 #include <ostream>
 
 #include "cli/RecapReportCommand.h"
-#include "league/WeekCycle.h"
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
 #include "reports/StandingSheet.h"
 #include "reports/TextPdf.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekCycle.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

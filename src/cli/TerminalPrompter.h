@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/Text.h"
 
 namespace tolvane {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "store/Text.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Backup.h"
 #include "files/RemoveLeague.h"
+#include "session/Backup.h"
 #include "shell/Shell.h"
 
 namespace tolvane {

@@ -1,7 +1,7 @@
 #include "files/WeekPreview.h"
 
-#include "league/WeekCycle.h"
 #include "reports/StandingSheet.h"
+#include "session/WeekCycle.h"
 
 namespace tolvane {
 

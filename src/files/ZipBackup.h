@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Backup.h"
+#include "session/Backup.h"
 #include "store/BowlrRec.h"
 #include "store/RecordFile.h"
 

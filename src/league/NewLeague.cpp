@@ -1,9 +1,9 @@
 #include "league/NewLeague.h"
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 #include "scoring/Handicap.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "store/Text.h"

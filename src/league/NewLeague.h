@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/LeagueType.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/LeagueType.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/BowlrRec.h"
 #include "store/League.h"
 
@@ -28,6 +28,25 @@ enum class AverageEntryMode {
     EnteringOnly = 96,  // the entering average; the current average stays 0
     CurrentOnly = 99,   // the current average; the entering average stays 0
     ZeroBoth = 100,     // nothing typed: both stay as they are
+};
+
+// The choices of New League Options, in their order.
+enum class NewLeagueOption { StartNewLeague = 0, RestoreBackup = 1, ConvertFiles = 2 };
+
+// What the Create League window reports when it was not cancelled.
+struct CreateLeagueResult {
+    bool newEmptyFolder = false; // a folder was made for a league that still has to be filled
+    bool finished = false;       // the window ended with its "finished" code
+    std::string folder;          // the folder made, by its name under the program folder
+    bool practice = false;       // the folder holds the practice league, copied from templates
+    bool resume = false;         // the folder holds a suspended start-up, to be resumed
+};
+
+// How the Teams and Bowlers window ended.
+enum class TeamEntryEnd {
+    Finished,  // the last page's OK: the entries are to be applied and saved
+    Suspended, // saved as "00Start.$$$" for a later resume
+    Abandoned, // Abort, Suspend then No, or any other end: the start-up is cancelled
 };
 
 // The characters a league name may be typed with: backspace, space, '-', digits, '@', capitals,

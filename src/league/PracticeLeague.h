@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {

@@ -2,8 +2,8 @@
 // "Repair Bad or Duplicate Bowler Records": gives empty bowler slots fresh blank records, drops
 // deleted and nameless subs, and renumbers teams and people that share a record number.
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

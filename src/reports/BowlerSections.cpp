@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "reports/TeamStandings.h"
 #include "store/Numbers.h"
 #include "store/Text.h"

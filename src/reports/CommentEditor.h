@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "print/ReportOutput.h"
 #include "reports/RecapsDat.h"
-#include "reports/ReportOutput.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

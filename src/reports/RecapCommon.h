@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "store/BowlrRec.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"

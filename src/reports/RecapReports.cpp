@@ -1,6 +1,6 @@
 #include "reports/RecapReports.h"
 
-#include "reports/LeagueHeading.h"
+#include "print/LeagueHeading.h"
 #include "reports/RecapWeeklyHighs.h"
 
 namespace tolvane {

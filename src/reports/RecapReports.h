@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "print/ReportOutput.h"
 #include "reports/ClassicRecap.h"
-#include "reports/ReportOutput.h"
 #include "reports/TrueRecap.h"
 
 namespace tolvane {

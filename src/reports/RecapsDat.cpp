@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/LeagueHeading.h"
+#include "print/LeagueHeading.h"
 #include "store/Numbers.h"
 #include "store/WeekFile.h"
 

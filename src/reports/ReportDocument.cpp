@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "reports/ReportViewer.h"
 #include "store/Text.h"
 

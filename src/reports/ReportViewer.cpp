@@ -1,6 +1,6 @@
 #include "reports/ReportViewer.h"
 
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 #include "store/Text.h"
 
 namespace tolvane {

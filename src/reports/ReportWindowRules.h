@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "reports/Rtf.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/PrintSettings.h"
 
 namespace tolvane {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 
 namespace tolvane {
 

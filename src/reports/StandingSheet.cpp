@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "print/LeagueHeading.h"
 #include "reports/BowlerSections.h"
 #include "reports/LaneSchedule.h"
-#include "reports/LeagueHeading.h"
 #include "reports/TeamStandings.h"
 #include "reports/WeeklyHighs.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

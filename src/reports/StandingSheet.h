@@ -10,8 +10,8 @@
 
 #include "reports/RichSheet.h"
 #include "reports/SheetNames.h"
+#include "session/Prompter.h"
 #include "setup/Schedule.h"
-#include "shell/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

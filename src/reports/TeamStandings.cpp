@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "scoring/PetersonPoints.h"
 #include "store/Numbers.h"
 

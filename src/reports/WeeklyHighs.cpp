@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "scoring/HighScores.h"
 #include "store/Numbers.h"
 

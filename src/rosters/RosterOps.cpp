@@ -5,7 +5,7 @@
 
 #include "scoring/Handicap.h"
 #include "scoring/HighScores.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "store/RecordFile.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "league/NewLeague.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -1,7 +1,7 @@
 #include "rosters/RosterPrintouts.h"
 
-#include "reports/ReportOutput.h"
-#include "reports/ReportText.h"
+#include "print/ReportOutput.h"
+#include "print/ReportText.h"
 #include "store/Numbers.h"
 
 namespace tolvane {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

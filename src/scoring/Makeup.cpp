@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "league/WeekCycle.h"
 #include "scoring/Averages.h"
 #include "scoring/HighScores.h"
 #include "scoring/PetersonPoints.h"
 #include "scoring/ScoreFile.h"
 #include "scoring/WeekRewrite.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "store/Text.h"

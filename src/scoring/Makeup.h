@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "files/Backup.h"
 #include "scoring/Posting.h"
 #include "scoring/WeekEntry.h"
+#include "session/Backup.h"
 #include "store/League.h"
 
 namespace tolvane {

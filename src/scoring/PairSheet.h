@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

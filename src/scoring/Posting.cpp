@@ -8,7 +8,7 @@
 #include "scoring/HighScores.h"
 #include "scoring/MatchPoints.h"
 #include "scoring/PetersonPoints.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "store/RecordFile.h"

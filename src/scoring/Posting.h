@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scoring/PairSheet.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "league/WeekCycle.h"
 #include "scoring/LineupSession.h"
 #include "scoring/WeekRewrite.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekCycle.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "files/Backup.h"
 #include "scoring/ScoreFile.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Backup.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Backup.h"
-#include "shell/Prompter.h"
+#include "session/Backup.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/Prompter.h"
 #include "setup/ConfigLayout.h"
-#include "shell/Prompter.h"
 #include "store/LeagueConstants.h"
 #include "store/WeekState.h"
 

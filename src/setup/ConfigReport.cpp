@@ -1,6 +1,6 @@
 #include "setup/ConfigReport.h"
 
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "setup/ConfigForm.h"
 #include "setup/LaneTable.h"
 #include "store/LeagueFolder.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "setup/ConfigForm.h"
 #include "setup/LaneTable.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

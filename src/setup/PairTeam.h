@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "setup/Schedule.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "session/Prompter.h"
 #include "setup/Schedule.h"
-#include "shell/Prompter.h"
 
 namespace tolvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/ReportOutput.h"
+#include "print/ReportOutput.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "setup/Schedule.h"
 #include "store/League.h"
 

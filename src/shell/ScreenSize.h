@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

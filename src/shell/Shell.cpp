@@ -1,7 +1,7 @@
 #include "shell/Shell.h"
 
 #include "league/NewLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

@@ -7,36 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/LeagueType.h"
+#include "league/NewLeague.h"
+#include "session/LeagueType.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "shell/MainMenu.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
 #include "store/League.h"
 
 namespace tolvane {
 
-// The choices of New League Options, in their order.
-enum class NewLeagueOption { StartNewLeague = 0, RestoreBackup = 1, ConvertFiles = 2 };
-
-// What the Create League window reports when it was not cancelled.
-struct CreateLeagueResult {
-    bool newEmptyFolder = false; // a folder was made for a league that still has to be filled
-    bool finished = false;       // the window ended with its "finished" code
-    std::string folder;          // the folder made, by its name under the program folder
-    bool practice = false;       // the folder holds the practice league, copied from templates
-    bool resume = false;         // the folder holds a suspended start-up, to be resumed
-};
-
-// How the averages typed with a new league's teams are used (the Average information window).
-enum class AverageEntryMode;
-class NewLeagueStartup;
-
-// How the Teams and Bowlers window ended.
-enum class TeamEntryEnd {
-    Finished,  // the last page's OK: the entries are to be applied and saved
-    Suspended, // saved as "00Start.$$$" for a later resume
-    Abandoned, // Abort, Suspend then No, or any other end: the start-up is cancelled
-};
 enum class LeagueType; // the choices of the Type of league window
 
 // The windows and programs the league flows open. The main window implements them with real

@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "../reports/GoldenFile.h"
-#include "league/WeekCycle.h"
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
+#include "session/Session.h"
+#include "session/WeekCycle.h"
 #include "setup/Schedule.h"
-#include "shell/Session.h"
 #include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"
 #include "store/ProgramLock.h"

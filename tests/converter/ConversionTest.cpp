@@ -7,7 +7,7 @@
 #include "converter/CommandLine.h"
 #include "converter/Conversion.h"
 #include "converter/OldLeagueWriter.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane::upvane {

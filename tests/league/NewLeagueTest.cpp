@@ -2,7 +2,7 @@
 
 #include "league/NewLeague.h"
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"

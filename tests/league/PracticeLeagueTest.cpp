@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "print/ReportOutput.h"
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportOutput.h"
-#include "reports/ReportText.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
 #include "reports/GoldenFile.h"
 #include "reports/LaneSchedule.h"
+#include "session/WeekCycle.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SmallLeague.h"

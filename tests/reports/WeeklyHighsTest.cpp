@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/ReportText.h"
+#include "print/ReportText.h"
 #include "support/LeagueBuilder.h"
 #include "support/SmallLeague.h"
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "league/WeekCycle.h"
 #include "rosters/RosterOps.h"
-#include "shell/WeekFileNames.h"
+#include "session/WeekCycle.h"
+#include "session/WeekFileNames.h"
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "print/ReportText.h"
 #include "reports/GoldenFile.h"
-#include "reports/ReportText.h"
 #include "rosters/RosterPrintouts.h"
 #include "store/Dates.h"
 #include "support/LeagueBuilder.h"

@@ -6,10 +6,10 @@
 #include <map>
 #include <stdexcept>
 
-#include "league/WeekCycle.h"
 #include "scoring/LineupSession.h"
 #include "scoring/Makeup.h"
 #include "scoring/ScoreFile.h"
+#include "session/WeekCycle.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 

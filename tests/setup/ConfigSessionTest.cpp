@@ -6,7 +6,7 @@
 #include <set>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/ConfigReport.h"
 #include "setup/ConfigSession.h"
 #include "store/LaneRec.h"

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include "shell/Documents.h"
-#include "shell/HelpIndex.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
-#include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -66,74 +61,4 @@ TEST(ScreenSize, AsksAgainUntilAcceptedAndStoresTheValue) {
     cancelled.answerInput(std::nullopt);
     EXPECT_EQ(askShrinkValue(league, cancelled), std::nullopt);
     EXPECT_EQ(league.constants.WindowSizePct(), 80);
-}
-
-TEST(Documents, ResultCodesAndChecks) {
-    EXPECT_EQ(documentOpenMessage(2), "File not found");
-    EXPECT_EQ(documentOpenMessage(31), "No association for file extension");
-    EXPECT_EQ(documentOpenMessage(32), "DLL not found");
-    EXPECT_EQ(documentOpenMessage(0), "Unknown error");
-
-    test::TempFolder folder;
-    test::mustWrite(writeFileAtomic(folder.path() / "Screen.Txt", "report"));
-    EXPECT_EQ(checkDocument(folder.path() / "Screen.Txt"), DocumentOpened);
-    EXPECT_EQ(checkDocument(folder.path() / "Screen.Rtf"), DocFileNotFound);
-    EXPECT_EQ(checkDocument(folder.path() / "gone" / "Screen.Txt"), DocPathNotFound);
-    if (::geteuid() != 0) {
-        ::chmod((folder.path() / "Screen.Txt").c_str(), 0);
-        EXPECT_EQ(checkDocument(folder.path() / "Screen.Txt"), DocAccessDenied);
-    }
-
-    EXPECT_EQ(userGuideMissingMessage("/opt/tolvane"),
-              "Tolvane.pdf was not located in the /opt/tolvane Directory\n\nYou can download "
-              "Tolvane.pdf from our web "
-              "page at..." +
-                  std::string(MakerDownloadAddress));
-    EXPECT_EQ(userGuideFailedMessage(DocNoAssociation),
-              "Acrobat reader is not installed or not found.");
-    EXPECT_EQ(userGuideFailedMessage(DocFileNotFound),
-              "There was an error trying to read the documentation");
-
-    test::mustWrite(writeFileAtomic(folder.path() / "screen.rtf", "{\\rtf}"));
-    test::mustWrite(writeFileAtomic(folder.path() / "Other.Txt", "x"));
-    DeleteTempScreens(folder.path());
-    EXPECT_FALSE(fs::exists(folder.path() / "screen.rtf"));
-    EXPECT_TRUE(fs::exists(folder.path() / "Other.Txt"));
-}
-
-TEST(HelpIndex, ParsesTopicsAndSearchesKeywords) {
-    HelpIndex index = HelpIndex::parse("# number|file|title|keywords\n"
-                                       "1|contents.html|Tolvane Help|contents\r\n"
-                                       "4810|loaddata.html|Load Data|week file, open, load\n"
-                                       "500|-|Delete Files|delete\n"
-                                       "bad line\n"
-                                       "0|x.html|no number|\n");
-    ASSERT_EQ(index.topics().size(), 3u);
-    EXPECT_EQ(index.find(4810)->file, "loaddata.html");
-    EXPECT_EQ(index.find(500)->file, "");
-    EXPECT_EQ(index.find(10970), nullptr);
-    std::vector<HelpKeyword> found = index.search("LOAD");
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].keyword, "load");
-    EXPECT_EQ(found[1].keyword, "Load Data");
-    EXPECT_EQ(found[1].topic, 4810);
-    EXPECT_EQ(index.search("").size(), 8u);
-    EXPECT_NE(unwrittenTopicHtml(500, "Delete <Files>").find("Delete &lt;Files&gt;"),
-              std::string::npos);
-}
-
-// Every topic the shipped index says is written is there to open, and every window the program
-// has today opens a written topic.
-TEST(HelpIndex, ShippedTopicsAreAllInstalled) {
-    fs::path help = fs::path(TOLVANE_SHARE_DIR) / "help";
-    auto text = readWholeFile(help / "topics.txt");
-    ASSERT_TRUE(text);
-    HelpIndex index = HelpIndex::parse(*text);
-    for (const HelpTopic& topic : index.topics()) {
-        if (!topic.file.empty()) {
-            EXPECT_TRUE(fs::exists(help / topic.file)) << topic.file;
-        }
-    }
-    for (int written : {1, 10930, 10970, 4810, 10960, 10780, 10800, 780, 520, 530})
-        EXPECT_NE(index.find(written)->file, "") << written;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
 #include "support/MustWrite.h"

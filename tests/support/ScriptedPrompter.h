@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane::test {
 

@@ -5,14 +5,14 @@
 
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
-#include "files/windows/CopyErrorBox.h"
 #include "files/windows/frmBackup.h"
 #include "files/windows/frmCDrive.h"
 #include "files/windows/frmDeleteFiles.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 

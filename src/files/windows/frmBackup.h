@@ -4,7 +4,7 @@
 // Option2 "Selective", File1 (the files, several may be selected), Command1 "&OK", Command2
 // "&Cancel", Command3 "&Help".
 
-#include "shell/HelpTopics.h"
+#include "session/HelpTopics.h"
 #include <QDialog>
 #include <optional>
 #include <string>

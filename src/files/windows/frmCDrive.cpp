@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "files/ZipBackup.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 
 namespace tolvane {
 

@@ -10,9 +10,9 @@
 #include "files/FileCommands.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmWeekPreview.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 
 namespace tolvane {
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "files/WeekFileRename.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

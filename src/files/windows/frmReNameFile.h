@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/LeagueFolder.h"
 
 class QLabel;

@@ -8,8 +8,8 @@
 #include "files/WeekPreview.h"
 #include "reports/ReportDocument.h"
 #include "reports/windows/RtfTextDocument.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "league/NewLeague.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QRadioButton;
 

@@ -9,8 +9,8 @@
 
 #include "league/NewLeague.h"
 #include "league/PracticeLeague.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

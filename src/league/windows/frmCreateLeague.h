@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <optional>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
-#include "shell/Shell.h"
+#include "league/NewLeague.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 
 class QCheckBox;
 class QLineEdit;

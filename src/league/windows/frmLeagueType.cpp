@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 
 class QLabel;
 class QListWidget;

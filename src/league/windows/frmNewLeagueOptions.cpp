@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

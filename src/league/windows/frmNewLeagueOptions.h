@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "shell/Shell.h"
+#include "league/NewLeague.h"
 
 class QPushButton;
 class QRadioButton;

@@ -9,8 +9,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "session/windows/Codec.h"
 #include "setup/ConfigForm.h"
-#include "shell/windows/Codec.h"
 #include "store/Numbers.h"
 
 namespace tolvane {

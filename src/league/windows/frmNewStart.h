@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "league/NewLeague.h"
-#include "shell/Prompter.h"
-#include "shell/Shell.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QLabel;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 class QWidget;

@@ -13,10 +13,10 @@
 #include <QTextBlock>
 #include <QTextImageFormat>
 
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportText.h"
 #include "reports/windows/RtfTextDocument.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

@@ -1,6 +1,6 @@
 #include "reports/windows/ShowReport.h"
 
-#include "shell/Documents.h"
+#include "session/Documents.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

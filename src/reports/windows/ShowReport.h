@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "reports/ReportViewer.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 class QWidget;

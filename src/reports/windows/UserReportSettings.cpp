@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/frmNameEditor.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "reports/CommentEditor.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QLabel;

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

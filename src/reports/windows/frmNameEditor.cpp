@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/UserReportSettings.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

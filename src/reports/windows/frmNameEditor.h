@@ -9,7 +9,7 @@
 #include <array>
 
 #include "reports/EditorChoice.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 class QCheckBox;

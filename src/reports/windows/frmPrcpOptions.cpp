@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/frmNameEditor.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "reports/RecapOptionsForm.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 class QCheckBox;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/ReportPrinting.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -27,17 +27,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "print/ReportOutput.h"
+#include "print/ReportText.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
-#include "reports/ReportText.h"
 #include "reports/ReportWindowRules.h"
 #include "reports/Rtf.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmPrinterOptions.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 

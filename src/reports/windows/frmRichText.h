@@ -12,8 +12,8 @@
 
 #include "reports/ReportViewer.h"
 #include "reports/ReportWindowRules.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 #include "store/PrintSettings.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "reports/ReportViewer.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 class QLabel;

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 
 #include "rosters/windows/RosterBoxKeys.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

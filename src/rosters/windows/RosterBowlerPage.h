@@ -11,7 +11,7 @@
 #include <array>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QComboBox;

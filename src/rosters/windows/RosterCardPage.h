@@ -10,7 +10,7 @@
 #include <array>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QComboBox;
 class QLineEdit;

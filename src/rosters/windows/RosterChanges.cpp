@@ -8,6 +8,7 @@
 #include "rosters/RosterLists.h"
 #include "rosters/RosterOps.h"
 #include "rosters/windows/frmArrangeTeam.h"
+#include "rosters/windows/frmGetSub.h"
 #include "rosters/windows/frmGetTeam.h"
 #include "rosters/windows/frmNewBowler.h"
 #include "rosters/windows/frmNewOrder.h"
@@ -15,7 +16,6 @@
 #include "rosters/windows/frmRemoveBowler.h"
 #include "rosters/windows/frmSwapMember.h"
 #include "rosters/windows/frmSwapSub.h"
-#include "scoring/windows/frmGetSub.h"
 
 namespace tolvane {
 
@@ -300,6 +300,39 @@ constexpr RosterMenuCommand Commands[] = {
 
 std::span<const RosterMenuCommand> rosterChangeCommands() {
     return Commands;
+}
+
+bool lineupRosterChange(League& league, Prompter& prompter, LineupRosterChange change,
+                        QWidget* over) {
+    switch (change) {
+    case LineupRosterChange::AddNewSub: {
+        // The lineup words the full sub list in its own way.
+        if (!addSubRefusal(league).empty()) {
+            prompter.message("The number of subs has reached 100, please delete some and "
+                             "repair bowler records to make more room.");
+            return false;
+        }
+        const std::optional<AverageEntryMode> mode = frmAverageInfo::choose(prompter, over);
+        return mode && enterNewSub(league, *mode, prompter, over).has_value();
+    }
+    case LineupRosterChange::SwapTwoBowlers: {
+        bool swapped = false;
+        frmSwapMember swap(league, prompter, over);
+        swap.changed = [&] { swapped = true; };
+        swap.exec();
+        return swapped;
+    }
+    case LineupRosterChange::SwapSubWithBowler: {
+        prompter.message("If you use this option, the change will be permanent\nTo just get "
+                         "a sub, select them from the sub list and they\nbe placed back on "
+                         "the sub list when through");
+        bool swapped = false;
+        swapSubWithBowler(league, prompter, over, [&] { swapped = true; });
+        if (swapped) prompter.message("Swap Sub and bowler Completed");
+        return swapped;
+    }
+    }
+    return false;
 }
 
 } // namespace tolvane

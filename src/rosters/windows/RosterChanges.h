@@ -7,8 +7,9 @@
 #include <functional>
 #include <span>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "scoring/windows/frmBowlerLineup.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {
@@ -30,5 +31,10 @@ struct RosterMenuCommand {
 };
 // Every roster-change item this version carries out.
 std::span<const RosterMenuCommand> rosterChangeCommands();
+
+// The roster changes of the lineup window ("Add &New Sub", "&Swap Two Bowlers", "Swap Sub &With
+// Bowlers"), over the lineup window `over`: true when the roster changed.
+bool lineupRosterChange(League& league, Prompter& prompter, LineupRosterChange change,
+                        QWidget* over);
 
 } // namespace tolvane

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "rosters/RosterLayout.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

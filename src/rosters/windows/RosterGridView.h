@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "rosters/windows/RosterGridModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 namespace tolvane {
 

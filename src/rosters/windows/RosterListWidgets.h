@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rosters/RosterLists.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "rosters/windows/RosterBoxKeys.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QComboBox;
 class QLabel;

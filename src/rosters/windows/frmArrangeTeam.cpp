@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "rosters/RosterLists.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

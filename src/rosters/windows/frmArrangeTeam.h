@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 class QLineEdit;

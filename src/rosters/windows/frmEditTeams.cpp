@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "league/WeekCycle.h"
 #include "reports/windows/ShowReport.h"
 #include "rosters/windows/RosterBowlerPage.h"
 #include "rosters/windows/RosterCardPage.h"
@@ -24,8 +23,9 @@
 #include "rosters/windows/RosterGridView.h"
 #include "rosters/windows/RosterTeamPage.h"
 #include "rosters/windows/frmFindTeamBowler.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/HelpWindow.h"
+#include "session/WeekCycle.h"
+#include "session/windows/Codec.h"
+#include "session/windows/HelpWindow.h"
 #include "store/Dates.h"
 
 namespace tolvane {

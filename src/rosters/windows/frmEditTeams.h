@@ -18,8 +18,8 @@
 #include "rosters/RosterEditModel.h"
 #include "rosters/RosterLayout.h"
 #include "rosters/RosterPrintouts.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 class QAction;

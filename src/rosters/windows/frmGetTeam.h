@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/windows/ChoiceList.h"
+#include "session/windows/ChoiceList.h"
 #include "store/League.h"
 
 namespace tolvane {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rosters/RosterLists.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QLineEdit;
 class QListWidget;

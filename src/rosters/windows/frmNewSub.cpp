@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "rosters/RosterEditModel.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "store/Text.h"
 
 namespace tolvane {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "rosters/RosterOps.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QLabel;

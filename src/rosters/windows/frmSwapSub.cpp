@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "rosters/windows/RosterListWidgets.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rosters/RosterLists.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QListWidget;
 class QPushButton;

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 class QWidget;

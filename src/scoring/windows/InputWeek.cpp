@@ -64,7 +64,8 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
     frmInputScores window(entry, prompter, parent);
     window.showHelp = steps.showHelp;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
-        return openBowlerLineup(entry, prompter, &window, steps.showHelp);
+        return openBowlerLineup(entry, prompter, &window, steps.showHelp, {}, false,
+                                steps.rosterChanges);
     };
     window.hotKeysWindow = [&] {
         frmHotKeys keys(league, prompter, &window);
@@ -83,7 +84,8 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         if (steps.savedStateChanged) steps.savedStateChanged();
     };
     if (league.constants.ShowLineupFirst() != 0) {
-        const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp);
+        const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp, {}, false,
+                                              steps.rosterChanges);
         entry.lineupClosed(changed[0], changed[1]);
     }
     window.activatePair();

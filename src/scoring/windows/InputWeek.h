@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "scoring/windows/frmBowlerLineup.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {
@@ -29,6 +30,8 @@ struct InputWeekSteps {
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
     std::function<void(int)> showHelp;
+    // The lineup window's roster changes; without them it offers none.
+    LineupRosterChanges rosterChanges;
 };
 
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,

@@ -2,14 +2,14 @@
 
 #include <QPushButton>
 
-#include "files/windows/CopyErrorBox.h"
 #include "scoring/Makeup.h"
 #include "scoring/WeekRewrite.h"
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmGetMakeupTeam.h"
 #include "scoring/windows/frmInputScores.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "files/Backup.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Backup.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {

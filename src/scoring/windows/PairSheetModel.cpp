@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -1,6 +1,5 @@
 #include "scoring/windows/ReInputWeek.h"
 
-#include "files/windows/CopyErrorBox.h"
 #include "scoring/Posting.h"
 #include "scoring/ReInput.h"
 #include "scoring/WeekEntry.h"
@@ -9,6 +8,7 @@
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmInputScores.h"
+#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
@@ -48,7 +48,8 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
     window.showHelp = steps.showHelp;
     window.reInput = true;
     window.lineupWindow = [&]() -> std::optional<std::array<bool, 2>> {
-        return openBowlerLineup(entry, prompter, &window, steps.showHelp);
+        return openBowlerLineup(entry, prompter, &window, steps.showHelp, {}, false,
+                                steps.rosterChanges);
     };
     bool saved = false;
     window.postWeek = [&] {

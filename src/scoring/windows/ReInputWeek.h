@@ -8,8 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "scoring/windows/frmBowlerLineup.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 #include "store/League.h"
 
 namespace tolvane {
@@ -24,6 +25,8 @@ struct ReInputSteps {
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
     std::function<void(int)> showHelp;
+    // The lineup window's roster changes; without them it offers none.
+    LineupRosterChanges rosterChanges;
 };
 
 void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,

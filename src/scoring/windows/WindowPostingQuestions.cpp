@@ -2,7 +2,7 @@
 
 #include "scoring/windows/frmManualPoint.h"
 #include "scoring/windows/frmManualWin.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 // and the high-series question through the prompter.
 
 #include "scoring/Posting.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QWidget;
 

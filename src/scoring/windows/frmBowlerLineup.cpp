@@ -9,14 +9,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "league/windows/frmAverageInfo.h"
-#include "rosters/RosterOps.h"
-#include "rosters/windows/frmNewSub.h"
-#include "rosters/windows/frmSwapMember.h"
-#include "rosters/windows/frmSwapSub.h"
-#include "shell/HelpTopics.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/HelpTopics.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 
@@ -247,7 +242,7 @@ void frmBowlerLineup::reject() {
 
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
                                      std::function<void(int)> showHelp, std::array<bool, 2> locked,
-                                     bool makeup) {
+                                     bool makeup, const LineupRosterChanges& rosterChanges) {
     League& league = entry.league();
     LineupSession session(league, entry.pairPos(), entry.lineupWeek(), prompter);
     for (int s = 0; s < 2; ++s)
@@ -255,34 +250,11 @@ std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidg
     frmBowlerLineup window(session, entry.sheet().curSide(), parent);
     window.showHelp = std::move(showHelp);
     window.makeup = makeup;
-    if (!makeup) {
-        window.rosterChanges[0] = [&] {
-            // The lineup words the full sub list in its own way.
-            if (!addSubRefusal(league).empty()) {
-                prompter.message("The number of subs has reached 100, please delete some and "
-                                 "repair bowler records to make more room.");
-                return false;
-            }
-            const std::optional<AverageEntryMode> mode = frmAverageInfo::choose(prompter, &window);
-            return mode && enterNewSub(league, *mode, prompter, &window).has_value();
-        };
-        window.rosterChanges[1] = [&] {
-            bool swapped = false;
-            frmSwapMember swap(league, prompter, &window);
-            swap.changed = [&] { swapped = true; };
-            swap.exec();
-            return swapped;
-        };
-        window.rosterChanges[2] = [&] {
-            prompter.message("If you use this option, the change will be permanent\nTo just get "
-                             "a sub, select them from the sub list and they\nbe placed back on "
-                             "the sub list when through");
-            bool swapped = false;
-            swapSubWithBowler(league, prompter, &window, [&] { swapped = true; });
-            if (swapped) prompter.message("Swap Sub and bowler Completed");
-            return swapped;
-        };
-    }
+    if (!makeup && rosterChanges)
+        for (std::size_t i = 0; i < window.rosterChanges.size(); ++i)
+            window.rosterChanges[i] = [&, i] {
+                return rosterChanges(static_cast<LineupRosterChange>(i), &window);
+            };
     window.refresh();
     window.exec();
     return window.changed();

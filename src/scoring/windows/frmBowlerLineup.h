@@ -21,6 +21,12 @@ class QPushButton;
 
 namespace tolvane {
 
+// The roster changes the lineup offers, in the order of its buttons.
+enum class LineupRosterChange { AddNewSub, SwapTwoBowlers, SwapSubWithBowler };
+// Makes a roster change over the lineup window `over`: true when the roster changed. The roster
+// windows sit above the scoring windows, so the program around the score entry hands this in.
+using LineupRosterChanges = std::function<bool(LineupRosterChange change, QWidget* over)>;
+
 class frmBowlerLineup : public QDialog {
     Q_OBJECT
 public:
@@ -62,9 +68,10 @@ private:
 
 // The lineup window over the shown pair of the week's entry (F5 of score entry); which sides
 // changed. A `locked` side (a makeup's team that bowled on its night) cannot be changed; a makeup
-// offers no roster changes.
+// offers no roster changes, nor does a lineup without `rosterChanges`.
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
                                      std::function<void(int)> showHelp = {},
-                                     std::array<bool, 2> locked = {}, bool makeup = false);
+                                     std::array<bool, 2> locked = {}, bool makeup = false,
+                                     const LineupRosterChanges& rosterChanges = {});
 
 } // namespace tolvane

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "scoring/HighScoreEditor.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 class QComboBox;

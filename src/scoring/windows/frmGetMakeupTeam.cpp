@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/HelpTopics.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/HelpTopics.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 
 namespace tolvane {
 

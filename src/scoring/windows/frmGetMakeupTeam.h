@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scoring/Makeup.h"
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 
 class QCheckBox;
 class QListWidget;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

@@ -4,7 +4,7 @@
 // "Turbo Key" stores TurboKey; Command1 "&OK" closes.
 #include <QDialog>
 
-#include "shell/Prompter.h"
+#include "session/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {

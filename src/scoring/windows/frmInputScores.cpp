@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 #include "scoring/windows/PairSheetModel.h"
-#include "shell/HelpTopics.h"
-#include "shell/windows/Codec.h"
+#include "session/HelpTopics.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {

@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 
 namespace tolvane {
 

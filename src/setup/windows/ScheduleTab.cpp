@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "session/windows/Codec.h"
 #include "setup/ScheduleReport.h"
 #include "setup/windows/LaneTableModel.h"
 #include "setup/windows/frmCalendar.h"
 #include "setup/windows/frmManualSchedule.h"
 #include "setup/windows/frmStartingLanes.h"
-#include "shell/windows/Codec.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 

@@ -24,11 +24,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "reports/windows/ShowReport.h"
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
 #include "setup/windows/LaneTableModel.h"
 #include "setup/windows/ScheduleTab.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -90,11 +89,7 @@ frmConfigtv::frmConfigtv(ConfigSession& session, Prompter& prompter, ConfigWindo
     }
 
     m_scheduleTab = new ScheduleTab(*this, m_session, m_prompter, m_grid, m_laneModel, [this] {
-        if (m_hooks.showReport)
-            m_hooks.showReport();
-        else
-            ShowReport(m_session.league(), m_session.session(), m_prompter,
-                       ReportRequest{.plainText = true}, this);
+        if (m_hooks.showReport) m_hooks.showReport(this);
     });
     // Week, date and description widths of the schedule; the starting lane and the lanes narrow.
     const int widths[] = {40, 80, 120};
@@ -701,11 +696,7 @@ void frmConfigtv::printReport() {
                            Icon::Stop);
         return;
     }
-    if (m_hooks.showReport)
-        m_hooks.showReport();
-    else
-        ShowReport(m_session.league(), m_session.session(), m_prompter,
-                   ReportRequest{.plainText = true}, this);
+    if (m_hooks.showReport) m_hooks.showReport(this);
 }
 
 void frmConfigtv::moreOptions() {

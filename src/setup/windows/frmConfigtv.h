@@ -39,9 +39,11 @@ class ScheduleTab;
 struct ConfigWindowHooks {
     // The "&Help" button and menu: the help topic by number (ShowHelpTopic when not set).
     std::function<void(int topic)> showHelp;
-    // "Print &Configuration Report": shows the report text file just written ("Screen.Txt" of the
-    // league folder); ShowReport when not set.
-    std::function<void()> showReport;
+    // "Print &Configuration Report" and "Print &Schedule": shows the report text file just written
+    // ("Screen.Txt" of the league folder) over the window `over`. The report windows sit above the
+    // setup windows, so whoever opens the configuration hands them in (the main window does);
+    // without it the report is written and not shown.
+    std::function<void(QWidget* over)> showReport;
 };
 
 class frmConfigtv : public QDialog {

@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 #include "setup/ConfigLayout.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 

@@ -9,17 +9,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "session/windows/Codec.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 #include "setup/windows/frmConfigtv.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
 
 namespace tolvane {
 
 frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
-                         const PairingSource& source, QWidget* parent)
+                         const PairingSource& source, QWidget* parent,
+                         ConfigWindowHooks configHooks)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
-      m_presenter(league, source) {
+      m_presenter(league, source), m_configHooks(std::move(configHooks)) {
     setObjectName("frmPairTeam");
     setWindowTitle("Pair Teams");
     auto* layout = new QVBoxLayout(this);
@@ -127,14 +128,15 @@ void frmPairTeam::showEvent(QShowEvent* event) {
 }
 
 void frmPairTeam::adjust() {
-    openConfiguration(this, m_league, m_session, m_prompter, ConfigStart::ScheduleOnly);
+    openConfiguration(this, m_league, m_session, m_prompter, ConfigStart::ScheduleOnly,
+                      m_configHooks);
     m_presenter.reload();
     fill();
 }
 
 PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
-                             const PairingSource& source) {
-    frmPairTeam window(league, session, prompter, source, parent);
+                             const PairingSource& source, const ConfigWindowHooks& configHooks) {
+    frmPairTeam window(league, session, prompter, source, parent, configHooks);
     window.exec();
     return window.outcome();
 }

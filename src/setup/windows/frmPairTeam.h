@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "setup/PairTeam.h"
+#include "setup/windows/frmConfigtv.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,8 +28,10 @@ enum class PairTeamOutcome {
 class frmPairTeam : public QDialog {
     Q_OBJECT
 public:
+    // `configHooks` go to the configuration window "&Adjust Lane Schedule or Dates" opens.
     frmPairTeam(League& league, Session& session, Prompter& prompter,
-                const PairingSource& source = {}, QWidget* parent = nullptr);
+                const PairingSource& source = {}, QWidget* parent = nullptr,
+                ConfigWindowHooks configHooks = {});
     PairTeamOutcome outcome() const { return m_outcome; }
 
 protected:
@@ -42,6 +45,7 @@ private:
     Session& m_session;
     Prompter& m_prompter;
     PairTeamPresenter m_presenter;
+    ConfigWindowHooks m_configHooks;
     PairTeamOutcome m_outcome = PairTeamOutcome::Cancel;
     QLabel* m_week = nullptr;
     QLabel* m_date = nullptr;
@@ -56,6 +60,7 @@ private:
 
 // Shows the pairing of week WeekNo modally and returns what the secretary chose.
 PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
-                             const PairingSource& source = {});
+                             const PairingSource& source = {},
+                             const ConfigWindowHooks& configHooks = {});
 
 } // namespace tolvane

@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "session/Prompter.h"
+#include "session/Session.h"
 
 namespace tolvane {
 

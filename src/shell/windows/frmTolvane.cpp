@@ -31,7 +31,6 @@
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
-#include "league/windows/frmSaveDadFiles.h"
 #include "reports/CommentEditor.h"
 #include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
@@ -44,19 +43,20 @@
 #include "scoring/windows/InputWeek.h"
 #include "scoring/windows/MakeupGames.h"
 #include "scoring/windows/ReInputWeek.h"
+#include "session/Documents.h"
+#include "session/windows/Codec.h"
+#include "session/windows/Desktop.h"
+#include "session/windows/DialogButtons.h"
+#include "session/windows/HelpWindow.h"
 #include "setup/Schedule.h"
 #include "setup/ScheduleReport.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmPairTeam.h"
-#include "shell/Documents.h"
 #include "shell/LeagueChoice.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
-#include "shell/windows/Codec.h"
-#include "shell/windows/Desktop.h"
-#include "shell/windows/DialogButtons.h"
-#include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmSaveDadFiles.h"
 
 namespace tolvane {
 
@@ -95,6 +95,23 @@ private:
 
 QString fromFileName(const std::string& name) {
     return fileNameToQString(name);
+}
+
+// What the configuration windows ask of the program around them: showing their reports.
+ConfigWindowHooks configWindowHooks(Shell& shell) {
+    ConfigWindowHooks hooks;
+    hooks.showReport = [&shell](QWidget* over) {
+        ShowReport(shell.league, shell.session, shell.prompter, ReportRequest{.plainText = true},
+                   over);
+    };
+    return hooks;
+}
+
+// The roster changes the lineup window of score entry offers.
+LineupRosterChanges lineupRosterChanges(Shell& shell) {
+    return [&shell](LineupRosterChange change, QWidget* over) {
+        return lineupRosterChange(shell.league, shell.prompter, change, over);
+    };
 }
 
 } // namespace
@@ -230,7 +247,8 @@ void frmTolvane::registerHandlers() {
         steps.confirmPairing = [this, &session, &prompter] {
             // A position round pairs the teams by the standings.
             switch (showPairTeam(this, m_shell.league, session, prompter,
-                                 standingPairingSource(m_shell.league))) {
+                                 standingPairingSource(m_shell.league),
+                                 configWindowHooks(m_shell))) {
             case PairTeamOutcome::Ok:
                 return true;
             case PairTeamOutcome::SplitSeason:
@@ -247,6 +265,7 @@ void frmTolvane::registerHandlers() {
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.rosterChanges = lineupRosterChanges(m_shell);
         if (fromFile)
             steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
                 const QString file = QFileDialog::getOpenFileName(
@@ -289,14 +308,15 @@ void frmTolvane::registerHandlers() {
             // A position round is entered again in the order it was bowled.
             PairingSource source;
             source.fromTeamLines = true;
-            return showPairTeam(this, m_shell.league, session, prompter, source) ==
-                   PairTeamOutcome::Ok;
+            return showPairTeam(this, m_shell.league, session, prompter, source,
+                                configWindowHooks(m_shell)) == PairTeamOutcome::Ok;
         };
         steps.loadWeek = [this](const std::string& file) {
             m_shell.openWeek(file, m_shell.session.PriorFile);
         };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.rosterChanges = lineupRosterChanges(m_shell);
         reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
     });
@@ -392,7 +412,8 @@ void frmTolvane::registerRecapHandlers() {
 // The configuration window edits a copy; only OK changes the league. A change of the
 // treasurer-only switch changes which Input items the menus offer.
 void frmTolvane::configure(ConfigStart start) {
-    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start);
+    auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter, start,
+                                    configWindowHooks(m_shell));
     if (result && result->treasurerOnlyChanged) m_shell.EnableMenus();
 }
 
@@ -651,7 +672,7 @@ bool frmTolvane::optionAvailable(NewLeagueOption option) const {
 
 bool frmTolvane::configureNewLeague() {
     auto result = openConfiguration(this, m_shell.league, m_shell.session, m_shell.prompter,
-                                    ConfigStart::Configure);
+                                    ConfigStart::Configure, configWindowHooks(m_shell));
     ShowStatus();
     return result && result->startNewLeague;
 }

@@ -19,9 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "session/WeekFileNames.h"
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
-#include "shell/WeekFileNames.h"
 #include "store/ProgramLock.h"
 
 class QCheckBox;

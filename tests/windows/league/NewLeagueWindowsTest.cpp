@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "league/NewLeague.h"
-#include "league/WeekCycle.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLeagueType.h"
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "shell/windows/frmTolvane.h"

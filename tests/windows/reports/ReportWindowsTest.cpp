@@ -23,8 +23,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "print/ReportOutput.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportOutput.h"
 #include "reports/ReportSettings.h"
 #include "reports/windows/ReportPrinting.h"
 #include "reports/windows/RtfTextDocument.h"
@@ -33,7 +33,7 @@
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
-#include "shell/windows/Codec.h"
+#include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "league/WeekCycle.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmNewStart.h"
 #include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmArrangeTeam.h"
+#include "rosters/windows/frmGetSub.h"
 #include "rosters/windows/frmGetTeam.h"
 #include "rosters/windows/frmNewOrder.h"
 #include "rosters/windows/frmNewSub.h"
 #include "rosters/windows/frmSwapSub.h"
-#include "scoring/windows/frmGetSub.h"
+#include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"

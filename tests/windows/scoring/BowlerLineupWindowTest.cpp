@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmSwapSub.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmInputScores.h"
@@ -169,8 +170,8 @@ private slots:
         QCOMPARE(entry.sheet().cell(0, 1, 0), std::string(" Bowler 1-1"));
     }
 
-    // The roster buttons run the roster windows and the lists follow the change; a makeup hides
-    // them.
+    // The roster buttons run the roster windows handed in and the lists follow the change; a
+    // makeup hides them.
     void rosterChangesFromTheLineup() {
         TempFolder folder;
         League league = fourTeams(folder);
@@ -211,7 +212,10 @@ private slots:
             QVERIFY(texts(child<QListWidget>(w, "List3")).contains("1-2 Bowler"));
             QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
         });
-        openBowlerLineup(entry, prompter, nullptr);
+        const LineupRosterChanges rosterChanges = [&](LineupRosterChange change, QWidget* over) {
+            return lineupRosterChange(league, prompter, change, over);
+        };
+        openBowlerLineup(entry, prompter, nullptr, {}, {}, false, rosterChanges);
         QVERIFY2(script.done(), qPrintable(script.unexpected()));
 
         WindowScript makeup;
@@ -220,7 +224,7 @@ private slots:
                 QVERIFY(child<QPushButton>(w, name)->isHidden());
             QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
         });
-        openBowlerLineup(entry, prompter, nullptr, {}, {}, true);
+        openBowlerLineup(entry, prompter, nullptr, {}, {}, true, rosterChanges);
         QVERIFY2(makeup.done(), qPrintable(makeup.unexpected()));
     }
 };

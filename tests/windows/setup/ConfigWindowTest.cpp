@@ -18,7 +18,7 @@
 #include <set>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmStartingLanes.h"
 #include "support/LeagueBuilder.h"
@@ -503,7 +503,7 @@ private slots:
         int reports = 0;
         int teamsWhilePrinting = -1;
         ConfigWindowHooks hooks{[](int) {},
-                                [&] {
+                                [&](QWidget*) {
                                     ++reports;
                                     teamsWhilePrinting = league.NumTeams;
                                 }};
@@ -539,7 +539,8 @@ private slots:
         ScriptedPrompter prompter;
         ConfigSession session(p.league, p.session, ConfigStart::Configure);
         int helpTopic = 0, reports = 0;
-        ConfigWindowHooks hooks{[&](int topic) { helpTopic = topic; }, [&] { ++reports; }};
+        ConfigWindowHooks hooks{[&](int topic) { helpTopic = topic; },
+                                [&](QWidget*) { ++reports; }};
         frmConfigtv w(session, prompter, hooks);
         showActive(w);
         auto* bar = child<QMenuBar>(w, "MenuBar");

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "league/PracticeLeague.h"
-#include "league/WeekCycle.h"
+#include "session/WeekCycle.h"
 #include "setup/windows/ScheduleTab.h"
 #include "setup/windows/frmCalendar.h"
 #include "setup/windows/frmConfigtv.h"
@@ -237,7 +237,7 @@ private slots:
         ConfigSession session(p.league, p.session, ConfigStart::Schedule);
         int shown = 0;
         ConfigWindowHooks hooks;
-        hooks.showReport = [&] { ++shown; };
+        hooks.showReport = [&](QWidget*) { ++shown; };
         frmConfigtv w(session, prompter, hooks);
         showActive(w);
         w.findChild<ScheduleTab*>()->chooseWeeksItem(3, WeeksItem::Easter);

@@ -15,19 +15,22 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "league/WeekCycle.h"
 #include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
-#include "league/windows/frmSaveDadFiles.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmRichText.h"
+#include "scoring/windows/frmBowlerLineup.h"
+#include "scoring/windows/frmInputScores.h"
+#include "session/Documents.h"
+#include "session/WeekCycle.h"
+#include "session/windows/HelpWindow.h"
 #include "setup/windows/frmConfigtv.h"
-#include "shell/Documents.h"
+#include "setup/windows/frmPairTeam.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
-#include "shell/windows/HelpWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -281,6 +284,71 @@ private slots:
         QVERIFY(constantsOnDisk() != before);
         QVERIFY(!app.item("mnuInput_2")->isVisible());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Bowler Payments"));
+    }
+
+    // The configuration window the menu opens shows its report in the main window's report
+    // window, over the configuration.
+    void configurationReportOpensInTheReportWindow() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setEditorPath("RICHEDIT");
+        app.league.constants.setEditorChoiceAlways(0);
+
+        QString shown;
+        bool overConfiguration = false;
+        WindowScript config;
+        config.then<frmConfigtv>([&](frmConfigtv& w) {
+            WindowScript report;
+            report.then<frmRichText>([&](frmRichText& r) {
+                shown = r.textBox()->toPlainText();
+                overConfiguration = r.parentWidget() == &w;
+                r.close();
+            });
+            w.findChild<QAction*>("mnuPrintConfig")->trigger();
+            QVERIFY2(report.done(), qPrintable(report.unexpected()));
+            w.findChild<QAction*>("mnuExit")->trigger();
+        });
+        app.run("mnuConfig_1", config);
+        QVERIFY2(config.unexpected().isEmpty(), qPrintable(config.unexpected()));
+        QVERIFY(shown.contains("League Name"));
+        QVERIFY(overConfiguration);
+    }
+
+    // Score entry from the menu: the lineup window, shown first and again from the entry (F5),
+    // offers the roster changes the main window hands in.
+    void lineupOfScoreEntryOffersTheRosterChanges() {
+        App app;
+        makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setHideHotKeys(1);
+        app.league.constants.setShowLineupFirst(1);
+
+        std::vector<QStringList> offered;
+        auto lineup = [&](frmBowlerLineup& w) {
+            QStringList enabled;
+            for (const char* name : {"Command3", "Command4", "Command5"})
+                if (child<QPushButton>(w, name)->isEnabled()) enabled << name;
+            offered.push_back(enabled);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        };
+        WindowScript entry;
+        entry.then<frmPairTeam>([](frmPairTeam& w) { child<QPushButton>(w, "Command1")->click(); })
+            .then<frmBowlerLineup>(lineup)
+            .then<frmInputScores>([&](frmInputScores& w) {
+                WindowScript again;
+                again.then<frmBowlerLineup>(lineup);
+                QTest::mouseClick(child<QPushButton>(w, "Command5"), Qt::LeftButton);
+                QVERIFY2(again.done(), qPrintable(again.unexpected()));
+                app.prompter.answer(Answer::Yes);
+                QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+            });
+        app.run("mnuInput_1", entry);
+        QVERIFY2(entry.unexpected().isEmpty(), qPrintable(entry.unexpected()));
+        const QStringList all{"Command3", "Command4", "Command5"};
+        QCOMPARE(offered, (std::vector<QStringList>{all, all}));
     }
 
     // Print, Standing Sheet: the comment editor first, then the sheet in the report window; a
