@@ -1,7 +1,10 @@
 # Shared settings for every Tolvane target, and one helper to declare a test suite.
 
 function(tolvane_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # League figures are single precision on purpose: every float/double conversion is written out
+  # (static_cast), so that none happens unseen.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wdouble-promotion
+                                           -Wfloat-conversion)
   if(TOLVANE_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)
