@@ -12,7 +12,6 @@
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
 #include "session/windows/Codec.h"
-#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
@@ -35,7 +34,7 @@ public:
         return frmBackup::choose(toQString(caption), files, topic, m_parent);
     }
     CopyErrorChoice copyError(const std::string& file, const std::string& reason) override {
-        return askCopyError(m_parent, toQString(m_caption), file, reason);
+        return askCopyError(m_shell.prompter, m_caption, file, reason);
     }
     std::optional<std::string>
     chooseLeagueToRemove(const std::vector<std::string>& names) override {
