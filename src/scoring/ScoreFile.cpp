@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -120,6 +121,18 @@ void placePeople(WeekEntry& entry, const std::vector<ScoreLine>& lines) {
 }
 
 } // namespace
+
+std::optional<std::string> readScoreFileText(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > MaxScoreFileSize) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in) return std::nullopt;
+    return text;
+}
 
 ScoreFileRead readScoreFile(const League& league, std::string_view text) {
     ScoreFileRead out;

@@ -1,7 +1,6 @@
 #include "reports/windows/frmNameEditor.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "reports/windows/UserReportSettings.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
+#include "session/windows/FileDialogs.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {
@@ -67,8 +67,8 @@ EditorChoiceForm frmNameEditor::form() const {
 }
 
 void frmNameEditor::browse() {
-    QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Choose the editor program"),
-                                                QStringLiteral("/usr/bin"));
+    QString path = fileDialogs().openFileName(this, QStringLiteral("Choose the editor program"),
+                                              QStringLiteral("/usr/bin"));
     if (path.isEmpty()) return;
     m_program->setText(path);
     m_choices[3]->setChecked(true);

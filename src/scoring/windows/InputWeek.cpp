@@ -8,8 +8,24 @@
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
 #include "scoring/windows/frmInputScores.h"
+#include "session/windows/Codec.h"
+#include "session/windows/FileDialogs.h"
 
 namespace tolvane {
+
+std::optional<std::string> chooseScoreFileText(const League& league, Prompter& prompter,
+                                               QWidget* parent) {
+    const QString file = fileDialogs().openFileName(parent, "Import Weekly Scores from a File",
+                                                    pathToQString(league.folder),
+                                                    "Score files (*.csv *.txt);;All files (*)");
+    if (file.isEmpty()) return std::nullopt;
+    const fs::path path = pathFromQString(file);
+    std::optional<std::string> text = readScoreFileText(path);
+    if (!text)
+        prompter.message(utf8ToCp1252(path.string()) + ": the score file cannot be read.", "",
+                         Icon::Exclamation);
+    return text;
+}
 
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                        const InputWeekSteps& steps) {

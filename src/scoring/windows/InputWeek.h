@@ -34,6 +34,12 @@ struct InputWeekSteps {
     LineupRosterChanges rosterChanges;
 };
 
+// "Import Weekly Scores from a File...": the score file chosen in the file dialog (the league
+// folder shown first), read whole. Nothing when the dialog was cancelled or the file cannot be
+// read or is too large to be a score file (which is said, naming the file).
+std::optional<std::string> chooseScoreFileText(const League& league, Prompter& prompter,
+                                               QWidget* parent);
+
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                        const InputWeekSteps& steps);
 

@@ -8,8 +8,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,18 +265,8 @@ void frmTolvane::registerHandlers() {
         steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         if (fromFile)
-            steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
-                const QString file = QFileDialog::getOpenFileName(
-                    this, "Import Weekly Scores from a File", pathToQString(m_shell.league.folder),
-                    "Score files (*.csv *.txt);;All files (*)");
-                if (file.isEmpty()) return std::nullopt;
-                QFile in(file);
-                if (in.size() > 4 * 1024 * 1024 || !in.open(QIODevice::ReadOnly)) {
-                    prompter.message(fileNameFromQString(file) + ": the score file cannot be read.",
-                                     "", Icon::Exclamation);
-                    return std::nullopt;
-                }
-                return in.readAll().toStdString();
+            steps.scoreFileText = [this, &prompter] {
+                return chooseScoreFileText(m_shell.league, prompter, this);
             };
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
