@@ -36,6 +36,7 @@
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmPrinterOptions.h"
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "session/windows/FileDialogs.h"
 #include "store/LeagueRecords.h"
@@ -872,10 +873,9 @@ void frmRichText::runPaintbrush() {
 // -------------------------------------------------------------------------------
 // Printer/Page-Options
 
+// Each page option ends with the league's record stored as it stands.
 void frmRichText::afterPageOptionsItem() {
-    if (std::string error = WriteConstants(m_league.folder, m_league.constants); !error.empty())
-        m_prompter.message("The league settings could not be written (" + error + ").", "",
-                           Icon::Stop);
+    storeConstants(m_league, m_league.constants, m_prompter);
 }
 
 void frmRichText::pauseAfterCopies() {
