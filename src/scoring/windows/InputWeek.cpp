@@ -1,9 +1,7 @@
 #include "scoring/windows/InputWeek.h"
 
-#include "scoring/LineupSession.h"
-#include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
-#include "scoring/WeekEntry.h"
+#include "scoring/WeekInput.h"
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
@@ -35,7 +33,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
                          "Input Weekly Scores");
         return;
     }
-    league.WeekNo += 1;
+    raiseWeekForEntry(league);
     auto cancelled = [&] {
         if (steps.reloadLatestWeek) steps.reloadLatestWeek();
         if (steps.savedStateChanged) steps.savedStateChanged();
@@ -44,13 +42,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         cancelled();
         return;
     }
-    if (league.constants.ZeroCurrentWonLost() == 1)
-        for (TeamLine& team : league.Teams) {
-            team[TeamLine::WonCur] = 0;
-            team[TeamLine::LostCur] = 0;
-        }
-    ResetWeek(league, false);
-    session.DataChanged = true;
+    readyWeekForEntry(league, session);
     if (steps.savedStateChanged) steps.savedStateChanged();
 
     if (league.constants.HideHotKeys() == 0) {
@@ -89,12 +81,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
     };
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
-        std::vector<const PairSheet*> sheets;
-        for (int i = 0; i < entry.pairCount(); ++i)
-            sheets.push_back(&entry.sheet(i));
-        PostWeek(league, sheets, questions);
-        if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
-        session.DataChanged = true;
+        postEnteredWeek(league, session, entry, questions);
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (steps.savePostedWeek) steps.savePostedWeek();
         if (steps.savedStateChanged) steps.savedStateChanged();

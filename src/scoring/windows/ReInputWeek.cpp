@@ -53,10 +53,7 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
     bool saved = false;
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
-        std::vector<const PairSheet*> sheets;
-        for (int i = 0; i < entry.pairCount(); ++i)
-            sheets.push_back(&entry.sheet(i));
-        PostWeek(league, sheets, questions);
+        PostWeek(league, entry.sheets(), questions);
         std::string backup;
         saved = saveReInput(
             league, session, prompter, *plan, datedBackupFolderName("Re-input"),
