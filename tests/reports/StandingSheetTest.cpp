@@ -124,6 +124,45 @@ TEST(StandingSheet, AFailedWriteIsReportedNotShown) {
         << prompter.messages()[0];
 }
 
+// Print, Standing Sheet: the comment editor first, and a cancelled editor prints nothing; with
+// the bypass set the editor is passed by for this one sheet and the bypass ends afterwards.
+TEST(StandingSheet, TheCommandPassesTheEditorOnlyForOneSheet) {
+    struct Case {
+        const char* what;
+        bool bypass;
+        bool editorOk;
+        std::vector<std::string> steps;
+        bool written;
+    };
+    const Case cases[] = {
+        {"editor cancelled", false, false, {"editor"}, false},
+        {"editor OK", false, true, {"editor", "report"}, true},
+        {"bypassed", true, false, {"report"}, true},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        League league = test::buildSmallLeague(folder.path());
+        league.constants.setEditorBypass(c.bypass ? 1 : 0);
+        ASSERT_EQ(WriteConstants(folder.path(), league.constants), "");
+        Session session;
+        test::ScriptedPrompter prompter;
+        std::vector<std::string> steps;
+        StandingSheetSteps windows;
+        windows.commentEditor = [&] {
+            steps.push_back("editor");
+            return c.editorOk;
+        };
+        windows.showReport = [&] { steps.push_back("report"); };
+        standingSheetCommand(league, session, prompter, windows);
+        EXPECT_EQ(steps, c.steps) << c.what;
+        EXPECT_EQ(fs::exists(folder.path() / "Screen.Rtf"), c.written) << c.what;
+        EXPECT_EQ(session.ReportTitle, "Standing Sheet") << c.what;
+        EXPECT_EQ(league.constants.EditorBypass(), 0) << c.what;
+        EXPECT_EQ(ReadConstants(folder.path()).constants.EditorBypass(), 0) << c.what;
+        EXPECT_TRUE(prompter.messages().empty()) << c.what;
+    }
+}
+
 TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {
     test::TempFolder folder;
     const std::string notice = "None of the check boxes to include team and bowler's high";

@@ -277,14 +277,10 @@ void frmTolvane::registerHandlers() {
     // sheet in the report window. A bypass holds for one sheet.
     setMenuHandler("mnuPrint_1", [this, &session, &prompter] {
         League& league = m_shell.league;
-        session.ReportTitle = StandingSheetTitle;
-        if (league.constants.EditorBypass() == 0 &&
-            !showCommentEditor(league, session, prompter, this))
-            return;
-        if (PrintStandingSheet(league, prompter))
-            ShowReport(league, session, prompter, ReportRequest{}, this);
-        if (const std::string error = endEditorBypass(league); !error.empty())
-            prompter.message("Can't save file Constant.Tvk\n" + error, "", Icon::Exclamation);
+        StandingSheetSteps steps;
+        steps.commentEditor = [&] { return showCommentEditor(league, session, prompter, this); };
+        steps.showReport = [&] { ShowReport(league, session, prompter, ReportRequest{}, this); };
+        standingSheetCommand(league, session, prompter, steps);
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
         showCommentEditor(m_shell.league, session, prompter, this);
