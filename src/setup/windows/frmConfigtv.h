@@ -79,10 +79,7 @@ private:
     bool commitFocusedBox();
     void goToBox(std::string_view name);
     void selectTab(int tab);
-    int nextVisibleTab(int from) const;
     void moveFocus(bool forward);
-    // A new league's last OK: the offer to set holidays first; false when the window stays.
-    bool askedHolidays();
     std::string nameOf(QObject* widget) const;
     std::string boxText(QLineEdit* edit) const;
 
