@@ -142,8 +142,7 @@ bool PrintStandingSheet(const League& league, Prompter& prompter) {
 void standingSheetCommand(League& league, Session& session, Prompter& prompter,
                           const StandingSheetSteps& steps) {
     session.ReportTitle = StandingSheetTitle;
-    if (league.constants.EditorBypass() == 0 && steps.commentEditor && !steps.commentEditor())
-        return;
+    if (league.constants.EditorBypass() == 0 && steps.editComments && !steps.editComments()) return;
     if (PrintStandingSheet(league, prompter) && steps.showReport) steps.showReport();
     endEditorBypass(league, prompter);
 }

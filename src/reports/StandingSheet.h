@@ -67,7 +67,7 @@ PairingSource standingPairingSource(const League& league);
 // The windows of the Print menu's standing sheet.
 struct StandingSheetSteps {
     // The comment editor: false when it was cancelled.
-    std::function<bool()> commentEditor;
+    std::function<bool()> editComments;
     // The report (in the report window or the editor the league uses) of the sheet just written.
     std::function<void()> showReport;
 };

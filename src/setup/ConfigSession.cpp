@@ -176,7 +176,7 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     }
     result.treasurerOnlyChanged =
         m_league.constants.TreasurerOnly() != m_constantsAtOpen.TreasurerOnly();
-    result.treasurerOnly = m_league.constants.treasurerOnly();
+    result.treasurerOnly = m_league.constants.isTreasurerOnly();
     result.dataChanged = m_form.weekDataChanged() || dateChanged;
     result.scheduleNeeded = m_form.scheduleNeeded();
     result.startNewLeague = newLeague() && listWeekFiles(m_league.folder).empty();

@@ -148,7 +148,7 @@ TEST(StandingSheet, TheCommandPassesTheEditorOnlyForOneSheet) {
         test::ScriptedPrompter prompter;
         std::vector<std::string> steps;
         StandingSheetSteps windows;
-        windows.commentEditor = [&] {
+        windows.editComments = [&] {
             steps.push_back("editor");
             return c.editorOk;
         };

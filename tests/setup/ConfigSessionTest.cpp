@@ -259,7 +259,7 @@ TEST(ConfigSession, CountsAndTreasurerOnlyReachTheLeagueOnOk) {
     EXPECT_TRUE(l.session.DataChanged);
     EXPECT_TRUE(out.result->treasurerOnlyChanged);
     EXPECT_TRUE(out.result->treasurerOnly);
-    EXPECT_TRUE(l.league.constants.treasurerOnly());
+    EXPECT_TRUE(l.league.constants.isTreasurerOnly());
 }
 
 TEST(ConfigSession, OkKeepsAFieldAnotherWindowStoredMeanwhile) {

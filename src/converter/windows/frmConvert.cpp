@@ -123,7 +123,7 @@ frmConvert::frmConvert(Options options, QWidget* parent, ConvertPrompter* prompt
     connect(m_browseOldEdition, &QPushButton::clicked, this, &frmConvert::browseOldEdition);
     connect(m_begin, &QPushButton::clicked, this, &frmConvert::beginConversion);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &frmConvert::showHelp);
+    connect(help, &QPushButton::clicked, this, &frmConvert::showHelpText);
 
     QString start = m_options.startFolder;
     if (start.isEmpty() || !QDir(start).exists())
@@ -211,7 +211,7 @@ void frmConvert::beginConversion() {
     accept();
 }
 
-void frmConvert::showHelp() {
+void frmConvert::showHelpText() {
     m_prompter->message(windowTitle(), QString::fromStdString(convertHelpText()),
                         ConvertPrompter::Icon::None);
 }

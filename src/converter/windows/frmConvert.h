@@ -44,7 +44,7 @@ private:
     void browseRemovable();
     void browseOldEdition();
     void beginConversion();
-    void showHelp();
+    void showHelpText();
 
     Options m_options;
     std::unique_ptr<ConvertPrompter> m_ownPrompter;

@@ -40,7 +40,7 @@ public:
     chooseLeagueToRemove(const std::vector<std::string>& names) override {
         return frmRemoveLeague::choose(names, m_parent);
     }
-    void setCaption(const std::string& caption) { m_caption = caption; }
+    void setCopyErrorTitle(const std::string& caption) { m_caption = caption; }
 
 private:
     Shell& m_shell;
@@ -52,13 +52,13 @@ private:
 
 void backupWindow(Shell& shell, QWidget* parent) {
     QtFileWindows windows(shell, parent);
-    windows.setCaption(BackupCaption);
+    windows.setCopyErrorTitle(BackupCaption);
     BackupCommand(shell, windows);
 }
 
 void restoreWindow(Shell& shell, QWidget* parent, bool openLoadData) {
     QtFileWindows windows(shell, parent);
-    windows.setCaption(RestoreCaption);
+    windows.setCopyErrorTitle(RestoreCaption);
     RestoreCommand(shell, windows, openLoadData);
 }
 

@@ -87,7 +87,7 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
         m_gridModels[g] = new RosterGridModel(*m_model, grid, this);
         m_grids[g] = new RosterGridView(*m_gridModels[g], prompter);
         m_grids[g]->setObjectName(QString("MSFlexGrid%1").arg(g + 1));
-        m_grids[g]->columnEntered = [this, grid](int col) { showStatus(grid, col); };
+        m_grids[g]->columnEntered = [this, grid](int col) { showColumnStatus(grid, col); };
         connect(m_gridModels[g], &RosterGridModel::edited, this, &frmEditTeams::refreshGrids);
         m_tabs->addTab(m_grids[g], captions[g]);
     }
@@ -288,7 +288,7 @@ void frmEditTeams::tabChanged(int tab) {
     }
     if (tab >= 0 && tab <= 2) {
         QModelIndex at = m_grids[tab]->currentIndex();
-        if (at.isValid()) showStatus(static_cast<RosterGrid>(tab), at.column());
+        if (at.isValid()) showColumnStatus(static_cast<RosterGrid>(tab), at.column());
     }
     showCommandButtons();
 }
@@ -325,7 +325,7 @@ void frmEditTeams::storeOpenEdits() {
     if (box && m_singleHolder->isAncestorOf(box)) emit box->editingFinished();
 }
 
-void frmEditTeams::showStatus(RosterGrid grid, int column) {
+void frmEditTeams::showColumnStatus(RosterGrid grid, int column) {
     m_status->setText(toQString(m_model->columns(grid)[column].status));
 }
 

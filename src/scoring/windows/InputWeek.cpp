@@ -28,7 +28,7 @@ std::optional<std::string> chooseScoreFileText(const League& league, Prompter& p
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                        const InputWeekSteps& steps) {
     if (steps.askSaveData && steps.askSaveData() == Answer::Cancel) return;
-    if (league.constants.treasurerOnly()) {
+    if (league.constants.isTreasurerOnly()) {
         prompter.message("The treasurer's week is not available in this version.",
                          "Input Weekly Scores");
         return;

@@ -9,7 +9,7 @@
 //     "Edit &Date and Schedule":       ... ConfigStart::Schedule ...
 // and, when a result comes back, refreshes "File Saved" (result->dataChanged) and, when
 // result->treasurerOnlyChanged, sets up its Input menu again from the constants' TreasurerOnly
-// (MenuState::EnableMenus with MenuConditions::treasurerOnly = league.constants.treasurerOnly()).
+// (MenuState::EnableMenus with MenuConditions::treasurerOnly = league.constants.isTreasurerOnly()).
 
 #include <QDialog>
 #include <functional>

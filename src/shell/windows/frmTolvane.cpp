@@ -278,7 +278,7 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuPrint_1", [this, &session, &prompter] {
         League& league = m_shell.league;
         StandingSheetSteps steps;
-        steps.commentEditor = [&] { return showCommentEditor(league, session, prompter, this); };
+        steps.editComments = [&] { return showCommentEditor(league, session, prompter, this); };
         steps.showReport = [&] { ShowReport(league, session, prompter, ReportRequest{}, this); };
         standingSheetCommand(league, session, prompter, steps);
     });
@@ -345,7 +345,7 @@ void frmTolvane::registerHandlers() {
         frmNameEditor editors(m_shell.league, prompter, this);
         editors.exec();
     });
-    setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
+    setMenuHandler("mnuConfig_7", [this] { repairRecordsCommand(); });
 
     setMenuHandler("mnuHelp_1", [] { ShowHelpContents(); });
     setMenuHandler("mnuHelp_2", [] { SearchHelp(); });
@@ -573,7 +573,7 @@ void frmTolvane::fileOpen() {
 }
 
 void frmTolvane::fileSave() {
-    if (m_shell.saveWeek()) m_shell.prompter.message("    File Saved");
+    if (m_shell.saveWeekAndEnableMenus()) m_shell.prompter.message("    File Saved");
 }
 
 void frmTolvane::fileConvert() {
@@ -626,7 +626,7 @@ void frmTolvane::editRosterAt(int escCode) {
     ShowSavedState();
 }
 
-void frmTolvane::repairRecords() {
+void frmTolvane::repairRecordsCommand() {
     RepairResult result = RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
     // A renumbered team or person got a placeholder name: the roster editor lets it be typed.
     if (result.openRosterEditor) editRosterAt(0);
@@ -635,7 +635,7 @@ void frmTolvane::repairRecords() {
 
 // The windows the league flows open.
 
-std::optional<std::string> frmTolvane::chooseLeague(const std::vector<std::string>& folders) {
+std::optional<std::string> frmTolvane::chooseLeagueFolder(const std::vector<std::string>& folders) {
     return frmNewLeague::choose(folders, this);
 }
 

@@ -385,7 +385,7 @@ private slots:
         child<QPushButton>(w, "cmdOK")->click();
         QVERIFY(w.result().has_value());
         QVERIFY(w.result()->treasurerOnlyChanged);
-        QVERIFY(p.league.constants.treasurerOnly());
+        QVERIFY(p.league.constants.isTreasurerOnly());
     }
 
     void newLeagueWizardStepsThroughTheTabs() {
