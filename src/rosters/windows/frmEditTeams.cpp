@@ -342,7 +342,7 @@ void frmEditTeams::setOpenBlankRows(bool on) {
 
 void frmEditTeams::sortNames(bool ascending) {
     QModelIndex at = m_grids[2]->currentIndex();
-    int col = at.isValid() ? at.column() : 1;
+    int col = at.isValid() ? at.column() : NameCol::Name;
     m_model->sortNames(col, ascending);
     m_gridModels[2]->reset();
     m_grids[2]->applyRowVisibility();
