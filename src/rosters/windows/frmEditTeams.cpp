@@ -25,14 +25,13 @@
 #include "rosters/windows/frmFindTeamBowler.h"
 #include "session/WeekCycle.h"
 #include "session/windows/Codec.h"
-#include "session/windows/HelpWindow.h"
+#include "session/windows/DialogButtons.h"
 #include "store/Dates.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicRosterEditor = 10900;
 const char* const NotAvailable = "This function is not available in this version.";
 const char* const CtrlTip = "To edit within a field without destroying it first. Click on the "
                             "field to select it and press the CTRL key";
@@ -268,7 +267,7 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     connect(m_ascending, &QAction::triggered, this, [this] { sortNames(true); });
     connect(m_descending, &QAction::triggered, this, [this] { sortNames(false); });
     connect(add("&Help", "Starts the help engine", "tbHelp"), &QAction::triggered, this,
-            [] { ShowHelpTopic(HelpTopicRosterEditor); });
+            [] { ShowHelp(HelpTopicNo::RosterEditor); });
 }
 
 void frmEditTeams::tabChanged(int tab) {

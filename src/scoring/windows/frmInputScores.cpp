@@ -28,8 +28,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicInputScores = helpTopicNumber(HelpTopicNo::EnteringScores);
-constexpr int HelpTopicTutorial = helpTopicNumber(HelpTopicNo::Tutorial);
 constexpr int NameWidth = 170, GameWidth = 40, SeriesWidth = 60;
 
 QTableView* makeGrid(QWidget* parent, const QString& name, QAbstractItemModel* model) {
@@ -90,10 +88,10 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
         if (hotKeysWindow) hotKeysWindow();
     });
     connect(helpInput, &QAction::triggered, this, [this] {
-        if (showHelp) showHelp(HelpTopicInputScores);
+        if (showHelp) showHelp(HelpTopicNo::EnteringScores);
     });
     connect(tutorial, &QAction::triggered, this, [this] {
-        if (showHelp) showHelp(HelpTopicTutorial);
+        if (showHelp) showHelp(HelpTopicNo::Tutorial);
     });
 
     auto* layout = new QVBoxLayout(this);

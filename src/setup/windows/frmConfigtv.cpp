@@ -647,7 +647,7 @@ void frmConfigtv::exitClicked() {
 
 void frmConfigtv::helpClicked() {
     if (m_hooks.showHelp)
-        m_hooks.showHelp(helpTopicNumber(HelpTopicNo::Configuration));
+        m_hooks.showHelp(HelpTopicNo::Configuration);
     else
         ShowHelp(HelpTopicNo::Configuration);
 }

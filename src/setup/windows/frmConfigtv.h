@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "session/HelpTopics.h"
 #include "setup/ConfigSession.h"
 
 class QAction;
@@ -38,7 +39,7 @@ class ScheduleTab;
 // What the window asks of the program around it.
 struct ConfigWindowHooks {
     // The "&Help" button and menu: the help topic by number (ShowHelpTopic when not set).
-    std::function<void(int topic)> showHelp;
+    std::function<void(HelpTopicNo topic)> showHelp;
     // "Print &Configuration Report" and "Print &Schedule": shows the report text file just written
     // ("Screen.Txt" of the league folder) over the window `over`. The report windows sit above the
     // setup windows, so whoever opens the configuration hands them in (the main window does);

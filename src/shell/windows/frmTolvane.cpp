@@ -262,7 +262,7 @@ void frmTolvane::registerHandlers() {
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         if (fromFile)
             steps.scoreFileText = [this, &prompter] {
@@ -299,7 +299,7 @@ void frmTolvane::registerHandlers() {
             m_shell.openWeek(file, m_shell.session.PriorFile);
         };
         steps.savedStateChanged = [this] { ShowSavedState(); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
@@ -311,7 +311,7 @@ void frmTolvane::registerHandlers() {
             return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
         };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         makeupGames(m_shell.league, session, prompter, this, steps);
         ShowStatus();
     });
