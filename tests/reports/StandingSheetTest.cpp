@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
-#include "reports/GoldenFile.h"
 #include "reports/LaneSchedule.h"
 #include "session/WeekCycle.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SmallLeague.h"
@@ -34,9 +34,9 @@ TEST(StandingSheet, SmallLeagueGoldens) {
     league.Comments = "Banquet on May 3rd.\r\nBring your own pins.\r\n\r\n\r\n\r\n";
     const std::string color = sheetOf(league, true).rtf();
     const std::string black = sheetOf(league, false).rtf();
-    test::expectGolden("standing-small.rtf", color);
-    test::expectGolden("standing-small-black.rtf", black);
-    test::expectGolden("standing-small.txt", richSheetText(color));
+    test::expectGolden("reports/standing-small.rtf", color);
+    test::expectGolden("reports/standing-small-black.rtf", black);
+    test::expectGolden("reports/standing-small.txt", richSheetText(color));
     EXPECT_EQ(richSheetText(color), richSheetText(black));
 }
 
@@ -57,8 +57,8 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::TempFolder folder;
     const League league = practiceWeekSix(folder);
     const std::string color = sheetOf(league, true).rtf();
-    test::expectGolden("standing-practice.rtf", color);
-    test::expectGolden("standing-practice.txt", richSheetText(color));
+    test::expectGolden("reports/standing-practice.rtf", color);
+    test::expectGolden("reports/standing-practice.txt", richSheetText(color));
 }
 
 // The sheet's text form stands in the report's own columns: no line is wider than 79 (but the

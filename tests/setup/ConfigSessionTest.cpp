@@ -12,6 +12,7 @@
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -525,25 +526,6 @@ TEST(ConfigSession, ExistingLeagueOkStoresFromAnyTab) {
 
 // ---- the configuration report
 
-namespace {
-
-std::string goldenPath(const std::string& name) {
-    return std::string(TOLVANE_TEST_DATA) + "/golden/setup/" + name;
-}
-
-void expectGolden(const std::string& name, const std::string& actual) {
-    const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        fs::create_directories(fs::path(goldenPath(name)).parent_path());
-        std::ofstream(goldenPath(name), std::ios::binary) << actual;
-        return;
-    }
-    std::string expected = fileBytes(goldenPath(name));
-    EXPECT_EQ(expected, actual) << "differs from golden file " << name;
-}
-
-} // namespace
-
 TEST(ConfigurationReport, PracticeLeague) {
     test::TempFolder folder;
     test::ScriptedPrompter prompter;
@@ -557,7 +539,7 @@ TEST(ConfigurationReport, PracticeLeague) {
 
     ConfigSession s(league, session, ConfigStart::Configure);
     std::string report = s.report();
-    expectGolden("config-report-practice.txt", report);
+    test::expectGolden("setup/config-report-practice.txt", report);
 
     ASSERT_EQ(WriteConfigurationReport(folder.path(), s.form(), s.lanes() ? &*s.lanes() : nullptr),
               "");
