@@ -39,7 +39,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     League league;
     Session session;
     if (!openLeague(folder, "", league, session, prompter, err)) return 1;
-    if (league.constants.treasurerOnly()) {
+    if (league.constants.isTreasurerOnly()) {
         err << folder.string() << ": the league keeps no scores (treasurer only)\n";
         return 1;
     }

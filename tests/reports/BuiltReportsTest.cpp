@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/BuiltReports.h"
-#include "reports/GoldenFile.h"
+#include "support/GoldenFile.h"
 #include "reports/RichSheet.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueBuilder.h"
