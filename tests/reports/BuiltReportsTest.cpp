@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "reports/BuiltReports.h"
-#include "support/GoldenFile.h"
 #include "reports/RichSheet.h"
 #include "support/FileSizeLimit.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
