@@ -16,7 +16,7 @@ float teamAverage(const WeekState& week) {
         for (int p = 1; p <= week.positionCount(); ++p) {
             const float average = Fix(week.Bowlers(p, t)[BowlerLine::CurAvg]);
             if (average <= 0) continue;
-            sum += average;
+            sum += static_cast<double>(average);
             ++count;
         }
     if (count == 0) return 0;

@@ -91,8 +91,9 @@ TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c
         }
         // Whether anything has been decided yet: every won and lost figure, and (as the ranking
         // always counted them) the Peterson points of the first two teams once per team.
-        total += static_cast<double>(w1) + l1 + w2 + l2 + peterson[1] +
-                 (numTeams >= 2 ? peterson[2] : 0.0f);
+        total += static_cast<double>(w1) + static_cast<double>(l1) + static_cast<double>(w2) +
+                 static_cast<double>(l2) + static_cast<double>(peterson[1]) +
+                 static_cast<double>(numTeams >= 2 ? peterson[2] : 0.0f);
 
         const float pins = o.scratchPins ? l[TeamLine::PinsScr] : l[TeamLine::PinsHcp];
         const float games = l[TeamLine::GamesBowled];

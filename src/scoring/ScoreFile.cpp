@@ -217,10 +217,10 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
             // Whom the lineup window offers the team: its own bowlers and the subs. A person on
             // two lines (a bowler also kept on the sub list) is one person.
             std::vector<int> codes, recs;
-            auto consider = [&](int code, const BowlerLine& line) {
-                const int rec = static_cast<int>(line[BowlerLine::RecNo]);
+            auto consider = [&](int code, const BowlerLine& bowler) {
+                const int rec = static_cast<int>(bowler[BowlerLine::RecNo]);
                 if (rec < 1 || std::find(recs.begin(), recs.end(), rec) != recs.end()) return;
-                if (!named(line, key)) return;
+                if (!named(bowler, key)) return;
                 codes.push_back(code);
                 recs.push_back(rec);
             };

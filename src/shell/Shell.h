@@ -75,8 +75,8 @@ inline constexpr const char* ResumeConfigFile = "00Start.$$$";
 
 class Shell {
 public:
-    Shell(League& league, Session& session, Prompter& prompter, ShellWindows& windows)
-        : league(league), session(session), prompter(prompter), windows(windows) {}
+    Shell(League& theLeague, Session& theSession, Prompter& thePrompter, ShellWindows& theWindows)
+        : league(theLeague), session(theSession), prompter(thePrompter), windows(theWindows) {}
 
     League& league;
     Session& session;

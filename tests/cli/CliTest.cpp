@@ -517,6 +517,59 @@ TEST(Cli, ReportRefusesWhatItCannotMake) {
     EXPECT_EQ(cli("report " + quoted(league) + " standings --out " + quoted(out)).status, 1);
 }
 
+// Without a report name the command lists the reports; an unknown name is refused with the list,
+// an option the report does not take is refused naming it, and nothing is printed for either.
+TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+
+    const CliResult list = cli("report " + quoted(league));
+    EXPECT_EQ(list.status, 0);
+    for (const char* line :
+         {"  standings       Standing Sheet\n", "  recap           Recap Sheet\n",
+          "  true-recap      True Recap Sheet\n"})
+        EXPECT_NE(list.out.find(line), std::string::npos) << line << list.out;
+
+    const CliResult unknown = cliWithErrors("report " + quoted(league) + " summary");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.out.find("unknown report summary\n"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find("  standings "), std::string::npos) << unknown.out;
+
+    const CliResult option = cliWithErrors("report " + quoted(league) + " standings --games 3");
+    EXPECT_EQ(option.status, 2);
+    EXPECT_NE(option.out.find("the report standings takes no option --games"), std::string::npos)
+        << option.out;
+    EXPECT_EQ(option.out.find("Standing"), std::string::npos) << "nothing printed";
+    EXPECT_EQ(cli("report " + quoted(league) + " --format txt").status, 2);
+}
+
+// The usage comes from the table of commands: every command on it, on standard output when asked
+// for, on standard error with status 2 for an unknown command or a word a command does not take.
+TEST(Cli, UsageListsEveryCommand) {
+    const CliResult help = cli("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"dump", "show", "check", "post", "practice", "report"})
+        EXPECT_NE(help.out.find("tolvane-cli " + std::string(command) + " "), std::string::npos)
+            << command;
+    const CliResult unknown = cliWithErrors("frob");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("unknown command frob"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find("tolvane-cli report LEAGUE_FOLDER"), std::string::npos);
+    EXPECT_EQ(cli("").status, 2);
+
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    const CliResult option = cliWithErrors("show " + quoted(league) + " --scores x.csv");
+    EXPECT_EQ(option.status, 2);
+    EXPECT_NE(option.out.find("unknown option --scores\nusage: tolvane-cli show LEAGUE_FOLDER"),
+              std::string::npos)
+        << option.out;
+    EXPECT_EQ(cli("check " + quoted(league) + " " + quoted(league)).status, 2);
+    EXPECT_EQ(cli("post " + quoted(league)).status, 2);
+}
+
 // Commands that only read leave every file of the league folder as it was, also when the
 // constants need the repair the program's load writes back; what they show has the repair.
 TEST(Cli, ReadingCommandsWriteNothingIntoTheLeagueFolder) {

@@ -101,10 +101,10 @@ TEST(ReInput, RowsKeepTheAverageAndHandicapTheWeekWasPostedWith) {
     c.setMaxFemaleHdcp(100);
     s.post(week1);
     s.post(week2);
-    BowlerLine& corrected = s.league.Bowlers(2, 1);
-    ASSERT_NE(corrected[BowlerLine::CurAvg], 200);
-    corrected[BowlerLine::CurAvg] = 200;
-    corrected[BowlerLine::CurHcp] = 20;
+    BowlerLine& correctedBowler = s.league.Bowlers(2, 1);
+    ASSERT_NE(correctedBowler[BowlerLine::CurAvg], 200);
+    correctedBowler[BowlerLine::CurAvg] = 200;
+    correctedBowler[BowlerLine::CurHcp] = 20;
     s.post(mistyped);
     const auto before = s.files();
     ASSERT_EQ(s.week("03Week3.Tvl").Bowlers(2, 1)[BowlerLine::PriorAvg], 200);

@@ -30,7 +30,7 @@ void installReportFontSubstitutions() {
 QTextCharFormat toQtFormat(const RtfCharFormat& f) {
     QTextCharFormat q;
     if (!f.font.empty()) q.setFontFamilies(QStringList{utf8ToQString(f.font)});
-    q.setFontPointSize(f.size > 0 ? f.size : 12.0);
+    q.setFontPointSize(f.size > 0 ? static_cast<qreal>(f.size) : 12.0);
     q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     q.setFontItalic(f.italic);
     q.setFontUnderline(f.underline);

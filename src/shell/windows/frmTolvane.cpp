@@ -29,6 +29,7 @@
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
+#include "reports/BuiltReports.h"
 #include "reports/CommentEditor.h"
 #include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
@@ -51,6 +52,7 @@
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmPairTeam.h"
 #include "shell/LeagueChoice.h"
+#include "shell/Reports.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "shell/windows/frmAboutTolvane.h"
@@ -208,6 +210,7 @@ void frmTolvane::buildStatusBar() {
 void frmTolvane::registerHandlers() {
     Session& session = m_shell.session;
     Prompter& prompter = m_shell.prompter;
+    registerListedReports();
     setMenuHandler("mnuFiles_1", [this] { fileCommand([this] { fileOpen(); }); });
     setMenuHandler("mnuFiles_2", [this] { fileCommand([this] { fileSave(); }); });
     setMenuHandler("mnuFiles_3",
@@ -356,6 +359,22 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuHelp_7", [] { ShowHelp(HelpTopicNo::TechnicalHelp); });
     setMenuHandler("mnuHelp_9",
                    [&session, &prompter] { RunAcrobat(session.ProgramFilesDir, prompter); });
+}
+
+// The reports of the program's list that name a Print menu item: each is built from the open week
+// and shown in the report window. Items with steps of their own before the report (the standing
+// sheet's comment editor, the recaps' options) get their handlers after these, which replace them.
+void frmTolvane::registerListedReports() {
+    for (const ReportKind& kind : allReports()) {
+        if (kind.menuItem.empty()) continue;
+        setMenuHandler(toQString(kind.menuItem), [this, &kind] {
+            Session& session = m_shell.session;
+            session.ReportTitle = std::string(kind.title);
+            if (const auto request =
+                    printReport(kind, m_shell.league, session.LeagueFile, m_shell.prompter))
+                ShowReport(m_shell.league, session, m_shell.prompter, *request, this);
+        });
+    }
 }
 
 // The recap sheets: the classic and true recaps print the week's pairing from the lane schedule

@@ -96,6 +96,7 @@ private:
     void configure(ConfigStart start);
     void buildStatusBar();
     void placeWindow();
+    void registerListedReports();
     void registerRecapHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);

@@ -1,0 +1,35 @@
+#include "shell/Reports.h"
+
+#include <vector>
+
+#include "reports/ReportKinds.h"
+
+namespace tolvane {
+
+namespace {
+
+std::vector<ReportKind> joinedReports() {
+    std::vector<ReportKind> all;
+    auto add = [&all](std::vector<ReportKind> kinds) {
+        for (ReportKind& kind : kinds)
+            all.push_back(std::move(kind));
+    };
+    // One line a subsystem, each list in the order it gives.
+    add(weekReportKinds());
+    return all;
+}
+
+} // namespace
+
+std::span<const ReportKind> allReports() {
+    static const std::vector<ReportKind> all = joinedReports();
+    return all;
+}
+
+const ReportKind* findReport(std::string_view name) {
+    for (const ReportKind& kind : allReports())
+        if (kind.name == name) return &kind;
+    return nullptr;
+}
+
+} // namespace tolvane
