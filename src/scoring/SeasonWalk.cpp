@@ -33,8 +33,7 @@ int weekNumberOf(std::string_view file) {
     return n;
 }
 
-SeasonWalk::SeasonWalk(fs::path leagueFolder, const LeagueConstants& constants,
-                       WalkOptions options)
+SeasonWalk::SeasonWalk(fs::path leagueFolder, const LeagueConstants& constants, WalkOptions options)
     : m_folder(std::move(leagueFolder)), m_constants(constants), m_options(std::move(options)),
       m_files(seasonWeekFiles(m_folder)) {
     m_constants.setRecapFileCount(0);
@@ -83,11 +82,9 @@ void SeasonWalk::alsoWrite(std::string file, std::string bytes) {
 WalkResult SeasonWalk::write() {
     if (!m_result.ok()) return m_result;
     std::vector<WeekFileBytes> files;
-    if (!m_weeks.empty() || !m_others.empty()) {
-        const auto& raw = m_constants.bytes();
-        std::string constants(reinterpret_cast<const char*>(raw.data()), raw.size());
-        alsoWrite(ConstantsFileName, std::move(constants));
-    }
+    const auto& raw = m_constants.bytes();
+    alsoWrite(ConstantsFileName,
+              std::string(reinterpret_cast<const char*>(raw.data()), raw.size()));
     files.insert(files.end(), m_others.begin(), m_others.end());
     files.insert(files.end(), m_weeks.begin(), m_weeks.end());
     if (files.empty()) return m_result;
@@ -95,8 +92,8 @@ WalkResult SeasonWalk::write() {
     std::vector<std::string> names;
     for (const WeekFileBytes& f : files)
         names.push_back(f.file);
-    FilesCopiedAside aside = copyFilesAside(
-        m_folder, names, datedBackupFolderName(m_options.what), m_options.onError);
+    FilesCopiedAside aside =
+        copyFilesAside(m_folder, names, datedBackupFolderName(m_options.what), m_options.onError);
     if (!aside.folder) {
         m_result.message = aside.message;
         return m_result;
