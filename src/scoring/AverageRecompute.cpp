@@ -48,8 +48,8 @@ std::optional<std::string> peopleWithEnteringAverages(const fs::path& folder,
         const std::size_t at = static_cast<std::size_t>(recNo - 1) * BowlrRec::Size;
         if (recNo < 1 || at + BowlrRec::Size > bytes->size()) continue;
         BowlrRec r;
-        r.assign(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data() + at),
-                           BowlrRec::Size));
+        r.assign(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data() + at), BowlrRec::Size));
         if (r.EnteringAvg() == average) continue;
         r.setEnteringAvg(average);
         bytes->replace(at, BowlrRec::Size, reinterpret_cast<const char*>(r.bytes().data()),
@@ -174,8 +174,7 @@ float enteringAverageOf(const BowlerLine& line, int afterGames, int gamesPerSess
     return Fix((pins - leftOut) / n);
 }
 
-WalkResult recomputeEnteringAverages(const fs::path& leagueFolder,
-                                     const LeagueConstants& constants,
+WalkResult recomputeEnteringAverages(const fs::path& leagueFolder, const LeagueConstants& constants,
                                      std::map<int, float> entering, const WalkOptions& options) {
     SeasonWalk walk(leagueFolder, constants, options);
     const bool read = walk.visit([&](League& week, std::size_t i) {

@@ -54,8 +54,7 @@ inline constexpr const char* EnteringZeroedMessage = "All Entering Averages Have
 // games, leaving out the games bowled past the number that week. Every bowler's and active
 // sub's BookAvg is then the whole part of their entering average. `entering` (record number to
 // entering average) is what the people have before; the records are written with the weeks.
-WalkResult recomputeEnteringAverages(const fs::path& leagueFolder,
-                                     const LeagueConstants& constants,
+WalkResult recomputeEnteringAverages(const fs::path& leagueFolder, const LeagueConstants& constants,
                                      std::map<int, float> entering, const WalkOptions& options);
 inline constexpr const char* EnteringRecomputedMessage = "Entering Averages have been recomputed";
 

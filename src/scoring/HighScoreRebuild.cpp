@@ -13,16 +13,11 @@ namespace tolvane {
 namespace {
 
 constexpr std::string_view PrecedenceRules[] = {
-    "One award in each category",
-    "HSeries HGame SSeries SGame",
-    "SSeries SGame HSeries HGame",
-    "HGame HSeries SGame SSeries",
-    "SGame SSeries HGame HSeries",
-    "No precedence win all awards",
-    "SGame and SSeries No Handicap Scores",
-    "HGame and HSeries No Scratch Scores",
-    "HSeries SSeries and HGame SGame",
-    "SSeries HSeries and SGame HGame",
+    "One award in each category",           "HSeries HGame SSeries SGame",
+    "SSeries SGame HSeries HGame",          "HGame HSeries SGame SSeries",
+    "SGame SSeries HGame HSeries",          "No precedence win all awards",
+    "SGame and SSeries No Handicap Scores", "HGame and HSeries No Scratch Scores",
+    "HSeries SSeries and HGame SGame",      "SSeries HSeries and SGame HGame",
 };
 
 int rec(const std::array<float, LineElements>& line) {
@@ -81,13 +76,15 @@ void rebuildWeek(League& week, const HighsRebuild& r, SeasonSoFar& season) {
     forEachPerson(week, [&](BowlerLine& l) {
         const auto found = season.personHighs.find(rec(l));
         for (int i = 0; i < 4; ++i)
-            l[BowlerLine::HiGameScr + i] =
-                found == season.personHighs.end() ? 0.0f : found->second[static_cast<std::size_t>(i)];
+            l[BowlerLine::HiGameScr + i] = found == season.personHighs.end()
+                                               ? 0.0f
+                                               : found->second[static_cast<std::size_t>(i)];
         if (!r.recountMilestones) return;
         const auto counted = season.counts.find(rec(l));
         for (int i = 0; i < 6; ++i)
-            l[BowlerLine::Count1 + i] =
-                counted == season.counts.end() ? 0.0f : counted->second[static_cast<std::size_t>(i)];
+            l[BowlerLine::Count1 + i] = counted == season.counts.end()
+                                            ? 0.0f
+                                            : counted->second[static_cast<std::size_t>(i)];
     });
 
     week.HighTable = season.table;
@@ -166,7 +163,9 @@ HighsUpdateForm::Confirmed HighsUpdateForm::confirm(Prompter& prompter,
     HighsSettings& s = m_settings;
     Confirmed out{m_opened, {}, 0};
     LeagueConstants& c = out.constants;
-    auto whole = [](const std::string& text) { return static_cast<int>(Fix(Val(text))); };
+    auto whole = [](const std::string& text) {
+        return static_cast<int>(Fix(static_cast<float>(Val(text))));
+    };
 
     int series = whole(s.seriesGames);
     if (series == 0) prompter.message(SeriesZeroMessage);

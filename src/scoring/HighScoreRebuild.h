@@ -56,8 +56,7 @@ struct HighsSettings {
 
 class HighsUpdateForm {
 public:
-    HighsUpdateForm(const LeagueConstants& constants, int teamHcpHighAfter,
-                    int bowlerHcpHighAfter);
+    HighsUpdateForm(const LeagueConstants& constants, int teamHcpHighAfter, int bowlerHcpHighAfter);
 
     const HighsSettings& settings() const { return m_settings; }
     HighsSettings& settings() { return m_settings; }

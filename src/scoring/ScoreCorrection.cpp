@@ -174,18 +174,18 @@ ScoreCorrection::ScoreCorrection(const SeasonWeeks& season, const LeagueConstant
 int ScoreCorrection::elementOf(int column) const {
     if (column >= FirstGameCol && column < FirstGameCol + 6) return T::Game1 + column - 1;
     if (isTeam()) {
-        static constexpr int team[] = {T::PinsScr,  T::PinsHcp,  T::WonCur,      T::LostCur,
-                                       T::WonYear,  T::LostYear, T::PetersonPts, T::GamesBowled};
+        static constexpr int team[] = {T::PinsScr, T::PinsHcp,  T::WonCur,      T::LostCur,
+                                       T::WonYear, T::LostYear, T::PetersonPts, T::GamesBowled};
         return column >= PinsS && column <= TeamGames ? team[column - PinsS] : -1;
     }
-    static constexpr int person[] = {B::TotalPins, B::Games,     B::CurAvg, B::GamesWon,
-                                     B::GamesLost, B::BookAvg,   B::AvgMode};
+    static constexpr int person[] = {B::TotalPins, B::Games,   B::CurAvg, B::GamesWon,
+                                     B::GamesLost, B::BookAvg, B::AvgMode};
     return column >= Pins && column <= Calculate ? person[column - Pins] : -1;
 }
 
 std::vector<int> ScoreCorrection::carriedElements() const {
     if (isTeam())
-        return {T::PinsScr, T::PinsHcp, T::WonCur,      T::LostCur,
+        return {T::PinsScr, T::PinsHcp,  T::WonCur,      T::LostCur,
                 T::WonYear, T::LostYear, T::PetersonPts, T::GamesBowled};
     return {B::TotalPins, B::Games, B::GamesWon, B::GamesLost};
 }
@@ -304,7 +304,8 @@ WalkResult ScoreCorrection::commit(const fs::path& leagueFolder, const WalkOptio
                 return true;
             }
             for (int g = 0; g < 6; ++g)
-                line[static_cast<std::size_t>(T::Game1 + g)] = row.line[static_cast<std::size_t>(T::Game1 + g)];
+                line[static_cast<std::size_t>(T::Game1 + g)] =
+                    row.line[static_cast<std::size_t>(T::Game1 + g)];
             line[T::ScrSeries] = row.series;
             const std::vector<int> own =
                 isTeam() ? carriedElements()

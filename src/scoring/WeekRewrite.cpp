@@ -24,8 +24,8 @@ FilesCopiedAside copyFilesAside(const fs::path& leagueFolder, const std::vector<
     const CopyResult copied =
         CopyFiles(leagueFolder, leagueFolder / name, CopyDirection::Backup, files, retryOrAbort);
     if (copied.aborted || !copied.refused.empty()) {
-        out.message = "The week files could not all be copied into " + name +
-                      "; nothing was changed.";
+        out.message =
+            "The week files could not all be copied into " + name + "; nothing was changed.";
         return out;
     }
     out.folder = name;

@@ -43,7 +43,8 @@ struct FilesWritten {
     std::string message;    // which file failed and why, and what could not be put back
     bool ok() const { return failedFile.empty(); }
 };
-FilesWritten writeFilesInTurn(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files);
+FilesWritten writeFilesInTurn(const fs::path& leagueFolder,
+                              const std::vector<WeekFileBytes>& files);
 
 // The same, telling the user which file failed; false then.
 bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files,

@@ -1,8 +1,8 @@
 #pragma once
 // Loading and saving the open league's week: the week file plus the steps that follow a load.
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

@@ -72,8 +72,8 @@ TEST(HighScoreRebuild, FromAStartWeekTheEarlierWeeksKeepWhatTheyHold) {
         std::vector<std::string> changed = {"05Week5.Tvl", "06Week6.Tvl"};
         if (zeroWeekly) changed.insert(changed.begin(), "Constant.Tvk");
         EXPECT_EQ(r.changed, changed);
-        for (const char* f : {"00START.Tvl", "01Week1.Tvl", "02Week2.Tvl", "03Week3.Tvl",
-                              "04Week4.Tvl"})
+        for (const char* f :
+             {"00START.Tvl", "01Week1.Tvl", "02Week2.Tvl", "03Week3.Tvl", "04Week4.Tvl"})
             EXPECT_EQ(readFile(s.folder() / f), before.at(f)) << f;
 
         // Tracking starts with week 5: its lists and highs hold its own games only; week 6
@@ -129,10 +129,10 @@ TEST(HighScoreRebuild, BowlersTakeTheirTeamsWinsOverTheLeaguesGames) {
     s.league.constants.setGamesPerSession(4);
     // Bowler 1-3 bowls the fourth game only; bowler 2-3 bowls nothing.
     std::string scores = weekScores(1, 4);
-    scores.replace(scores.find("1,3,"), scores.find('\n', scores.find("1,3,")) - scores.find("1,3,"),
-                   "1,3,,,,190");
-    scores.replace(scores.find("2,3,"), scores.find('\n', scores.find("2,3,")) - scores.find("2,3,"),
-                   "2,3,,,,");
+    scores.replace(scores.find("1,3,"),
+                   scores.find('\n', scores.find("1,3,")) - scores.find("1,3,"), "1,3,,,,190");
+    scores.replace(scores.find("2,3,"),
+                   scores.find('\n', scores.find("2,3,")) - scores.find("2,3,"), "2,3,,,,");
     s.post(scores);
     s.post(weekScores(2, 4));
     // Their own won and lost are off from the team's before the rebuild.
@@ -173,7 +173,16 @@ TEST(HighScoreRebuild, TheWindowChecksItsBoxesAndAsksAboutNewRules) {
         std::vector<std::string> messages;
     } cases[] = {
         {"settings as they were", "3", "3", "0", 1, {}, 3, 3, 1, 0, {}},
-        {"series over no games is said", "0", "3", "2", 1, {Answer::Yes}, 0, 3, 1, 2,
+        {"series over no games is said",
+         "0",
+         "3",
+         "2",
+         1,
+         {Answer::Yes},
+         0,
+         3,
+         1,
+         2,
          {SeriesZeroMessage}},
         {"series past the league's games", "5", "12", "3", 1, {}, 3, 12, 1, 2, {}},
         {"highs outside 0..12", "3", "13", "4", 1, {}, 3, 3, 1, 3, {HighsCountMessage}},

@@ -77,8 +77,7 @@ TEST(ScoreCorrection, ATeamsGameCarriesIntoTheLaterWeeksPins) {
 
     const WalkResult r = grid.commit(s.folder(), options());
     ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_EQ(r.changed,
-              (std::vector<std::string>{"03Week3.Tvl", "04Week4.Tvl", "05Week5.Tvl"}));
+    EXPECT_EQ(r.changed, (std::vector<std::string>{"03Week3.Tvl", "04Week4.Tvl", "05Week5.Tvl"}));
     for (const char* f : {"00START.Tvl", "01Week1.Tvl", "02Week2.Tvl"})
         EXPECT_EQ(readFile(s.folder() / f), before.at(f)) << f;
     for (const char* f : {"03Week3.Tvl", "04Week4.Tvl", "05Week5.Tvl"}) {
@@ -155,8 +154,7 @@ TEST(ScoreCorrection, APersonsCorrectionPostsTheLaterAveragesAgain) {
         EXPECT_EQ(now[BowlerLine::TotalPins], then[BowlerLine::TotalPins] - was2[BowlerLine::Game3])
             << f;
         EXPECT_EQ(now[BowlerLine::Games], then[BowlerLine::Games] - 1) << f;
-        EXPECT_EQ(now[BowlerLine::CurAvg],
-                  Fix(now[BowlerLine::TotalPins] / now[BowlerLine::Games]))
+        EXPECT_EQ(now[BowlerLine::CurAvg], Fix(now[BowlerLine::TotalPins] / now[BowlerLine::Games]))
             << f;
         // 80 % of the difference to 200, from the corrected average.
         EXPECT_EQ(now[BowlerLine::CurHcp], Fix(0.8f * (200 - now[BowlerLine::CurAvg]))) << f;

@@ -24,8 +24,7 @@ const std::string scores = "1,1,150,160,170\n1,2,180,175,190\n1,3,140,145,150\n"
 std::map<std::string, std::string> tree(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file())
-            out[fs::relative(e.path(), folder).string()] = readFile(e.path());
+        if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = readFile(e.path());
     return out;
 }
 
@@ -38,8 +37,9 @@ TEST(SeasonWalk, TheSeasonIsTheNumberedWeekFilesInNameOrder) {
     for (const char* f : {"03Oct01.Tvl", "00Start.Tvl", "99xxxxx.Tvl", "Config.Tvl", "01sep17.tvl",
                           "02Sep24.TVL", "Constant.Tvk", "00Start.$$$"})
         ASSERT_EQ(writeFileAtomic(dir.path() / f, "x"), "");
-    EXPECT_EQ(seasonWeekFiles(dir.path()),
-              (std::vector<std::string>{"00Start.Tvl", "01sep17.tvl", "02Sep24.TVL", "03Oct01.Tvl"}));
+    EXPECT_EQ(
+        seasonWeekFiles(dir.path()),
+        (std::vector<std::string>{"00Start.Tvl", "01sep17.tvl", "02Sep24.TVL", "03Oct01.Tvl"}));
     EXPECT_EQ(weekNumberOf("07Oct29.Tvl"), 7);
     EXPECT_EQ(weekNumberOf("00Start.Tvl"), 0);
 }
@@ -89,9 +89,10 @@ TEST(SeasonWalk, AWalkWhoseThirdSaveFailsLeavesEveryFileAsItWas) {
         s.post(scores);
     // Sizes that let the copies through and stop the third week written: the handicaps grow
     // from "0" to two digits, and the week of the third write carries the longest comment.
-    for (const auto& [file, comment] : std::map<std::string, std::size_t>{
-             {"02Week2.Tvl", 3000}, {"03Week3.Tvl", 1000}, {"04Week4.Tvl", 1000},
-             {"05Week5.Tvl", 1000}}) {
+    for (const auto& [file, comment] : std::map<std::string, std::size_t>{{"02Week2.Tvl", 3000},
+                                                                          {"03Week3.Tvl", 1000},
+                                                                          {"04Week4.Tvl", 1000},
+                                                                          {"05Week5.Tvl", 1000}}) {
         WeekState w = s.week(file);
         w.Comments = std::string(comment, 'c');
         ASSERT_EQ(writeFileAtomic(s.folder() / file, writeWeekFile(w, "7.1.01")), "");
