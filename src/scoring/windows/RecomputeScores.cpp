@@ -10,16 +10,16 @@
 #include "scoring/windows/frmUpdateHiGames.h"
 #include "scoring/windows/frmUpdateTeamScores.h"
 #include "session/windows/Codec.h"
-#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
 WindowWalk::WindowWalk(QWidget* parent, const QString& title, const Session& session,
-                       const fs::path& leagueFolder)
+                       const fs::path& leagueFolder, Prompter& prompter)
     : m_title(title) {
     m_options.what = fromQString(title);
     m_options.version = session.VersionStr;
-    m_options.onError = protectingCopyErrorBox(parent, title);
+    m_options.onError =
+        copyErrorQuestion(prompter, fromQString(title), AbortRetryButtons::AbortRetry);
     if (seasonWeekFiles(leagueFolder).size() <= FewFiles) return;
     m_bar = std::make_unique<QProgressDialog>(title, QString(), 0, 100, parent);
     m_bar->setObjectName("WalkProgress");
@@ -62,7 +62,7 @@ void UpdateHighScoresCommand(League& league, Session& session, Prompter& prompte
     frmUpdateHiGames window(league, prompter, parent);
     if (window.exec() != QDialog::Accepted || !window.confirmed()) return;
     const HighsUpdateForm::Confirmed& settings = *window.confirmed();
-    WindowWalk walk(parent, "Update High Scores", session, league.folder);
+    WindowWalk walk(parent, "Update High Scores", session, league.folder, prompter);
     const WalkResult result =
         rebuildHighScores(league.folder, settings.constants, settings.rebuild, walk.options());
     const bool done = walk.report(result, prompter);
@@ -101,7 +101,7 @@ void RecomputeHandicapsCommand(League& league, Session& session, Prompter& promp
             Answer::Yes ||
         !saved(steps))
         return;
-    WindowWalk walk(parent, "Recompute Handicaps", session, league.folder);
+    WindowWalk walk(parent, "Recompute Handicaps", session, league.folder, prompter);
     const WalkResult result = recomputeHandicaps(league.folder, league.constants, walk.options());
     if (walk.report(result, prompter)) prompter.message(HandicapsRecomputedMessage);
     reload(steps, result);
@@ -114,7 +114,7 @@ void CalcKeepCommand(League& league, Session& session, Prompter& prompter, QWidg
     if (window.exec() != QDialog::Accepted) return;
     LeagueConstants c = league.constants;
     c.setUseEnterAvgGames(static_cast<std::int16_t>(window.games()));
-    WindowWalk walk(parent, "Set Calculate Keep Averages", session, league.folder);
+    WindowWalk walk(parent, "Set Calculate Keep Averages", session, league.folder, prompter);
     const WalkResult result = resetCalcKeep(league.folder, c, walk.options());
     if (walk.report(result, prompter)) prompter.message(CalcKeepSetMessage);
     reload(steps, result);

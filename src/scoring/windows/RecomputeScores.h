@@ -44,7 +44,7 @@ void CalcKeepCommand(League& league, Session& session, Prompter& prompter, QWidg
 class WindowWalk {
 public:
     WindowWalk(QWidget* parent, const QString& title, const Session& session,
-               const fs::path& leagueFolder);
+               const fs::path& leagueFolder, Prompter& prompter);
     ~WindowWalk();
     const WalkOptions& options() const { return m_options; }
     // Tells the user why a walk stopped (nothing when it went through); true when it did.

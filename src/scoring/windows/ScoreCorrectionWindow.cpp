@@ -100,7 +100,7 @@ void ScoreCorrectionWindow::commit() {
     if (!m_correction || !m_correction->okEnabled()) return;
     // A cell still being typed in is taken first.
     m_grid->setCurrentIndex({});
-    WindowWalk walk(this, m_title, m_session, m_league.folder);
+    WindowWalk walk(this, m_title, m_session, m_league.folder, m_prompter);
     const WalkResult result = m_correction->commit(m_league.folder, walk.options());
     if (!walk.report(result, m_prompter)) return;
     m_written = m_written || !result.changed.empty();

@@ -104,7 +104,7 @@ void frmEnteringAvg::zero() {
     if (m_prompter.askYesNo(ZeroEnteringTitle, ZeroEnteringQuestion, Answer::No) != Answer::Yes)
         return;
     storeAfterGames();
-    WindowWalk walk(this, "Zero Entering Averages", m_session, m_league.folder);
+    WindowWalk walk(this, "Zero Entering Averages", m_session, m_league.folder, m_prompter);
     const WalkResult result =
         zeroEnteringAverages(m_league.folder, m_league.constants, walk.options());
     if (!walk.report(result, m_prompter)) return;
@@ -117,7 +117,7 @@ void frmEnteringAvg::zero() {
 
 void frmEnteringAvg::recompute() {
     storeAfterGames();
-    WindowWalk walk(this, "Recompute Entering Averages", m_session, m_league.folder);
+    WindowWalk walk(this, "Recompute Entering Averages", m_session, m_league.folder, m_prompter);
     const WalkResult result =
         recomputeEnteringAverages(m_league.folder, m_league.constants, m_entering, walk.options());
     if (!walk.report(result, m_prompter)) return;

@@ -158,9 +158,9 @@ private slots:
     void onlyWalksOverMoreThanAFewFilesShowProgress() {
         Season s;
         postWeeks(s, 3);
-        QVERIFY(!WindowWalk(nullptr, "Test", s.session, s.folder()).options().progress);
+        QVERIFY(!WindowWalk(nullptr, "Test", s.session, s.folder(), s.prompter).options().progress);
         s.post(weekScores(4));
-        WindowWalk walk(nullptr, "Test", s.session, s.folder());
+        WindowWalk walk(nullptr, "Test", s.session, s.folder(), s.prompter);
         QVERIFY(walk.options().progress);
         QCOMPARE(walk.options().what, std::string("Test"));
     }
