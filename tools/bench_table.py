@@ -16,6 +16,7 @@ TARGETS = {
     "PostFullWeek": ("< 5 ms", lambda ms, r: ms < 5),
     "StandingSheetFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
+    "RebuildHighs": ("ratio <= 1.5", lambda ms, r: r is not None and r <= 1.5),
 }
 
 

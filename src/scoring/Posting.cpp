@@ -625,6 +625,31 @@ bool removeTemporaryWeekFile(const League& league) {
     return fs::remove(file, ec) && !ec;
 }
 
+namespace {
+
+// A recomputation of saved weeks asks nothing: the weeks keep their own thresholds.
+class AskNothing : public PostingQuestions {
+public:
+    void manualWins(const League&, int, int, PairPoints&) override {}
+    void manualPoints(const League&, int, int, int, PairPoints&) override {}
+    bool trackHighSeriesNow(int) override { return false; }
+};
+
+} // namespace
+
+void postSeasonHighs(League& league) {
+    AskNothing nothing;
+    Context x{league, league.constants, nothing, gamesPerSession(league.constants)};
+    teamHighs(x);
+    personHighs(x);
+}
+
+void countMilestones(League& league) {
+    AskNothing nothing;
+    Context x{league, league.constants, nothing, gamesPerSession(league.constants)};
+    milestones(x);
+}
+
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
               PostingQuestions& questions) {
     Context x{league, league.constants, questions, gamesPerSession(league.constants)};

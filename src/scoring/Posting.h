@@ -65,6 +65,13 @@ bool isPlaceholderPerson(std::string_view displayName);
 // the posted week is saved under its own name.
 bool removeTemporaryWeekFile(const League& league);
 
+// Steps of posting that a recomputation of saved weeks runs again on its own, asking nothing:
+// the season's high games and series of every team, bowler and sub raised by the week's games
+// (a person on two lines keeps one set); the milestone counters of every bowler and sub raised
+// by the week's games and series.
+void postSeasonHighs(League& league);
+void countMilestones(League& league);
+
 // Posts the week's pairs, in order. The week must have been reset when its entry began.
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,
               PostingQuestions& questions);

@@ -2,19 +2,17 @@
 
 namespace tolvane {
 
-std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
-                                           const std::vector<std::string>& files,
-                                           std::string_view folderName,
-                                           const CopyErrorHandler& onError, Prompter& prompter) {
+FilesCopiedAside copyFilesAside(const fs::path& leagueFolder, const std::vector<std::string>& files,
+                                std::string_view folderName, const CopyErrorHandler& onError) {
+    FilesCopiedAside out;
     std::string name(folderName);
     std::error_code ec;
     for (int n = 2; fs::exists(leagueFolder / name, ec); ++n)
         name = std::string(folderName) + " (" + std::to_string(n) + ")";
     if (!fs::create_directory(leagueFolder / name, ec) || ec) {
-        prompter.message("The folder " + name + " for the week files as they are could not be " +
-                             "made (" + ec.message() + "); nothing was changed.",
-                         "Backup", Icon::Stop);
-        return std::nullopt;
+        out.message = "The folder " + name + " for the week files as they are could not be " +
+                      "made (" + ec.message() + "); nothing was changed.";
+        return out;
     }
     // The copy is what makes the rewrite safe: a file that could not be copied is never skipped,
     // whatever the handler answers, so no week file is rewritten without its copy.
@@ -26,16 +24,25 @@ std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
     const CopyResult copied =
         CopyFiles(leagueFolder, leagueFolder / name, CopyDirection::Backup, files, retryOrAbort);
     if (copied.aborted || !copied.refused.empty()) {
-        prompter.message("The week files could not all be copied into " + name +
-                             "; nothing was changed.",
-                         "Backup", Icon::Stop);
-        return std::nullopt;
+        out.message =
+            "The week files could not all be copied into " + name + "; nothing was changed.";
+        return out;
     }
-    return name;
+    out.folder = name;
+    return out;
 }
 
-bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files,
-                              Prompter& prompter, std::string_view title) {
+std::optional<std::string> backupWeekFiles(const fs::path& leagueFolder,
+                                           const std::vector<std::string>& files,
+                                           std::string_view folderName,
+                                           const CopyErrorHandler& onError, Prompter& prompter) {
+    FilesCopiedAside copied = copyFilesAside(leagueFolder, files, folderName, onError);
+    if (!copied.folder) prompter.message(copied.message, "Backup", Icon::Stop);
+    return copied.folder;
+}
+
+FilesWritten writeFilesInTurn(const fs::path& leagueFolder,
+                              const std::vector<WeekFileBytes>& files) {
     std::vector<WeekFileBytes> written;
     for (const WeekFileBytes& f : files) {
         const fs::path path = findInFolder(leagueFolder, f.file);
@@ -50,12 +57,17 @@ bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<We
         for (const WeekFileBytes& w : written)
             if (!writeFileAtomic(findInFolder(leagueFolder, w.file), w.bytes).empty())
                 undone += "\n" + w.file + " could not be put back either.";
-        prompter.message(f.file + " could not be written (" + error +
-                             "); the week files were left as they were." + undone,
-                         title, Icon::Stop);
-        return false;
+        return {f.file, f.file + " could not be written (" + error +
+                            "); the week files were left as they were." + undone};
     }
-    return true;
+    return {};
+}
+
+bool writeWeekFilesOrRollBack(const fs::path& leagueFolder, const std::vector<WeekFileBytes>& files,
+                              Prompter& prompter, std::string_view title) {
+    const FilesWritten written = writeFilesInTurn(leagueFolder, files);
+    if (!written.ok()) prompter.message(written.message, title, Icon::Stop);
+    return written.ok();
 }
 
 } // namespace tolvane

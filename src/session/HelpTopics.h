@@ -28,6 +28,7 @@ namespace tolvane {
     TOPIC(CommentEditor, 540)                                                                      \
     TOPIC(HighGames, 520)                                                                          \
     TOPIC(EditHighGames, 530)                                                                      \
+    TOPIC(UpdateScores, 10530)                                                                     \
     TOPIC(EnteringScores, 11070)                                                                   \
     TOPIC(BowlerLineup, 8270)                                                                      \
     TOPIC(ChooseSub, 6380)                                                                         \

@@ -9,41 +9,6 @@ namespace tolvane {
 
 namespace {
 
-// Every bowler slot and sub takes the sex code of its person record. A person whose record is
-// missing from the file keeps the code the line has.
-void refreshSexCodes(League& league) {
-    // One pass over the people file keeps only each record's code: a full league's people file
-    // is as large as its week file, and a load should not cost the reading of it twice over.
-    std::vector<std::int16_t> codes(1); // codes[recNo]; record 0 is no one
-    RecordFile<BowlrRec>(league.file(BowlerFileName)).forEach([&](int, const BowlrRec& rec) {
-        codes.push_back(rec.SexCode());
-    });
-    const int whole = static_cast<int>(codes.size()) - 1;
-    auto refresh = [&](BowlerLine& line) {
-        int recNo = static_cast<int>(line[BowlerLine::RecNo]);
-        if (recNo == 0)
-            line[BowlerLine::SexCode] = 0;
-        else if (recNo > 0 && recNo <= whole)
-            line[BowlerLine::SexCode] = codes[static_cast<std::size_t>(recNo)];
-    };
-    for (int t = 1; t <= league.NumTeams; ++t)
-        for (int p = 1; p <= league.BowlersPerTeam; ++p)
-            refresh(league.Bowlers(p, t));
-    for (int s = 1; s <= league.NumSubs; ++s)
-        refresh(league.Subs[s]);
-}
-
-void sumTeamHandicapSeries(League& league) {
-    int games = std::clamp<int>(league.constants.GamesPerSession(), 0, 6);
-    for (int t = 1; t <= league.NumTeams; ++t) {
-        TeamLine& team = league.Teams[t];
-        float sum = 0;
-        for (int g = 0; g < games; ++g)
-            sum += team[TeamLine::Hcp1 + g];
-        team[TeamLine::HcpSeries] = sum;
-    }
-}
-
 // Leagues saved before the precedence rules existed get the usual rules once weeks are bowled.
 void defaultPrecedence(League& league) {
     LeagueConstants& c = league.constants;
@@ -59,6 +24,42 @@ void defaultPrecedence(League& league) {
 }
 
 } // namespace
+
+std::vector<std::int16_t> readSexCodes(const fs::path& leagueFolder) {
+    // One pass over the people file keeps only each record's code: a full league's people file
+    // is as large as its week file, and a load should not cost the reading of it twice over.
+    std::vector<std::int16_t> codes(1); // codes[recNo]; record 0 is no one
+    RecordFile<BowlrRec>(findInFolder(leagueFolder, BowlerFileName))
+        .forEach([&](int, const BowlrRec& rec) { codes.push_back(rec.SexCode()); });
+    return codes;
+}
+
+void refreshSexCodes(WeekState& week, const std::vector<std::int16_t>& codes) {
+    const int whole = static_cast<int>(codes.size()) - 1;
+    auto refresh = [&](BowlerLine& line) {
+        int recNo = static_cast<int>(line[BowlerLine::RecNo]);
+        if (recNo == 0)
+            line[BowlerLine::SexCode] = 0;
+        else if (recNo > 0 && recNo <= whole)
+            line[BowlerLine::SexCode] = codes[static_cast<std::size_t>(recNo)];
+    };
+    for (int t = 1; t <= week.teamCount(); ++t)
+        for (int p = 1; p <= week.positionCount(); ++p)
+            refresh(week.Bowlers(p, t));
+    for (int s = 1; s <= week.subCount(); ++s)
+        refresh(week.Subs[s]);
+}
+
+void sumTeamHandicapSeries(WeekState& week, const LeagueConstants& c) {
+    int games = std::clamp<int>(c.GamesPerSession(), 0, 6);
+    for (int t = 1; t <= week.teamCount(); ++t) {
+        TeamLine& team = week.Teams[t];
+        float sum = 0;
+        for (int g = 0; g < games; ++g)
+            sum += team[TeamLine::Hcp1 + g];
+        team[TeamLine::HcpSeries] = sum;
+    }
+}
 
 LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
                         const LoadWeekOptions& options) {
@@ -84,8 +85,8 @@ LoadWeekResult LoadWeek(League& league, Session& session, Prompter& prompter,
     const LeagueConstants& c = league.constants;
     result.showLeagueType = c.HasAdultMales() == 0 && c.HasAdultFemales() == 0 &&
                             c.HasJuniorMales() == 0 && c.HasJuniorFemales() == 0;
-    refreshSexCodes(league);
-    sumTeamHandicapSeries(league);
+    refreshSexCodes(league, readSexCodes(league.folder));
+    sumTeamHandicapSeries(league, league.constants);
     defaultPrecedence(league);
     if (league.WeekNo == 0) league.WeekNo2 = 0;
     session.NewLeague = false;
@@ -118,19 +119,21 @@ bool SaveWeek(League& league, Session& session, Prompter& prompter,
     return true;
 }
 
+std::string readWeekInto(const fs::path& folder, std::string_view fileName, WeekState& week,
+                         std::string* bytesRead) {
+    auto bytes = readWholeFile(findInFolder(folder, fileName));
+    if (!bytes) return "The week file " + std::string(fileName) + " could not be opened.";
+    if (auto read = readWeekFile(*bytes, week); !read.ok())
+        return weekReadMessage(fileName, *read.error);
+    if (bytesRead) *bytesRead = std::move(*bytes);
+    return {};
+}
+
 WeekFileRead readWeekState(const fs::path& folder, std::string_view fileName) {
     WeekFileRead out;
-    auto bytes = readWholeFile(findInFolder(folder, fileName));
-    if (!bytes) {
-        out.message = "The week file " + std::string(fileName) + " could not be opened.";
-        return out;
-    }
     WeekState week;
-    if (auto read = readWeekFile(*bytes, week); !read.ok()) {
-        out.message = weekReadMessage(fileName, *read.error);
-        return out;
-    }
-    out.week = std::move(week);
+    out.message = readWeekInto(folder, fileName, week);
+    if (out.message.empty()) out.week = std::move(week);
     return out;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Loading and saving the open league's week: the week file plus the steps that follow a load.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/Prompter.h"
 #include "session/Session.h"
@@ -49,5 +51,19 @@ struct WeekFileRead {
     std::string message; // why it could not be read
 };
 WeekFileRead readWeekState(const fs::path& folder, std::string_view fileName);
+// The same into `week`, which is left as it was when the file cannot be read: the reason it
+// could not be read (naming the file), else empty. `bytesRead` gets the file's bytes.
+std::string readWeekInto(const fs::path& folder, std::string_view fileName, WeekState& week,
+                         std::string* bytesRead = nullptr);
+
+// Steps of a load that a week read on its own needs as well:
+// the sex code of every person record (index = record number; index 0 is no one), read in one
+// pass over the people file;
+std::vector<std::int16_t> readSexCodes(const fs::path& leagueFolder);
+// every bowler slot and sub takes its record's sex code (a line whose record is missing from the
+// file keeps the code it has; a line of record 0 gets 0);
+void refreshSexCodes(WeekState& week, const std::vector<std::int16_t>& codes);
+// every team's HcpSeries is the sum of its first GamesPerSession handicaps.
+void sumTeamHandicapSeries(WeekState& week, const LeagueConstants& c);
 
 } // namespace tolvane

@@ -31,6 +31,7 @@
 #include "league/windows/frmNewStart.h"
 #include "reports/BuiltReports.h"
 #include "reports/CommentEditor.h"
+#include "reports/SeasonHighsReport.h"
 #include "reports/StandingSheet.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
@@ -42,6 +43,7 @@
 #include "scoring/windows/InputWeek.h"
 #include "scoring/windows/MakeupGames.h"
 #include "scoring/windows/ReInputWeek.h"
+#include "scoring/windows/RecomputeScores.h"
 #include "session/Documents.h"
 #include "session/windows/Codec.h"
 #include "session/windows/Desktop.h"
@@ -326,6 +328,7 @@ void frmTolvane::registerHandlers() {
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
     registerRecapHandlers();
+    registerRecomputeHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -410,6 +413,30 @@ void frmTolvane::registerRecapHandlers() {
         ConfigureRecapsCommand(m_shell.league, m_shell.session, m_shell.prompter, this);
     });
     setMenuHandler("mnuAccessories_2", [] { ShowHelp(HelpTopicNo::RecapSheets); });
+}
+
+// "&Recompute or Update Scores": the commands work on the week files and load the newest week
+// once they wrote any; the rebuilt highs are then shown in the report window.
+void frmTolvane::registerRecomputeHandlers() {
+    using Command = void (*)(League&, Session&, Prompter&, QWidget*, const RecomputeSteps&);
+    const std::pair<const char*, Command> commands[] = {
+        {"mnuUpdate_1", UpdateHighScoresCommand},   {"mnuUpdate_2", UpdateTeamScoresCommand},
+        {"mnuUpdate_3", UpdateBowlerScoresCommand}, {"mnuUpdate_4", EnteringAveragesCommand},
+        {"mnuUpdate_5", RecomputeHandicapsCommand}, {"mnuUpdate_6", CalcKeepCommand},
+    };
+    for (const auto& [item, command] : commands)
+        setMenuHandler(item, [this, command = command] {
+            RecomputeSteps steps;
+            steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+            steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
+            steps.showHighScoresReport = [this] {
+                League& league = m_shell.league;
+                if (PrintSeasonHighsReport(league, m_shell.prompter))
+                    ShowReport(league, m_shell.session, m_shell.prompter, ReportRequest{}, this);
+            };
+            command(m_shell.league, m_shell.session, m_shell.prompter, this, steps);
+            ShowStatus();
+        });
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

@@ -98,6 +98,7 @@ private:
     void placeWindow();
     void registerListedReports();
     void registerRecapHandlers();
+    void registerRecomputeHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
