@@ -109,6 +109,7 @@ private:
     void converterFinished(const std::string& leagueFolder);
     void fileExit();
     void shrinkOrExpand();
+    void startLeagueOver();
     void repairRecords();
     void editRosterAt(int escCode);
     bool mayEnd();
