@@ -70,10 +70,10 @@ struct StartOverResult {
     std::string archiveFolder; // the old season's folder inside the league folder
 };
 
-// The whole start-over for the boxes of `form` (OK of the Start New Season window; tolvane-cli
-// new-season). On success the league and the session hold the new season's "00Start.Tvl",
-// saved; UseEnterAvgGames and StartDate are stored only then. A failure is told through the
-// prompter and changes nothing. `checkpoint` lets a test end the run after a step.
+// The whole start-over for the boxes of `form` (OK of the Start New Season window). On success
+// the league and the session hold the new season's "00Start.Tvl", saved; UseEnterAvgGames and
+// StartDate are stored only then. A failure is told through the prompter and changes nothing.
+// `checkpoint` lets a test end the run after a step.
 StartOverResult StartSeasonOver(League& league, Session& session, Prompter& prompter,
                                 const StartSeasonForm& form, const StartOverWindows& windows = {},
                                 const StartOverCheckpoint& checkpoint = {});
