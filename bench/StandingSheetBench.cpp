@@ -2,10 +2,14 @@
 // schedule and a filled high-score table. Building it (names and lanes read from the league's
 // files, as the Print menu does) must stay well under what a user notices (50 ms). The baseline
 // formats the same figures into columns without any of the sheet's rules.
+//
+// The split-season window rebuilds its preview on every click: the week copied, the chosen
+// zeroings applied and the sheet built. Its baseline is the sheet alone on the same league.
 #include <benchmark/benchmark.h>
 
 #include "reports/StandingSheet.h"
 #include "scoring/HighScores.h"
+#include "season/SplitSeason.h"
 #include "setup/Schedule.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
@@ -109,5 +113,35 @@ void StandingSheetFullLeague_Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(StandingSheetFullLeague_Baseline)->Unit(benchmark::kMillisecond);
+
+// One click in the split window: every zeroing box on, then the preview rebuilt.
+void SplitPreviewFullLeague(benchmark::State& state) {
+    SplitSeason split(fullLeague().league);
+    for (SplitBox box : {SplitBox::ZeroSeason, SplitBox::ZeroPins, SplitBox::ZeroTeamHighs,
+                         SplitBox::ZeroTeamTable, SplitBox::ZeroBowlerTable, SplitBox::ZeroPoints})
+        split.set(box, true);
+    std::string text;
+    for (auto _ : state) {
+        const std::string rtf = split.previewSheet().rtf();
+        benchmark::DoNotOptimize(rtf.data());
+        text = rtf;
+    }
+    // The work succeeded: the preview holds every team, their won column zeroed.
+    const League zeroed = split.preview();
+    if (richSheetText(text).find("#[58] Team 58") == std::string::npos ||
+        zeroed.Teams[58][TeamLine::WonYear] != 0 || zeroed.Teams[58][TeamLine::PinsScr] != 0)
+        state.SkipWithError("the preview is missing teams or was not zeroed");
+}
+BENCHMARK(SplitPreviewFullLeague)->Unit(benchmark::kMillisecond);
+
+void SplitPreviewFullLeague_Baseline(benchmark::State& state) {
+    const League& league = fullLeague().league;
+    for (auto _ : state) {
+        const std::string rtf = standingSheetForLeague(league).rtf();
+        benchmark::DoNotOptimize(rtf.data());
+        if (rtf.empty()) state.SkipWithError("no sheet");
+    }
+}
+BENCHMARK(SplitPreviewFullLeague_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@ TARGETS = {
     "LoadWeek": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
     "PostFullWeek": ("< 5 ms", lambda ms, r: ms < 5),
     "StandingSheetFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
+    "SplitPreviewFullLeague": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
     "RebuildHighs": ("ratio <= 1.5", lambda ms, r: r is not None and r <= 1.5),
 }

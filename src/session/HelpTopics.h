@@ -40,6 +40,8 @@ namespace tolvane {
     TOPIC(Schedule, 650)                                                                           \
     TOPIC(DeleteFiles, 500)                                                                        \
     TOPIC(RemoveLeague, 11000)                                                                     \
+    TOPIC(StartSeason, 11010)                                                                      \
+    TOPIC(SplitSeason, 730)                                                                        \
     TOPIC(Backup, 460)                                                                             \
     TOPIC(Restore, 11280)                                                                          \
     TOPIC(ChooseDrive, 480)                                                                        \

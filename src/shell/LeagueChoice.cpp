@@ -2,6 +2,7 @@
 
 #include "league/NewLeague.h"
 #include "league/PracticeLeague.h"
+#include "season/StartOver.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 
@@ -176,6 +177,9 @@ void ChooseLeague(Shell& s) {
         chosen = *pick;
     }
     s.enterLeagueFolder(chosen);
+    // A new season that a program ending left half in place is put back before the league opens.
+    if (const std::optional<std::string> recovered = recoverStartOver(s.league.folder))
+        s.prompter.message(*recovered, StartSeasonTitle, Icon::Exclamation);
     openNewestWeek(s, true);
 }
 

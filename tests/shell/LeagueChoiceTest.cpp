@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "season/SeasonFixture.h"
+#include "season/StartOver.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
 #include "support/MustWrite.h"
@@ -559,4 +561,25 @@ TEST_F(NewLeagueFlow, ASuspendedStartUpIsResumedFromCreateLeague) {
     EXPECT_EQ(session.LeagueFile, "00Start.Tvl");
     EXPECT_TRUE(shell.menus.leagueLoaded());
     EXPECT_FALSE(existsInFolder(folder, ResumeConfigFile));
+}
+
+// A new season that the program ending left half in place (its first new file moved in, the old
+// weeks still there) is put back before the league opens: the newest old week opens and the
+// secretary is told, the copy of the old season staying where it was.
+TEST_F(LeagueChoice, AnInterruptedNewSeasonIsPutBackBeforeTheLeagueOpens) {
+    test::SeasonFixture f;
+    const StartOverResult stopped =
+        StartSeasonOver(f.league, f.session, f.prompter, startSeasonFormFor(f.league), {},
+                        [](StartOverStep step) { return step != StartOverStep::FilePlaced; });
+    ASSERT_FALSE(stopped.started);
+    ASSERT_TRUE(startOverInterrupted(f.folder));
+    session.ProgramDir = f.programDir.path();
+    startUp();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].starts_with(
+        "Starting a new season was interrupted before it was done. The league was put back"));
+    EXPECT_FALSE(startOverInterrupted(f.folder));
+    EXPECT_EQ(session.LeagueFile, "02Sep11.Tvl");
+    EXPECT_EQ(league.WeekNo, 2);
+    EXPECT_TRUE(fs::is_directory(f.folder / stopped.archiveFolder));
 }

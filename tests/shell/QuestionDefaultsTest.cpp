@@ -8,6 +8,7 @@
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
 #include "scoring/PairSheetFixture.h"
+#include "season/StartOver.h"
 #include "setup/PairTeam.h"
 #include "setup/ScheduleEditor.h"
 #include "shell/LeagueChoice.h"
@@ -219,6 +220,12 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
              boxes.startDate = "09-04-2025";
              answer(p, Answer::No);
              editor.redo(boxes, p);
+         }},
+        {"File, StartThis League Over: the warning", StartSeasonTitle, startSeasonWarning(),
+         Answer::No,
+         [](ScriptedPrompter& p) {
+             answer(p, Answer::No);
+             confirmStartOver(p);
          }},
         {"a split-season week before its scores", "Zero wins and losses", "", Answer::No,
          [](ScriptedPrompter& p) {

@@ -18,9 +18,10 @@ namespace tolvane {
 
 frmPairTeam::frmPairTeam(League& league, Session& session, Prompter& prompter,
                          const PairingSource& source, QWidget* parent,
-                         ConfigWindowHooks configHooks)
+                         ConfigWindowHooks configHooks, SplitSeasonHook splitSeason)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
-      m_presenter(league, source), m_configHooks(std::move(configHooks)) {
+      m_presenter(league, source), m_configHooks(std::move(configHooks)),
+      m_splitSeason(std::move(splitSeason)) {
     setObjectName("frmPairTeam");
     setWindowTitle("Pair Teams");
     auto* layout = new QVBoxLayout(this);
@@ -120,10 +121,12 @@ void frmPairTeam::fill() {
 
 void frmPairTeam::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The split is asked about only where it can be done (the weekly entry, not a re-input).
+    if (!m_splitSeason) return;
     QTimer::singleShot(0, this, [this] {
         if (!m_presenter.askSplitSeason(m_prompter)) return;
-        m_outcome = PairTeamOutcome::SplitSeason;
-        reject();
+        // The pairing comes from the schedule, which the split leaves as it is.
+        m_splitSeason(this);
     });
 }
 
@@ -135,8 +138,9 @@ void frmPairTeam::adjust() {
 }
 
 PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
-                             const PairingSource& source, const ConfigWindowHooks& configHooks) {
-    frmPairTeam window(league, session, prompter, source, parent, configHooks);
+                             const PairingSource& source, const ConfigWindowHooks& configHooks,
+                             const SplitSeasonHook& splitSeason) {
+    frmPairTeam window(league, session, prompter, source, parent, configHooks, splitSeason);
     window.exec();
     return window.outcome();
 }

@@ -6,9 +6,14 @@
 // says so under the description (Label8); a week beyond the schedule's rows shows its proposed
 // date in a box (Text1) for the secretary to confirm.
 //
+// A week the schedule marks "Split Season" asks once per showing whether to split the season
+// now, when the caller hands in the split window (`splitSeason`, which sits above the setup
+// windows); Yes opens it over the pairing, which is then shown again without asking twice.
+//
 // Score entry calls showPairTeam() with WeekNo set to the week being entered.
 
 #include <QDialog>
+#include <functional>
 
 #include "setup/PairTeam.h"
 #include "setup/windows/frmConfigtv.h"
@@ -20,10 +25,12 @@ class QListWidget;
 namespace tolvane {
 
 enum class PairTeamOutcome {
-    Ok,          // the pairing is taken: score entry goes on
-    Cancel,      // nothing changed
-    SplitSeason, // the week is a split season and the secretary wants to split now
+    Ok,     // the pairing is taken: score entry goes on
+    Cancel, // nothing changed
 };
+
+// Opens the split-season window over the window `over`.
+using SplitSeasonHook = std::function<void(QWidget* over)>;
 
 class frmPairTeam : public QDialog {
     Q_OBJECT
@@ -31,7 +38,7 @@ public:
     // `configHooks` go to the configuration window "&Adjust Lane Schedule or Dates" opens.
     frmPairTeam(League& league, Session& session, Prompter& prompter,
                 const PairingSource& source = {}, QWidget* parent = nullptr,
-                ConfigWindowHooks configHooks = {});
+                ConfigWindowHooks configHooks = {}, SplitSeasonHook splitSeason = {});
     PairTeamOutcome outcome() const { return m_outcome; }
 
 protected:
@@ -46,6 +53,7 @@ private:
     Prompter& m_prompter;
     PairTeamPresenter m_presenter;
     ConfigWindowHooks m_configHooks;
+    SplitSeasonHook m_splitSeason;
     PairTeamOutcome m_outcome = PairTeamOutcome::Cancel;
     QLabel* m_week = nullptr;
     QLabel* m_date = nullptr;
@@ -61,6 +69,7 @@ private:
 // Shows the pairing of week WeekNo modally and returns what the secretary chose.
 PairTeamOutcome showPairTeam(QWidget* parent, League& league, Session& session, Prompter& prompter,
                              const PairingSource& source = {},
-                             const ConfigWindowHooks& configHooks = {});
+                             const ConfigWindowHooks& configHooks = {},
+                             const SplitSeasonHook& splitSeason = {});
 
 } // namespace tolvane

@@ -44,6 +44,8 @@
 #include "scoring/windows/MakeupGames.h"
 #include "scoring/windows/ReInputWeek.h"
 #include "scoring/windows/RecomputeScores.h"
+#include "season/windows/frmSplitSeason.h"
+#include "season/windows/frmStartSeason.h"
 #include "session/Documents.h"
 #include "session/windows/Codec.h"
 #include "session/windows/Desktop.h"
@@ -220,6 +222,7 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuFiles_4",
                    [this] { fileCommand([this] { deleteFilesWindow(m_shell, this); }); });
     setMenuHandler("mnuFiles_6", [this] { fileCommand([this] { ChangeLeague(m_shell); }); });
+    setMenuHandler("mnuFiles_8", [this] { fileCommand([this] { startLeagueOver(); }); });
     setMenuHandler("mnuFiles_9",
                    [this] { fileCommand([this] { removeLeagueWindow(m_shell, this); }); });
     setMenuHandler("mnuFiles_11", [this] { fileCommand([this] { backupWindow(m_shell, this); }); });
@@ -248,20 +251,15 @@ void frmTolvane::registerHandlers() {
     auto inputWeek = [this, &session, &prompter](bool fromFile) {
         InputWeekSteps steps;
         steps.confirmPairing = [this, &session, &prompter] {
-            // A position round pairs the teams by the standings.
-            switch (showPairTeam(this, m_shell.league, session, prompter,
-                                 standingPairingSource(m_shell.league),
-                                 configWindowHooks(m_shell))) {
-            case PairTeamOutcome::Ok:
-                return true;
-            case PairTeamOutcome::SplitSeason:
-                prompter.message("Splitting the season is not available in this version.",
-                                 "Input Weekly Scores");
-                return false;
-            case PairTeamOutcome::Cancel:
-                break;
-            }
-            return false;
+            // A position round pairs the teams by the standings; a split-season week may be
+            // split before its pairing is taken.
+            auto split = [this, &session, &prompter](QWidget* over) {
+                splitSeasonWindow(m_shell.league, session, prompter, over);
+                ShowSavedState();
+            };
+            return showPairTeam(this, m_shell.league, session, prompter,
+                                standingPairingSource(m_shell.league), configWindowHooks(m_shell),
+                                split) == PairTeamOutcome::Ok;
         };
         steps.askSaveData = [this] { return m_shell.AskSaveData(); };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
@@ -669,6 +667,21 @@ void frmTolvane::editRosterAt(int escCode) {
     hooks.savedStateChanged = [this] { ShowSavedState(); };
     editRoster(m_shell.league, m_shell.session, m_shell.prompter, rosterStartFromCode(escCode),
                this, hooks);
+    ShowSavedState();
+}
+
+// File item 8: the new season replaces the week in memory, so unsaved changes are offered for
+// saving first; once it stands, the schedule of the new season is set on the Schedule tab.
+void frmTolvane::startLeagueOver() {
+    if (m_shell.AskSaveData() == Answer::Cancel) return;
+    const std::optional<StartOverResult> result =
+        startSeasonOverWindow(m_shell.league, m_shell.session, m_shell.prompter, this);
+    DeleteTempScreens(m_tempFolder);
+    if (!result) return;
+    m_shell.EnableMenus();
+    m_shell.prompter.message(startOverDoneMessage(*result), StartSeasonTitle);
+    ShowStatus();
+    configure(ConfigStart::Schedule);
     ShowSavedState();
 }
 

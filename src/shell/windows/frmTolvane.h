@@ -111,6 +111,7 @@ private:
     void converterFinished(const std::string& leagueFolder);
     void fileExit();
     void shrinkOrExpand();
+    void startLeagueOver();
     void repairRecordsCommand();
     void editRosterAt(int escCode);
     bool mayEnd();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 
 #include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
@@ -71,7 +72,19 @@ private slots:
         }
         auto* key = help.findChild<QLineEdit*>("HelpKey");
         auto* keywords = help.findChild<QListWidget*>("HelpKeywords");
-        QTest::keyClicks(key, "start over"); // only an unwritten topic has it
+        // A keyword that leads only to unwritten topics finds nothing.
+        std::string unwrittenOnly;
+        for (const HelpTopic& t : help.index().topics())
+            for (const std::string& k : t.keywords) {
+                const auto found = help.index().search(k);
+                if (t.file.empty() && unwrittenOnly.empty() &&
+                    std::all_of(found.begin(), found.end(), [&help](const HelpKeyword& f) {
+                        return help.index().find(f.topic)->file.empty();
+                    }))
+                    unwrittenOnly = k;
+            }
+        QVERIFY(!unwrittenOnly.empty());
+        QTest::keyClicks(key, QString::fromStdString(unwrittenOnly));
         QCOMPARE(keywords->count(), 0);
         key->clear();
         QTest::keyClicks(key, "handicap");

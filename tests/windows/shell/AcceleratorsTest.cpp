@@ -58,6 +58,9 @@
 #include "scoring/windows/frmInputScores.h"
 #include "scoring/windows/frmManualPoint.h"
 #include "scoring/windows/frmManualWin.h"
+#include "season/windows/frmRemoveSubs.h"
+#include "season/windows/frmSplitSeason.h"
+#include "season/windows/frmStartSeason.h"
 #include "session/WeekCycle.h"
 #include "session/windows/HelpWindow.h"
 #include "setup/ScheduleEditor.h"
@@ -290,6 +293,11 @@ private slots:
              }},
             {"frmPairTeam",
              [&] { return std::make_unique<frmPairTeam>(league, session, prompter); }},
+            {"frmStartSeason",
+             [&] { return std::make_unique<frmStartSeason>(league, session, prompter); }},
+            {"frmRemoveSubs", [&] { return std::make_unique<frmRemoveSubs>(league); }},
+            {"frmSplitSeason",
+             [&] { return std::make_unique<frmSplitSeason>(league, session, prompter); }},
             {"frmStartingLanes",
              [&] { return std::make_unique<frmStartingLanes>(schedule, league.NumTeams); }},
             {"frmAverageInfo", [&] { return std::make_unique<frmAverageInfo>(prompter); }},

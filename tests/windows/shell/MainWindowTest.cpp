@@ -118,14 +118,14 @@ private slots:
         // Menus: a league is open; items whose windows come later stay disabled and say why.
         QVERIFY(app.item("mnuFiles_1")->isEnabled());
         QVERIFY(app.item("mnuFiles_2")->isEnabled());
-        QVERIFY(!app.item("mnuFiles_8")->isEnabled());
-        QCOMPARE(app.item("mnuFiles_8")->toolTip(), QString(frmTolvane::NotAvailableTip));
+        QVERIFY(app.item("mnuFiles_8")->isEnabled()); // the start of a new season
         QVERIFY(app.window->menu("mnuEditMain")->menuAction()->isEnabled());
         QVERIFY(app.item("mnuEdit_7")->isEnabled());   // High Games exists
         QVERIFY(app.item("mnuPrint_19")->isEnabled()); // Readme File
         QVERIFY(app.item("mnuConfig_1")->isEnabled()); // the configuration window
         QVERIFY(app.item("mnuPrint_1")->isEnabled());  // the standing sheet
         QVERIFY(!app.item("mnuPrint_4")->isEnabled()); // the alternate sheet comes later
+        QCOMPARE(app.item("mnuPrint_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
         QVERIFY(app.item("mnuUtil_11")->isEnabled());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
         QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));
