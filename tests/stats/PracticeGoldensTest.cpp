@@ -12,6 +12,7 @@
 #include "stats/FinalAverages.h"
 #include "stats/MostImproved.h"
 #include "stats/SortGrids.h"
+#include "stats/StatsLists.h"
 #include "stats/StatsReports.h"
 #include "stats/TeamSort.h"
 #include "stats/TopAverages.h"
@@ -124,6 +125,53 @@ TEST(StatsPractice, SortCommandsWriteTheReportFiles) {
     EXPECT_EQ(test::readBytes((p.league.folder / "Screen.Txt").string()),
               teamSortReport(p.league, p.league.constants, p.names, 1).value_or("-"));
     EXPECT_TRUE(existsInFolder(p.league.folder, "Screen.Rtf"));
+}
+
+// The lists made without their windows take every option as the window opens, the few set by
+// the request, and refuse what a list does not take.
+TEST(StatsPractice, ListsByName) {
+    PracticeWeekSix p;
+    const LeagueConstants& c = p.league.constants;
+    auto run = [&](StatsListRequest r, std::string& error) {
+        error.clear();
+        return statsListText(r, p.league, c, p.names, "7.1.01", error);
+    };
+    std::string error;
+    const SortOptions opening = SortOptions::firstOpening(c, p.league);
+    EXPECT_EQ(run({.report = "bowler-sort", .key = 3}, error),
+              bowlerSortReport(p.league, c, p.names, opening, 3));
+    EXPECT_EQ(run({.report = "team-sort", .key = 1}, error),
+              teamSortReport(p.league, c, p.names, 1));
+    SortOptions games = opening;
+    games.minGames = 12;
+    games.threshold = 180;
+    EXPECT_EQ(run({.report = "bowler-sort", .key = 7, .games = 12, .threshold = 180}, error),
+              bowlerSortReport(p.league, c, p.names, games, 7));
+    TopAverageOptions top = TopAverageOptions::fromConstants(c);
+    top.count = 3;
+    EXPECT_EQ(run({.report = "top-averages", .count = 3}, error),
+              topAveragesReport(p.league, c, p.names, top));
+    EXPECT_EQ(run({.report = "final-averages", .games = 12}, error),
+              test::readBytes(test::goldenPath("stats-final-averages.txt")));
+
+    struct Refused {
+        StatsListRequest request;
+        std::string error;
+    };
+    for (const Refused& r : {
+             Refused{{.report = "bowler-sort", .key = 1, .threshold = 999}, NothingToPrint},
+             Refused{{.report = "bowler-sort"}, "bowler-sort needs --key 1..13"},
+             Refused{{.report = "team-sort", .key = 11}, "team-sort needs --key 1..10"},
+             Refused{{.report = "team-sort", .key = 1, .games = 3}, "team-sort takes no --games"},
+             Refused{{.report = "most-improved", .count = 3}, "most-improved takes no --count"},
+             Refused{{.report = "top-averages", .count = 1000},
+                     std::string(TopAverageCountMessage) + " (" +
+                         std::to_string(topAverageCountLimit(p.league)) + ")"},
+             Refused{{.report = "averages"}, "unknown report averages"},
+         }) {
+        EXPECT_EQ(run(r.request, error), std::nullopt) << r.error;
+        EXPECT_EQ(error, r.error);
+    }
 }
 
 } // namespace
