@@ -1,6 +1,7 @@
 #include "stats/BowlerSort.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "print/ReportText.h"
 #include "stats/TeamSort.h"
@@ -168,6 +169,55 @@ std::string lastFive(float v) {
     return s;
 }
 
+// The value in format "######": the whole numbers the keys nearly always are need no formatting.
+std::string wholeText(float v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e6f) return numberDigits(v);
+    return formatNumber(v, "######");
+}
+
+// A line of a bowler list from column 5 (the name) to the column before the key: the name, then
+// each column the options print, at its own place.
+std::string sortLineColumns(const BowlerLine& b, const BowlerSortEntry& e, const LeagueConstants& c,
+                            const SortOptions& o, int item, const std::string& name) {
+    LinePrinter out;
+    out.tab(5);
+    const int games = recapGamesPerSession(c);
+    // With team numbers printed the name stops short of their column.
+    out.print(name.substr(0, o.teamNumbers ? 18 : 23));
+    if (o.teamNumbers) {
+        if (e.isSub())
+            out.tab(24).print("Sub");
+        else
+            out.tab(25).print(rightJustify(std::to_string(e.team), 2));
+    }
+    if (o.gamesBowled) out.tab(28).print(rightJustify(numberDigits(b[BowlerLine::Games]), 4));
+    if (o.pointsWon)
+        out.tab(33).print(rightJustify(formatNumber(b[BowlerLine::GamesWon], "####.0"), 5));
+    if (o.totalPins) out.tab(39).print(lastFive(b[BowlerLine::TotalPins]));
+    if (item <= 6) {
+        const float hcp = roundHalfEven(b[BowlerLine::PriorHcp]);
+        if (o.scratchGames)
+            out.tab(45).print(
+                rightJustify(numberDigits(highestGame(b, BowlerLine::Game1, games)), 5));
+        if (o.handicapGames)
+            out.tab(53).print(
+                rightJustify(numberDigits(highestGame(b, BowlerLine::Game1, games, hcp)), 5));
+        if (o.scratchSeries) out.tab(60).print(lastFive(b[BowlerLine::ScrSeries]));
+        // The session's series with the handicap of each of its games.
+        if (o.handicapSeries)
+            out.tab(67).print(rightJustify(
+                numberDigits(b[BowlerLine::ScrSeries] +
+                             roundHalfEven(b[BowlerLine::PriorHcp] * static_cast<float>(games))),
+                5));
+    } else {
+        if (o.scratchGames) out.tab(45).print(lastFive(b[BowlerLine::HiGameScr]));
+        if (o.handicapGames) out.tab(53).print(lastFive(b[BowlerLine::HiGameHcp]));
+        if (o.scratchSeries) out.tab(60).print(lastFive(b[BowlerLine::HiSerScr]));
+        if (o.handicapSeries) out.tab(67).print(lastFive(b[BowlerLine::HiSerHcp]));
+    }
+    return out.text().substr(4);
+}
+
 } // namespace
 
 std::span<const BowlerSortItem> bowlerSortItems() {
@@ -266,46 +316,22 @@ std::optional<std::string> bowlerSortReport(const WeekState& week, const LeagueC
     out.endLine();
     out.separator();
 
-    const int games = recapGamesPerSession(c);
-    // With team numbers printed the name stops short of their column.
-    const std::size_t nameWidth = o.teamNumbers ? 18 : 23;
+    // A person's columns from the name to the last before the key are the same on each of the
+    // person's lines (a game sort lists a person once for every game), so they are made once.
+    std::unordered_map<int, std::string> columns;
+    auto personColumns = [&](const BowlerSortEntry& e) -> const std::string& {
+        const int person = e.isSub() ? -e.position : e.team * 1000 + e.position;
+        auto [at, added] = columns.try_emplace(person);
+        if (added)
+            at->second =
+                sortLineColumns(lineOf(week, e), e, c, o, item, printedName(names, e.recNo, c, o));
+        return at->second;
+    };
     int place = 0;
     for (const BowlerSortEntry& e : ranked) {
         const BowlerLine& b = lineOf(week, e);
         out.print(rightJustify(std::to_string(++place), 3));
-        out.tab(5).print(printedName(names, e.recNo, c, o).substr(0, nameWidth));
-        if (o.teamNumbers) {
-            if (e.isSub())
-                out.tab(24).print("Sub");
-            else
-                out.tab(25).print(rightJustify(std::to_string(e.team), 2));
-        }
-        if (o.gamesBowled) out.tab(28).print(rightJustify(numberDigits(b[BowlerLine::Games]), 4));
-        if (o.pointsWon)
-            out.tab(33).print(rightJustify(formatNumber(b[BowlerLine::GamesWon], "####.0"), 5));
-        if (o.totalPins) out.tab(39).print(lastFive(b[BowlerLine::TotalPins]));
-        if (item <= 6) {
-            const float hcp = roundHalfEven(b[BowlerLine::PriorHcp]);
-            if (o.scratchGames)
-                out.tab(45).print(
-                    rightJustify(numberDigits(highestGame(b, BowlerLine::Game1, games)), 5));
-            if (o.handicapGames)
-                out.tab(53).print(
-                    rightJustify(numberDigits(highestGame(b, BowlerLine::Game1, games, hcp)), 5));
-            if (o.scratchSeries) out.tab(60).print(lastFive(b[BowlerLine::ScrSeries]));
-            // The session's series with the handicap of each of its games.
-            if (o.handicapSeries)
-                out.tab(67).print(
-                    rightJustify(numberDigits(b[BowlerLine::ScrSeries] +
-                                              roundHalfEven(b[BowlerLine::PriorHcp] *
-                                                            static_cast<float>(games))),
-                                 5));
-        } else {
-            if (o.scratchGames) out.tab(45).print(lastFive(b[BowlerLine::HiGameScr]));
-            if (o.handicapGames) out.tab(53).print(lastFive(b[BowlerLine::HiGameHcp]));
-            if (o.scratchSeries) out.tab(60).print(lastFive(b[BowlerLine::HiSerScr]));
-            if (o.handicapSeries) out.tab(67).print(lastFive(b[BowlerLine::HiSerHcp]));
-        }
+        out.tab(5).print(personColumns(e));
         switch (item) {
         case 5:
         case 7: {
@@ -331,7 +357,7 @@ std::optional<std::string> bowlerSortReport(const WeekState& week, const LeagueC
             out.tab(76).print(rightJustify(numberDigits(Fix(e.value)), 3));
             break;
         default:
-            out.tab(73).print(rightJustify(formatNumber(e.value, "######"), 7));
+            out.tab(73).print(rightJustify(wholeText(e.value), 7));
             break;
         }
         out.endLine();
