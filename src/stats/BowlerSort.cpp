@@ -128,7 +128,9 @@ void addKeys(std::vector<BowlerSortEntry>& out, BowlerSortEntry base, const Bowl
             // half pin, so of two bowlers equal on both the regular bowler ranks higher.
             const float won = b[BowlerLine::GamesWon];
             const float half = !base.isSub() && won != Fix(won) ? 0.5f : 0.0f;
-            add(RankKey(won, static_cast<double>(b[BowlerLine::TotalPins]) + half), won);
+            add(RankKey(won,
+                        static_cast<double>(b[BowlerLine::TotalPins]) + static_cast<double>(half)),
+                won);
             return;
         }
         add(element, element);
