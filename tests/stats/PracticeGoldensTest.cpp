@@ -5,7 +5,7 @@
 
 #include "league/PracticeLeague.h"
 #include "print/ReportText.h"
-#include "reports/GoldenFile.h"
+#include "support/GoldenFile.h"
 #include "reports/ReportDocument.h"
 #include "session/WeekCycle.h"
 #include "stats/BowlerSort.h"
@@ -55,7 +55,7 @@ TEST(StatsPractice, SortGoldens) {
     PracticeWeekSix p;
     const LeagueConstants& c = p.league.constants;
     const std::string teams = teamSortReport(p.league, c, p.names, 1).value_or("");
-    test::expectGolden("stats-team-sort-1.txt", teams);
+    test::expectGolden("reports/stats-team-sort-1.txt", teams);
 
     // Every column, the subs and last names first, the season's averages.
     SortOptions o = SortOptions::firstOpening(c, p.league);
@@ -63,11 +63,11 @@ TEST(StatsPractice, SortGoldens) {
     o.teamNumbers = o.gamesBowled = o.pointsWon = o.totalPins = o.scratchGames = o.handicapGames =
         o.scratchSeries = o.handicapSeries = o.keyHeading = o.includeSubs = o.lastNameFirst = true;
     const std::string averages = bowlerSortReport(p.league, c, p.names, o, 7).value_or("");
-    test::expectGolden("stats-bowler-sort-7.txt", averages);
+    test::expectGolden("reports/stats-bowler-sort-7.txt", averages);
     // The week's games as the options window first offers them: one entry per game.
     const SortOptions opening = SortOptions::firstOpening(c, p.league);
     const std::string games = bowlerSortReport(p.league, c, p.names, opening, 3).value_or("");
-    test::expectGolden("stats-bowler-sort-3.txt", games);
+    test::expectGolden("reports/stats-bowler-sort-3.txt", games);
     for (const std::string* text : {&teams, &averages, &games})
         expectTidyLines(*text);
 }
@@ -75,8 +75,8 @@ TEST(StatsPractice, SortGoldens) {
 TEST(StatsPractice, GridGoldens) {
     PracticeWeekSix p;
     const LeagueConstants& c = p.league.constants;
-    test::expectGolden("stats-team-grid.txt", teamGridReport(teamGrid(p.league, c, p.names)));
-    test::expectGolden("stats-bowler-grid.txt",
+    test::expectGolden("reports/stats-team-grid.txt", teamGridReport(teamGrid(p.league, c, p.names)));
+    test::expectGolden("reports/stats-bowler-grid.txt",
                        bowlerGridReport(bowlerGrid(p.league, c, p.names, 7), 0));
 }
 
@@ -85,16 +85,16 @@ TEST(StatsPractice, ListGoldens) {
     const LeagueConstants& c = p.league.constants;
     const std::string top =
         topAveragesReport(p.league, c, p.names, TopAverageOptions::fromConstants(c));
-    test::expectGolden("stats-top-averages.txt", top);
+    test::expectGolden("reports/stats-top-averages.txt", top);
     MostImprovedOptions improved = MostImprovedOptions::fromConstants(c);
     improved.minGames = 12;
     improved.includeSubs = improved.includeNoBook = true;
     const std::string most = PrintMostImproved(p.league, c, p.names, improved);
-    test::expectGolden("stats-most-improved.txt", most);
+    test::expectGolden("reports/stats-most-improved.txt", most);
     FinalAverageOptions finals;
     finals.minGames = 12;
     const std::string final = PrintFinalAverages(p.league, c, p.names, finals, "7.1.01");
-    test::expectGolden("stats-final-averages.txt", final);
+    test::expectGolden("reports/stats-final-averages.txt", final);
     expectTidyLines(top);
     expectTidyLines(most, 92);
     // The heading's first line reaches column 80 with the version; the heading's phones are
@@ -152,7 +152,7 @@ TEST(StatsPractice, ListsByName) {
     EXPECT_EQ(run({.report = "top-averages", .count = 3}, error),
               topAveragesReport(p.league, c, p.names, top));
     EXPECT_EQ(run({.report = "final-averages", .games = 12}, error),
-              test::readBytes(test::goldenPath("stats-final-averages.txt")));
+              test::readBytes(test::goldenPath("reports/stats-final-averages.txt")));
 
     struct Refused {
         StatsListRequest request;
