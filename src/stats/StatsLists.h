@@ -1,5 +1,5 @@
 #pragma once
-// The sorts and statistics lists made without their windows (tolvane-cli report): each list by
+// The sorts and statistics lists made without their windows (for the command line): each list by
 // its name, every option as its window shows it when it opens, except the few a user changes most,
 // which the request may set. The lists are built from a week read on its own; nothing of the
 // league is written.
