@@ -5,7 +5,6 @@
 
 #include "league/PracticeLeague.h"
 #include "print/ReportText.h"
-#include "support/GoldenFile.h"
 #include "reports/ReportDocument.h"
 #include "session/WeekCycle.h"
 #include "stats/BowlerSort.h"
@@ -16,6 +15,7 @@
 #include "stats/StatsReports.h"
 #include "stats/TeamSort.h"
 #include "stats/TopAverages.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -75,7 +75,8 @@ TEST(StatsPractice, SortGoldens) {
 TEST(StatsPractice, GridGoldens) {
     PracticeWeekSix p;
     const LeagueConstants& c = p.league.constants;
-    test::expectGolden("reports/stats-team-grid.txt", teamGridReport(teamGrid(p.league, c, p.names)));
+    test::expectGolden("reports/stats-team-grid.txt",
+                       teamGridReport(teamGrid(p.league, c, p.names)));
     test::expectGolden("reports/stats-bowler-grid.txt",
                        bowlerGridReport(bowlerGrid(p.league, c, p.names, 7), 0));
 }
