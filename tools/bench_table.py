@@ -18,6 +18,12 @@ TARGETS = {
     "SplitPreviewFullLeague": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
     "RebuildHighs": ("ratio <= 1.5", lambda ms, r: r is not None and r <= 1.5),
+    "BowlerGridFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
+}
+# Families of benchmarks named by a prefix share a target and a baseline: each bowler sort key
+# (BowlerSortKey01..13) is held to 5 ms next to one baseline.
+FAMILIES = {
+    "BowlerSortKey": ("< 5 ms", lambda ms, r: ms < 5),
 }
 
 
@@ -46,9 +52,10 @@ def main(files):
     for name, (wall, cpu) in results.items():
         if name.endswith("_Baseline"):
             continue
-        base = results.get(name + "_Baseline")
+        family = next((f for f in FAMILIES if name.startswith(f)), None)
+        base = results.get(name + "_Baseline") or (family and results.get(family + "_Baseline"))
         ratio = cpu / base[1] if base else None
-        target, check = TARGETS.get(name, ("", None))
+        target, check = TARGETS.get(name, FAMILIES.get(family, ("", None)))
         met = "" if check is None else ("met" if check(cpu, ratio) else "MISSED")
         rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{base[1]:.2f}" if base else "",
                      f"{ratio:.2f}x" if ratio else "", target, met))

@@ -61,6 +61,8 @@
 #include "shell/StartUp.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmSaveDadFiles.h"
+#include "stats/windows/StatsCommands.h"
+#include "stats/windows/frmSorts.h"
 
 namespace tolvane {
 
@@ -327,6 +329,7 @@ void frmTolvane::registerHandlers() {
     });
     registerRecapHandlers();
     registerRecomputeHandlers();
+    registerStatsHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -435,6 +438,31 @@ void frmTolvane::registerRecomputeHandlers() {
             command(m_shell.league, m_shell.session, m_shell.prompter, this, steps);
             ShowStatus();
         });
+// The sorts and the statistics lists. The sorts window works on its own copy of the week, so it
+// may stay open beside any other work; it closes when the league it was opened on is closed.
+void frmTolvane::registerStatsHandlers() {
+    setMenuHandler("mnuSorts_1", [this] { openSorts(100); });
+    setMenuHandler("mnuSorts_2", [this] { openSorts(200); });
+    setMenuHandler("mnuPrint_7", [this] {
+        FinalAveragesCommand(m_shell.league, m_shell.session, m_shell.prompter, this);
+    });
+    setMenuHandler("mnuPrint_8", [this] {
+        MostImprovedCommand(m_shell.league, m_shell.session, m_shell.prompter, StatsHooks{}, this);
+    });
+}
+
+frmSorts* frmTolvane::sortsWindow() const {
+    return m_sorts;
+}
+
+void frmTolvane::openSorts(int escCode) {
+    const SortsTab tab = escCode == 100 ? SortsTab::Teams : SortsTab::Bowlers;
+    if (!m_sorts)
+        m_sorts = new frmSorts(m_shell.league, m_shell.session, m_shell.prompter, tab, this);
+    m_sorts->showTab(tab);
+    m_sorts->showMaximized();
+    m_sorts->raise();
+    m_sorts->activateWindow();
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the
@@ -490,6 +518,8 @@ void frmTolvane::runMenuItem(const QString& name) {
 
 void frmTolvane::fileCommand(const std::function<void()>& command) {
     command();
+    // The sorts window belongs to the league it was opened on.
+    if (m_sorts && m_sorts->folder() != m_shell.league.folder) m_sorts->close();
     m_shell.startingUp = false;
     ShowSavedState();
     ShowStatus();

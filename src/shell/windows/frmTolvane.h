@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ class QMdiArea;
 class QMenu;
 
 namespace tolvane {
+
+class frmSorts;
 
 class frmTolvane : public QMainWindow, private ShellWindows {
     Q_OBJECT
@@ -66,6 +69,9 @@ public:
     // The Save Data window over the open league (File Save As, and the end of a posting).
     void saveDataWindow(SaveDataPurpose purpose, bool reInput = false);
 
+    // The sorts window while it is open.
+    frmSorts* sortsWindow() const;
+
     inline static const char* NotAvailableTip = "This function is not available in this version.";
 
 protected:
@@ -99,6 +105,9 @@ private:
     void registerListedReports();
     void registerRecapHandlers();
     void registerRecomputeHandlers();
+    void registerStatsHandlers();
+    // The sorts window on its team tab (escCode 100) or bowler tab (200); one at a time.
+    void openSorts(int escCode);
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
@@ -132,7 +141,8 @@ private:
     std::unique_ptr<ProgramLock> m_lock; // this window's program folder, while it runs
     fs::path m_tempFolder;
     bool m_ending = false;
-    qint64 m_converterPid = 0; // Upvane while it runs (started detached, watched by a timer)
+    qint64 m_converterPid = 0;  // Upvane while it runs (started detached, watched by a timer)
+    QPointer<frmSorts> m_sorts; // the sorts window while it is open
 };
 
 } // namespace tolvane

@@ -73,6 +73,12 @@
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
+#include "stats/windows/frmFinalAvg.h"
+#include "stats/windows/frmMostImproved.h"
+#include "stats/windows/frmSortBowlerOptions.h"
+#include "stats/windows/frmSortOptions.h"
+#include "stats/windows/frmSorts.h"
+#include "stats/windows/frmTopAverages.h"
 #include "store/LeagueRecords.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -254,6 +260,26 @@ private slots:
             {"frmNameEditor", [&] { return std::make_unique<frmNameEditor>(league, prompter); }},
             {"frmPrcpOptions", [&] { return std::make_unique<frmPrcpOptions>(league, prompter); }},
             {"frmPrinterOptions", [] { return std::make_unique<frmPrinterOptions>(); }},
+            {"frmSorts",
+             [&] {
+                 return std::make_unique<frmSorts>(league, session, prompter, SortsTab::Bowlers);
+             }},
+            {"frmSortOptions",
+             [] {
+                 return std::make_unique<frmSortOptions>(SortOptions{},
+                                                         "Ignore games or series lower than");
+             }},
+            {"frmSortBowlerOptions", [] { return std::make_unique<frmSortBowlerOptions>(); }},
+            {"frmTopAverages",
+             [&] {
+                 return std::make_unique<frmTopAverages>(TopAverageOptions{}, league, prompter);
+             }},
+            {"frmMostImproved",
+             [&] {
+                 return std::make_unique<frmMostImproved>(MostImprovedOptions{}, league.constants,
+                                                          nullptr);
+             }},
+            {"frmFinalAvg", [&] { return std::make_unique<frmFinalAvg>(league.constants); }},
             {"frmInRecap",
              [&] { return std::make_unique<frmInRecap>(league, std::vector<RecapListEntry>{}); }},
             {"frmEditTeams",
