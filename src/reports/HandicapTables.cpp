@@ -17,8 +17,7 @@ constexpr int RowsPerPage = 50;
 
 // One page: `first` is the value of the first row of the first column; each column carries on
 // fifty values further.
-template <typename Result>
-void tablePage(LinePrinter& out, int first, const Result& result) {
+template <typename Result> void tablePage(LinePrinter& out, int first, const Result& result) {
     for (int row = 0; row < RowsPerPage; ++row) {
         for (std::size_t k = 0; k < PairColumns.size(); ++k) {
             const int value = first + row + static_cast<int>(k) * RowsPerPage;
@@ -61,9 +60,7 @@ HandicapTableOptions handicapTableOptions(std::string_view pctText, std::string_
 
 std::string PrintHandicapSheet(const HandicapTableOptions& options, std::string_view pageBreak) {
     const HandicapRule rule{options.base, options.pct};
-    auto handicap = [&](int average) {
-        return percentHandicap(rule, static_cast<float>(average));
-    };
+    auto handicap = [&](int average) { return percentHandicap(rule, static_cast<float>(average)); };
     LinePrinter out;
     auto page = [&](int first) {
         out.tab(24)

@@ -25,8 +25,8 @@ std::vector<LaneFigures> laneFigures(const WeekState& week, const LeagueConstant
     for (int j = 1; j <= numTeams; ++j) {
         LaneFigures& lane = out[static_cast<std::size_t>(j)];
         lane.team = teamInPlace(teamOrder, j, numTeams);
-        lane.lane = j - 1 < static_cast<int>(lanes.size()) ? lanes[static_cast<std::size_t>(j - 1)]
-                                                          : 0;
+        lane.lane =
+            j - 1 < static_cast<int>(lanes.size()) ? lanes[static_cast<std::size_t>(j - 1)] : 0;
         for (int row = 1; row <= MaxPositions; ++row) {
             const int code =
                 lineup[static_cast<std::size_t>(lane.team)][static_cast<std::size_t>(row)];
@@ -42,8 +42,8 @@ std::vector<LaneFigures> laneFigures(const WeekState& week, const LeagueConstant
             lane.last += lineInt(Fix((*line)[BowlerLine::PriorAvg]));
             // A league without games per session has no game average to add.
             if (games > 0)
-                lane.current += lineInt(
-                    Fix((*line)[BowlerLine::ScrSeries] / static_cast<float>(games)));
+                lane.current +=
+                    lineInt(Fix((*line)[BowlerLine::ScrSeries] / static_cast<float>(games)));
         }
     }
     return out;
@@ -93,8 +93,8 @@ std::string PrintLaneEfficiency(const WeekState& week, const LeagueConstants& c,
                 ++lanesBowled;
             }
         }
-        out.tab(75).print(formatNumber(counted > 0 ? combined / static_cast<float>(counted) : 0.0f,
-                                       "##0.000"));
+        out.tab(75).print(
+            formatNumber(counted > 0 ? combined / static_cast<float>(counted) : 0.0f, "##0.000"));
         out.endLine();
     }
     out.separator();

@@ -84,8 +84,7 @@ NewsEntry newsEntry(const std::string& name, float game, float series, float gam
 
 // The exchange sort the lists have always been ordered by, best first: an entry found later
 // that is at least as good takes the place.
-template <typename Key>
-void exchangeSort(std::vector<NewsEntry>& entries, const Key& key) {
+template <typename Key> void exchangeSort(std::vector<NewsEntry>& entries, const Key& key) {
     for (std::size_t i = 0; i + 1 < entries.size(); ++i)
         for (std::size_t j = i + 1; j < entries.size(); ++j)
             if (key(entries[j]) >= key(entries[i])) std::swap(entries[i], entries[j]);
@@ -101,10 +100,10 @@ NewsLines BuildNewsFiles(const WeekState& week, const LeagueConstants& c, const 
         std::vector<NewsEntry> teams;
         for (int t = 1; t <= week.teamCount(); ++t) {
             const TeamLine& line = week.Teams[static_cast<std::size_t>(t)];
-            NewsEntry e = newsEntry(names.teamName(lineInt(line[TeamLine::RecNo])),
-                                    bestGame(line, games), line[TeamLine::ScrSeries],
-                                    static_cast<float>(settings.teamGameMin),
-                                    static_cast<float>(settings.teamSeriesMin));
+            NewsEntry e =
+                newsEntry(names.teamName(lineInt(line[TeamLine::RecNo])), bestGame(line, games),
+                          line[TeamLine::ScrSeries], static_cast<float>(settings.teamGameMin),
+                          static_cast<float>(settings.teamSeriesMin));
             if (!e.anyShown) continue;
             teams.push_back(std::move(e));
         }
@@ -246,8 +245,9 @@ std::string PrintPresetNewsReport(const WeekState& week, const LeagueConstants& 
 
 NewsPaperForm::NewsPaperForm(const LeagueConstants& c) {
     const NewsSettings s = NewsSettings::fromConstants(c);
-    const int values[BoxCount] = {s.teamGameMin, s.teamSeriesMin,   s.maleGameMin, s.maleSeriesMin,
-                                  s.femaleGameMin, s.femaleSeriesMin, s.teamScores};
+    const int values[BoxCount] = {s.teamGameMin,   s.teamSeriesMin, s.maleGameMin,
+                                  s.maleSeriesMin, s.femaleGameMin, s.femaleSeriesMin,
+                                  s.teamScores};
     for (int b = 0; b < BoxCount; ++b)
         m_text[b] = std::to_string(values[b]);
     m_checked = {s.teamHighs, s.maleHighs, s.femaleHighs};

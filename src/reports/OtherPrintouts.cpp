@@ -37,10 +37,9 @@ std::string nicknameListingReport(const fs::path& folder, const LeagueConstants&
     return PrintNicknameListing(week, c, RecapNames::read(folder));
 }
 
-std::string newsPaperReport(const fs::path& folder, const LeagueConstants& c,
-                            const WeekState& week, std::string_view appended) {
-    return configuredNewsReport(week, c, SheetNames::load(folder, c.UseNicknames() == 1),
-                                appended);
+std::string newsPaperReport(const fs::path& folder, const LeagueConstants& c, const WeekState& week,
+                            std::string_view appended) {
+    return configuredNewsReport(week, c, SheetNames::load(folder, c.UseNicknames() == 1), appended);
 }
 
 std::string presetNewsPaperReport(const fs::path& folder, const LeagueConstants& c,
@@ -52,7 +51,8 @@ std::string presetNewsPaperReport(const fs::path& folder, const LeagueConstants&
 ScoreSheetWeek comingScoreSheetWeekOf(const League& league) {
     const StandingSheetFiles files =
         readStandingSheetFiles(league.folder, league.constants, league.NumTeams);
-    const std::vector<int> standing = BuildTeamStandings(league, league.constants, files.names).teams;
+    const std::vector<int> standing =
+        BuildTeamStandings(league, league.constants, files.names).teams;
     return comingScoreSheetWeek(league, files.schedule ? &*files.schedule : nullptr, standing);
 }
 
@@ -68,7 +68,8 @@ std::optional<ScoreSheetPrintout> scoreSheetPrintout(const League& league,
         if (!out.drawing) return std::nullopt;
         return out;
     }
-    std::optional<std::string> text = PrintScoreSheets(in, prompter, leaguePageBreak(league.constants));
+    std::optional<std::string> text =
+        PrintScoreSheets(in, prompter, leaguePageBreak(league.constants));
     if (!text) return std::nullopt;
     out.text = std::move(*text);
     return out;

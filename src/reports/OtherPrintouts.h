@@ -28,8 +28,8 @@ std::string nicknameListingReport(const fs::path& folder, const LeagueConstants&
                                   const WeekState& week);
 // The configured newspaper report with the league's stored settings, and the preset one;
 // `appended` follows either unchanged.
-std::string newsPaperReport(const fs::path& folder, const LeagueConstants& c,
-                            const WeekState& week, std::string_view appended = {});
+std::string newsPaperReport(const fs::path& folder, const LeagueConstants& c, const WeekState& week,
+                            std::string_view appended = {});
 std::string presetNewsPaperReport(const fs::path& folder, const LeagueConstants& c,
                                   const WeekState& week, std::string_view appended = {});
 

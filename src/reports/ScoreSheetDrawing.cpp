@@ -49,8 +49,8 @@ private:
 // ------------------------------------------------------------------------ the card (kind 6)
 
 // A cell of a band: the caption in its upper-left corner, the value on its lower line.
-void bandCell(Painter& p, const CardLayout& L, double x1, double x2, double y, std::string_view caption,
-              std::string_view value) {
+void bandCell(Painter& p, const CardLayout& L, double x1, double x2, double y,
+              std::string_view caption, std::string_view value) {
     p.text(x1 + 1.2, y + 3.0, std::string(caption), L.captionPoints, true);
     p.text(x1 + 2.5, y + L.bandHeight - 2.2, fitToWidth(value, L.valuePoints, false, x2 - x1 - 5),
            L.valuePoints, false);
@@ -191,8 +191,8 @@ void formATeam(Painter& p, const ScoreSheetFacts& x, int place) {
         p.text(L.averageRight, y, figure(x.averageTotal(t)), size, bold, TextAnchor::Right);
     if (x.o.has(PrintTeamHandicaps) && x.c.teamHdcpMethodRead() >= 2) {
         y += L.rowStep;
-        p.text(L.nameX, y,
-               "Team Hndcp " + figure(x.vacant(t) ? 0.0f : x.teamHandicap(place)), size, bold);
+        p.text(L.nameX, y, "Team Hndcp " + figure(x.vacant(t) ? 0.0f : x.teamHandicap(place)), size,
+               bold);
     }
 }
 
@@ -209,8 +209,7 @@ std::optional<SheetDrawing> DrawScoreSheets(const ScoreSheetInput& in, Prompter&
             std::string names = x.teamName(x.team(i));
             if (pair) names += "\n" + x.teamName(x.team(i + 1));
             if (prompter.askYesNo("[ Selectively print sheets ]",
-                                  "Skip these two teams?\n\n" + names,
-                                  Answer::No) == Answer::Yes)
+                                  "Skip these two teams?\n\n" + names, Answer::No) == Answer::Yes)
                 continue;
         }
         DrawnPage& page = drawing.pages.emplace_back();

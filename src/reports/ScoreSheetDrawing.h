@@ -16,15 +16,15 @@ namespace tolvane {
 struct CardLayout {
     double left = 12, right = 203.9; // the outer frame
     double top = 10;
-    double bandHeight = 11;     // the LEAGUE / DATE / WEEK / LANES band and the TEAM band
-    double headingHeight = 7;   // the column captions
-    double rowHeight = 7.5;     // a bowler row at most (rows shrink to fit the half page)
-    double bottomSpace = 22;    // below the table: POINTS WON and the comment
-    double playersWidth = 60;   // PLAYERS
-    double avgWidth = 16;       // AVG
-    double handicapWidth = 20;  // HANDICAP
-    double totalWidth = 22;     // TOTALS (the game columns share what is left)
-    double leagueWidth = 88;    // the band's cells: LEAGUE, DATE, WEEK, then LANES
+    double bandHeight = 11;    // the LEAGUE / DATE / WEEK / LANES band and the TEAM band
+    double headingHeight = 7;  // the column captions
+    double rowHeight = 7.5;    // a bowler row at most (rows shrink to fit the half page)
+    double bottomSpace = 22;   // below the table: POINTS WON and the comment
+    double playersWidth = 60;  // PLAYERS
+    double avgWidth = 16;      // AVG
+    double handicapWidth = 20; // HANDICAP
+    double totalWidth = 22;    // TOTALS (the game columns share what is left)
+    double leagueWidth = 88;   // the band's cells: LEAGUE, DATE, WEEK, then LANES
     double dateWidth = 36;
     double weekWidth = 20;
     double pointsWidth = 60;    // POINTS WON, at the right under the table

@@ -23,11 +23,11 @@ int whole(const std::string& text) {
 
 } // namespace
 
-ScoreSheetForm::ScoreSheetForm(const WeekState& week, const LeagueConstants& c, std::string dateText,
-                               std::string commentText)
-    : date(std::move(dateText)), comment(std::move(commentText)),
-      m_positions(week.positionCount()), m_storedLines(week.ScoreSheetLines),
-      m_storedType(week.ScoreSheetType), m_storedFlags(week.ScoreSheetFlags) {
+ScoreSheetForm::ScoreSheetForm(const WeekState& week, const LeagueConstants& c,
+                               std::string dateText, std::string commentText)
+    : date(std::move(dateText)), comment(std::move(commentText)), m_positions(week.positionCount()),
+      m_storedLines(week.ScoreSheetLines), m_storedType(week.ScoreSheetType),
+      m_storedFlags(week.ScoreSheetFlags) {
     for (const auto& [index, bit] : FlagBoxes)
         m_boxes[static_cast<std::size_t>(index)].checked = (week.ScoreSheetFlags & bit) != 0;
     m_boxes[NoNames].checked = c.ScoreSheetNoNames() != 0;

@@ -21,7 +21,8 @@ ScoreSheetOptions ScoreSheetOptions::stored(const WeekState& week, const LeagueC
     // As the window presets its box: the rows kept, or a row for every roster position.
     o.bowlerRows = week.ScoreSheetLines > 0 ? std::min(week.ScoreSheetLines, MaxPositions)
                                             : week.positionCount();
-    o.extraLines = week.ScoreSheetValue >= 0 && week.ScoreSheetValue < 20 ? week.ScoreSheetValue : 0;
+    o.extraLines =
+        week.ScoreSheetValue >= 0 && week.ScoreSheetValue < 20 ? week.ScoreSheetValue : 0;
     o.noNames = c.ScoreSheetNoNames() != 0;
     o.points = c.ScoreSheetPoints() != 0;
     o.subLine = c.ScoreSheetSubLine() != 0;
@@ -75,8 +76,8 @@ ScoreSheetWeek comingScoreSheetWeek(const League& league, const Schedule* schedu
     w.date = pairing.found && !TrimName(pairing.date).empty() ? TrimName(pairing.date)
                                                               : proposedWeekDate(league, pairing);
     if (w.date.empty()) w.date = league.DateBowled;
-    w.lanes = sheetLaneNumbers(schedule, numTeams, pairing.found ? pairing.startLane
-                                                                 : league.StartLane);
+    w.lanes =
+        sheetLaneNumbers(schedule, numTeams, pairing.found ? pairing.startLane : league.StartLane);
     return w;
 }
 
@@ -122,8 +123,7 @@ std::vector<float> scoreSheetTeamHandicaps(const WeekState& week, const LeagueCo
         const TeamSums other = teamSums(week, teamInPlace(teamOrder, partnerPlace, numTeams));
         const bool top = i % 2 == 1;
         const auto [ht, hb] =
-            top ? pairTeamHandicaps(c, own.averages, other.averages, own.handicaps,
-                                    other.handicaps)
+            top ? pairTeamHandicaps(c, own.averages, other.averages, own.handicaps, other.handicaps)
                 : pairTeamHandicaps(c, other.averages, own.averages, other.handicaps,
                                     own.handicaps);
         out[static_cast<std::size_t>(i)] = top ? ht : hb;
@@ -288,15 +288,16 @@ void plainPaperTeam(SheetContext& x, int place) {
     out.line("   |" + frame + "|");
     out.print("   |  Team  " + numberText(static_cast<float>(t)));
     out.tab(18).print("Date:").tab(23).print(x.date);
-    out.tab(45).print("Week #").tab(53).print(numberField(static_cast<float>(x.in.coming.weekNo), 2));
+    out.tab(45).print("Week #").tab(53).print(
+        numberField(static_cast<float>(x.in.coming.weekNo), 2));
     out.tab(61).print("Lane").tab(68).print(numberField(static_cast<float>(x.lane(place)), 2));
     out.tab(75).line("|");
     if (ruled) out.line(R2);
 
     const TeamLine& teamLine = x.week.Teams[static_cast<std::size_t>(t)];
     if (o.points) {
-        const float points = x.c.SortOnCurrentWins() == 1 ? teamLine[TeamLine::WonCur]
-                                                           : teamLine[TeamLine::WonYear];
+        const float points =
+            x.c.SortOnCurrentWins() == 1 ? teamLine[TeamLine::WonCur] : teamLine[TeamLine::WonYear];
         out.print("   |" + x.teamName(t).substr(0, 15));
         out.tab(20).print(numberField(points, 5));
     } else {
@@ -359,11 +360,10 @@ void plainPaperTeam(SheetContext& x, int place) {
     out.endLine();
     const bool firstOfPair = place % 2 == 1;
     if (ruled && method == 4 && firstOfPair && o.teamHdcpBox) {
-        for (std::string_view l :
-             {"|---HANDICAP CALCULATION---|", "| Team Number |      |     |",
-              "|--------------------------|", "| Team Number |      |     |",
-              "|--------------------------|", "| Difference  |            |",
-              "|--------------------------|"})
+        for (std::string_view l : {"|---HANDICAP CALCULATION---|", "| Team Number |      |     |",
+                                   "|--------------------------|", "| Team Number |      |     |",
+                                   "|--------------------------|", "| Difference  |            |",
+                                   "|--------------------------|"})
             out.tab(4).line(l);
     }
     if (firstOfPair) {
@@ -397,7 +397,8 @@ void prePrintedPair(SheetContext& x, int place, const std::array<int, 2>& teams)
             const int shift = side * 43;
             if (full) {
                 const int left = side == 0 ? 1 : 40;
-                if (!o.noNames) out.tab(left).print(x.bowlerName(j, t).substr(0, side == 0 ? 13 : 14));
+                if (!o.noNames)
+                    out.tab(left).print(x.bowlerName(j, t).substr(0, side == 0 ? 13 : 14));
                 if (o.has(PrintBowlerHandicap))
                     out.tab(15 + side * 40).print(numberField(line[BowlerLine::CurHcp], 5));
                 if (o.has(PrintBowlerAverage))
@@ -472,7 +473,8 @@ std::optional<std::string> PrintScoreSheets(const ScoreSheetInput& in, Prompter&
         LinePrinter pair;
         std::swap(pair, out);
         out.tab(7).print(TrimName(x.c.LeagueName()));
-        out.tab(43).print("Week #").tab(50).print(numberField(static_cast<float>(in.coming.weekNo), 2));
+        out.tab(43).print("Week #").tab(50).print(
+            numberField(static_cast<float>(in.coming.weekNo), 2));
         out.tab(60).line(x.date);
         out.line();
         for (int side = 0; side < 2; ++side) {
@@ -487,8 +489,7 @@ std::optional<std::string> PrintScoreSheets(const ScoreSheetInput& in, Prompter&
             std::string names = x.teamName(teams[0]);
             if (teams[1] != 0) names += "\n" + x.teamName(teams[1]);
             if (prompter.askYesNo("[ Selectively print sheets ]",
-                                  "Skip these two teams?\n\n" + names,
-                                  Answer::No) == Answer::Yes)
+                                  "Skip these two teams?\n\n" + names, Answer::No) == Answer::Yes)
                 continue;
         }
         if (printed) {

@@ -1,7 +1,7 @@
 #include "reports/SheetDrawing.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "reports/TextPdf.h"
@@ -13,11 +13,11 @@ namespace {
 // Advance widths of the printable ASCII characters (32..126) in thousandths of the font size,
 // from the published metrics of Helvetica and Helvetica Bold (Arial has the same widths).
 constexpr std::array<short, 95> RegularWidths = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  556, 556, 556,
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
     556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
-    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722,  667, 944, 667,
-    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556,  222, 222, 500,
-    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334,  260, 334, 584};
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
 constexpr std::array<short, 95> BoldWidths = {
     278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
     556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
@@ -104,7 +104,8 @@ std::string drawingPdf(const SheetDrawing& drawing, const std::string& title) {
             for (const DrawnText& t : page.texts)
                 content += "BT /" + std::string(t.bold ? "F2 " : "F1 ") + number(t.points) +
                            " Tf " + number(points(textLeftMm(t))) + " " +
-                           number(height - points(t.y)) + " Td " + pdfStringLiteral(t.text) + " Tj ET\n";
+                           number(height - points(t.y)) + " Td " + pdfStringLiteral(t.text) +
+                           " Tj ET\n";
         }
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
                           number(points(drawing.widthMm)) + " " + number(height) +

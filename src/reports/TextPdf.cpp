@@ -88,8 +88,7 @@ std::string pdfFromObjects(const std::vector<std::string>& objects, int infoObje
         out += entry;
     }
     out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info " +
-           std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xref) +
-           "\n%%EOF\n";
+           std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 

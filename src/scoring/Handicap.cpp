@@ -80,8 +80,7 @@ float entryHandicap(const LeagueConstants& c, float series, int sexCode) {
     // Capping and raising whole numbers commute with the truncation, so the entry-time handicap
     // is the same rule as every other handicap.
     const HandicapRule rule = handicapRule(c, sexCode);
-    const float cap =
-        static_cast<float>(isMale(sexCode) ? c.MaxMaleHdcp() : c.MaxFemaleHdcp());
+    const float cap = static_cast<float>(isMale(sexCode) ? c.MaxMaleHdcp() : c.MaxFemaleHdcp());
     float hcp = std::min(percentHandicap(rule, quotient), cap);
     hcp = std::max(hcp, static_cast<float>(c.MinBowlerHdcp()));
     return hcp;

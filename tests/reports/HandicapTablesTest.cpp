@@ -36,8 +36,8 @@ TEST(HandicapTable, PercentTypedAsWholeNumberAndTheLeaguesRule) {
     const struct {
         int average;
         float handicap;
-    } cases[] = {{0, 160}, {150, 40}, {199, 0}, {200, 0}, {201, 0}, {210, -8}, {249, -39},
-                 {250, -40}, {499, -239}};
+    } cases[] = {{0, 160},  {150, 40},  {199, 0},   {200, 0},   {201, 0},
+                 {210, -8}, {249, -39}, {250, -40}, {499, -239}};
     for (const auto& c : cases)
         EXPECT_EQ(tablePairs(text).at(c.average), c.handicap) << c.average;
     // The same figures as a bowler of that average gets.
@@ -56,7 +56,8 @@ TEST(HandicapTable, PageLayoutAndSecondPage) {
     const std::vector<std::string> lines = splitLines(one);
     ASSERT_EQ(lines.size(), 56u);
     EXPECT_EQ(lines[0], std::string(23, ' ') + "Handicap = (200 - Average) X.8");
-    EXPECT_EQ(lines[3], "Avg   Hndcp    Avg    Hndcp    Avg    Hndcp    Avg   Hndcp     Avg    Hndcp");
+    EXPECT_EQ(lines[3],
+              "Avg   Hndcp    Avg    Hndcp    Avg    Hndcp    Avg   Hndcp     Avg    Hndcp");
     EXPECT_EQ(lines[4], std::string(79, '='));
     EXPECT_EQ(lines[5].substr(0, 12), " 0     160  ");
     EXPECT_EQ(lines[55], std::string(79, '='));

@@ -66,16 +66,31 @@ TEST(LaneEfficiency, LanesPairsAndLeagueFigures) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], std::string(79, '='));
     // 290 / 270 beside a lane without averages (0.000, left out of the combined figure).
-    EXPECT_EQ(lines[2], placed({{5, "11"}, {10, "290"}, {14, "/"}, {16, "270"}, {20, "="},
-                                {22, "1.074"}, {45, "12"}, {50, "210"}, {54, "/"}, {60, "="},
-                                {62, "0.000"}, {75, "1.074"}}));
+    EXPECT_EQ(lines[2], placed({{5, "11"},
+                                {10, "290"},
+                                {14, "/"},
+                                {16, "270"},
+                                {20, "="},
+                                {22, "1.074"},
+                                {45, "12"},
+                                {50, "210"},
+                                {54, "/"},
+                                {60, "="},
+                                {62, "0.000"},
+                                {75, "1.074"}}));
     // The odd team's lane stands alone; the sub counts, the bowler who sat out does not.
-    EXPECT_EQ(lines[3], placed({{5, "13"}, {10, "330"}, {14, "/"}, {16, "340"}, {20, "="},
-                                {22, "0.971"}, {75, "0.971"}}));
+    EXPECT_EQ(lines[3], placed({{5, "13"},
+                                {10, "330"},
+                                {14, "/"},
+                                {16, "340"},
+                                {20, "="},
+                                {22, "0.971"},
+                                {75, "0.971"}}));
     // League average over the lanes with averages; total efficiency over the number of teams
     // from the lanes' own figures only: (1.074 + 0 + 0.971) / 3.
-    EXPECT_EQ(lines[5], placed({{3, "League Average"}, {19, "310.00"}, {56, "Total Efficiency"},
-                                {75, "0.682"}}));
+    EXPECT_EQ(
+        lines[5],
+        placed({{3, "League Average"}, {19, "310.00"}, {56, "Total Efficiency"}, {75, "0.682"}}));
     EXPECT_EQ(lines[6],
               " Lane Efficiency = Current average divided by last weeks average for each lane");
 }

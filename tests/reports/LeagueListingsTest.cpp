@@ -45,14 +45,13 @@ TEST(TeamCaptains, TwoCaptainsAndATeamWithout) {
         r.setCaptain(1);
         r.setPhone("(555) 201-3316");
     });
-    const std::vector<std::string> lines = trimmedLines(
-        PrintTeamCaptains(league, league.constants, RecapNames::read(folder.path())));
+    const std::vector<std::string> lines =
+        trimmedLines(PrintTeamCaptains(league, league.constants, RecapNames::read(folder.path())));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], std::string(29, ' ') + "Listing of Team Captains");
-    EXPECT_EQ(lines[2], placed({{1, "Team No."},
-                                {10, "Team Name"},
-                                {35, "Bowler's Name"},
-                                {67, "Phone Number"}}));
+    EXPECT_EQ(
+        lines[2],
+        placed({{1, "Team No."}, {10, "Team Name"}, {35, "Bowler's Name"}, {67, "Phone Number"}}));
     EXPECT_EQ(lines[3], std::string(79, '='));
     EXPECT_EQ(lines[4], placed({{3, "1"}, {5, "Team 1"}, {35, "Bowler 1-1"}, {71, "555-0101"}}));
     EXPECT_EQ(lines[5], placed({{35, "Bowler 1-3"}, {65, "(555) 201-3316"}}));

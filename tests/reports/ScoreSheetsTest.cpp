@@ -37,8 +37,8 @@ struct Sheets {
 
     std::string text(const ScoreSheetOptions& o) const {
         test::ScriptedPrompter prompter;
-        const auto out = PrintScoreSheets({league, league.constants, names, coming, o}, prompter,
-                                          Break);
+        const auto out =
+            PrintScoreSheets({league, league.constants, names, coming, o}, prompter, Break);
         EXPECT_TRUE(out);
         return out.value_or("");
     }
@@ -99,9 +99,9 @@ TEST(ScoreSheets, PlainPaperRuledGolden) {
     league.constants.setTeamHdcpBase(600);
     league.constants.setTeamHdcpPct(0.9f);
     const Schedule schedule = readSchedule(league);
-    ScoreSheetOptions o = plainPaper(4, PrintBowlerHandicap | PrintBowlerAverage |
-                                            PrintTeamHandicaps | TotalBowlerAverages |
-                                            TotalBowlerHandicaps | HandicapInBox);
+    ScoreSheetOptions o =
+        plainPaper(4, PrintBowlerHandicap | PrintBowlerAverage | PrintTeamHandicaps |
+                          TotalBowlerAverages | TotalBowlerHandicaps | HandicapInBox);
     o.points = true;
     o.comment = "Dues are due.\r\nThank you!\r\n";
     const std::string text = Sheets(league, &schedule).text(o);
@@ -139,15 +139,15 @@ League fourGames(const fs::path& folder, int teams) {
 TEST(ScoreSheets, HandicapInTheHandicapBoxForFourGames) {
     test::TempFolder folder;
     const League league = fourGames(folder.path(), 2);
-    const std::string text =
-        Sheets(league).text(plainPaper(4, HandicapInBox | PrintTeamHandicaps));
+    const std::string text = Sheets(league).text(plainPaper(4, HandicapInBox | PrintTeamHandicaps));
     EXPECT_NE(text.find("   |    Lost:_______    | Handicap        |   35|   35|   35|   35|"
                         "    140|\r\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(placed({{5, "Team Handicap  35"}, {43, "|_____|_____|_____|_____|_______|"}}) +
-                        "\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(placed({{5, "Team Handicap  35"}, {43, "|_____|_____|_____|_____|_______|"}}) +
+                  "\r\n"),
+        std::string::npos)
         << text;
     // Without the box the row keeps its empty game boxes.
     const std::string plain = Sheets(league).text(plainPaper(4, 0));
@@ -200,8 +200,8 @@ TEST(ScoreSheets, BowlerRowsTotalsAndTheVacantTeam) {
     test::TempFolder folder;
     League league = fourGames(folder.path(), 2);
     league.constants.setVacantTeamNo(2);
-    ScoreSheetOptions o = plainPaper(3, PrintBowlerAverage | TotalBowlerAverages |
-                                            PrintTeamHandicaps);
+    ScoreSheetOptions o =
+        plainPaper(3, PrintBowlerAverage | TotalBowlerAverages | PrintTeamHandicaps);
     const std::string text = Sheets(league).text(o);
     // One more row than bowlers carries the average total (3 x 150).
     EXPECT_NE(text.find("   |Bowler 1-3          |   150  |        |     |"), std::string::npos)
@@ -263,10 +263,12 @@ TEST(ScoreSheets, PairHandicapsByMethod) {
     c.setTeamHdcpBase(700);
     c.setMinTeamAvgPins(500);
     // 700 - 600 = 100 at 80 %; the 450 teams are raised to the minimum of 500: 160.
-    EXPECT_EQ(scoreSheetTeamHandicaps(league, c, order), (std::vector<float>{0, 160, 80, 160, 160}));
+    EXPECT_EQ(scoreSheetTeamHandicaps(league, c, order),
+              (std::vector<float>{0, 160, 80, 160, 160}));
     c.setTeamHdcpMethod(2);
     c.setMaxTeamHdcp(100);
-    EXPECT_EQ(scoreSheetTeamHandicaps(league, c, order), (std::vector<float>{0, 100, 60, 100, 100}));
+    EXPECT_EQ(scoreSheetTeamHandicaps(league, c, order),
+              (std::vector<float>{0, 100, 60, 100, 100}));
     c.setTeamHdcpMethod(1);
     EXPECT_EQ(scoreSheetTeamHandicaps(league, c, order), (std::vector<float>{0, 0, 0, 0, 0}));
 }
@@ -286,11 +288,13 @@ TEST(ScoreSheets, PrePrintedPairsAndSelectiveSkip) {
     EXPECT_EQ(prompter.shown()[0].text, "Skip these two teams?\n\nTeam 1\nTeam 2");
     EXPECT_EQ(text->find("Team 1"), std::string::npos);
     const std::vector<std::string> lines = splitLines(*text);
-    EXPECT_EQ(lines[0], placed({{7, "Test League"}, {43, "Week #"}, {51, "5"}, {60, "03-14-2005"}}));
+    EXPECT_EQ(lines[0],
+              placed({{7, "Test League"}, {43, "Week #"}, {51, "5"}, {60, "03-14-2005"}}));
     EXPECT_EQ(lines[2], placed({{5, "Team 3"}, {35, "3"}, {48, "Team 4"}, {77, "4"}}));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "Bowler's Name Hndcp Avg Gms HiG HiS    Bowler's Name  Hndcp Avg Gms HiG HiS"),
-              1);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(),
+                   "Bowler's Name Hndcp Avg Gms HiG HiS    Bowler's Name  Hndcp Avg Gms HiG HiS"),
+        1);
     EXPECT_EQ(text->find(Break), std::string::npos);
 }
 
