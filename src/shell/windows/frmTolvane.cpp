@@ -33,6 +33,7 @@
 #include "league/windows/frmNewStart.h"
 #include "reports/CommentEditor.h"
 #include "reports/StandingSheet.h"
+#include "reports/windows/OtherPrintCommands.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmEditor.h"
@@ -339,6 +340,7 @@ void frmTolvane::registerHandlers() {
             ShowReport(m_shell.league, session, prompter, ReportRequest{.plainText = true}, this);
     });
     registerRecapHandlers();
+    registerPrintoutHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -407,6 +409,21 @@ void frmTolvane::registerRecapHandlers() {
         ConfigureRecapsCommand(m_shell.league, m_shell.session, m_shell.prompter, this);
     });
     setMenuHandler("mnuAccessories_2", [] { ShowHelp(HelpTopicNo::RecapSheets); });
+}
+
+// The score sheets, the tables and listings, and the newspaper reports of the Print menu.
+void frmTolvane::registerPrintoutHandlers() {
+    using Command = void (*)(League&, Session&, Prompter&, QWidget*);
+    const std::pair<const char*, Command> items[] = {
+        {"mnuPrint_5", ScoreSheetCommand},    {"mnuPrint_12", HandicapSheetCommand},
+        {"mnuPrint_13", AverageSheetCommand}, {"mnuPrint_15", LaneEfficiencyCommand},
+        {"mnuPrint_17", TeamCaptainsCommand}, {"mnuPrint_18", NicknameListingCommand},
+        {"mnuNews_1", PresetNewsCommand},     {"mnuNews_2", ConfigureNewsCommand},
+        {"mnuNews_3", ConfiguredNewsCommand}};
+    for (const auto& [item, command] : items)
+        setMenuHandler(item, [this, command = command] {
+            command(m_shell.league, m_shell.session, m_shell.prompter, this);
+        });
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

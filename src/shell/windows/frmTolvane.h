@@ -97,6 +97,7 @@ private:
     void buildStatusBar();
     void placeWindow();
     void registerRecapHandlers();
+    void registerPrintoutHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
