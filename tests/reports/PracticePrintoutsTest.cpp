@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
-#include "reports/GoldenFile.h"
 #include "reports/OtherPrintouts.h"
 #include "session/WeekCycle.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "print/ReportText.h"
-#include "reports/GoldenFile.h"
 #include "reports/RecapCommon.h"
 #include "reports/ScoreSheetDrawing.h"
 #include "reports/TeamStandings.h"
 #include "scoring/TeamHandicap.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
