@@ -12,21 +12,6 @@ constexpr int PageWidth = 612, PageHeight = 792, Margin = 36;
 constexpr int FontSize = 9, Leading = 10;
 constexpr int LinesPerPage = (PageHeight - 2 * Margin) / Leading;
 
-// A PDF string literal: parentheses and backslashes escaped, control characters left out.
-std::string pdfString(const std::string& text) {
-    std::string out = "(";
-    for (char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (ch == '(' || ch == ')' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b >= 32) {
-            out += ch;
-        }
-    }
-    return out + ")";
-}
-
 std::vector<std::vector<std::string>> pages(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> out(1);
     for (const std::string& line : lines) {
@@ -56,13 +41,13 @@ std::string textPdf(const std::vector<std::string>& lines, const std::string& ti
                       " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding "
                       "/WinAnsiEncoding >>");
-    objects.push_back("<< /Title " + pdfString(title) + " /Producer (Tolvane) >>");
+    objects.push_back("<< /Title " + pdfStringLiteral(title) + " /Producer (Tolvane) >>");
     for (int p = 0; p < pageCount; ++p) {
         std::string content = "BT /F1 " + std::to_string(FontSize) + " Tf " +
                               std::to_string(Leading) + " TL " + std::to_string(Margin) + " " +
                               std::to_string(PageHeight - Margin - FontSize) + " Td\n";
         for (const std::string& line : pageTexts[static_cast<std::size_t>(p)])
-            content += pdfString(line) + " Tj T*\n";
+            content += pdfStringLiteral(line) + " Tj T*\n";
         content += "ET\n";
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
                           std::to_string(PageWidth) + " " + std::to_string(PageHeight) +
@@ -71,6 +56,24 @@ std::string textPdf(const std::vector<std::string>& lines, const std::string& ti
         objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" +
                           content + "endstream");
     }
+    return pdfFromObjects(objects, 4);
+}
+
+std::string pdfStringLiteral(std::string_view text) {
+    std::string out = "(";
+    for (char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ch == '(' || ch == ')' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (b >= 32) {
+            out += ch;
+        }
+    }
+    return out + ")";
+}
+
+std::string pdfFromObjects(const std::vector<std::string>& objects, int infoObject) {
     std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -84,8 +87,8 @@ std::string textPdf(const std::vector<std::string>& lines, const std::string& ti
         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
         out += entry;
     }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-           " /Root 1 0 R /Info 4 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info " +
+           std::to_string(infoObject) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 

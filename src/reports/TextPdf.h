@@ -5,11 +5,18 @@
 // lines as fit. Used where no window system is at hand (tolvane-cli).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvane {
 
 // The PDF's bytes. `title` goes into the document information.
 std::string textPdf(const std::vector<std::string>& lines, const std::string& title);
+
+// The pieces every PDF of the program is made of: a string literal (parentheses and backslashes
+// escaped, control characters left out), and the whole file from its numbered objects (object 1
+// the catalog, `infoObject` the document information) with the cross-reference table.
+std::string pdfStringLiteral(std::string_view text);
+std::string pdfFromObjects(const std::vector<std::string>& objects, int infoObject);
 
 } // namespace tolvane

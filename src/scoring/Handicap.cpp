@@ -12,14 +12,13 @@ bool isMale(int sexCode) {
     return sexCode % 2 != 0;
 }
 
-// Fix(pct * (base - Fix(average))), every step in float.
-float percentOfDifference(const HandicapRule& rule, float average) {
+} // namespace
+
+float percentHandicap(const HandicapRule& rule, float average) {
     const float difference = static_cast<float>(rule.base) - Fix(average);
     const float product = rule.pct * difference;
     return Fix(product);
 }
-
-} // namespace
 
 HandicapRule handicapRule(const LeagueConstants& c, int sexCode) {
     if (isMale(sexCode)) return {c.MaleHdcpBase(), c.MaleHdcpPct()};
@@ -34,7 +33,7 @@ float bowlerHandicap(const LeagueConstants& c, float average, int sexCode) {
     if (average == 0) return 0;
     const HandicapRule rule = handicapRule(c, sexCode);
     const float difference = static_cast<float>(rule.base) - Fix(average);
-    float hcp = percentOfDifference(rule, average);
+    float hcp = percentHandicap(rule, average);
     if (c.MinBowlerHdcp() == -99) {
         if (difference < 0) hcp = Fix(difference);
     } else {
@@ -57,8 +56,8 @@ void postSubHandicap(const LeagueConstants& c, BowlerLine& line) {
     const HandicapRule rule = handicapRule(c, sex);
     const bool hasAverage = line[CurAvg] != 0;
     if (hasAverage) {
-        line[CurHcp] = percentOfDifference(rule, line[CurAvg]);
-        line[PriorHcp] = percentOfDifference(rule, line[PriorAvg]);
+        line[CurHcp] = percentHandicap(rule, line[CurAvg]);
+        line[PriorHcp] = percentHandicap(rule, line[PriorAvg]);
     }
     if (c.MinBowlerHdcp() == -99) {
         const float difference = static_cast<float>(rule.base) - Fix(line[CurAvg]);
@@ -78,19 +77,13 @@ float entryHandicap(const LeagueConstants& c, float series, int sexCode) {
     if (series == 0) return 0;
     const float games = static_cast<float>(std::max(1, static_cast<int>(c.GamesPerSession())));
     const float quotient = series / games;
-    const float average = Fix(quotient);
-    float hcp;
-    if (isMale(sexCode)) {
-        const float difference = static_cast<float>(c.MaleHdcpBase()) - average;
-        hcp = difference * c.MaleHdcpPct();
-        hcp = std::min(hcp, static_cast<float>(c.MaxMaleHdcp()));
-    } else {
-        const float difference = static_cast<float>(c.FemaleHdcpBase()) - average;
-        hcp = difference * c.FemaleHdcpPct();
-        hcp = std::min(hcp, static_cast<float>(c.MaxFemaleHdcp()));
-    }
+    // Capping and raising whole numbers commute with the truncation, so the entry-time handicap
+    // is the same rule as every other handicap.
+    const HandicapRule rule = handicapRule(c, sexCode);
+    const float cap = static_cast<float>(isMale(sexCode) ? c.MaxMaleHdcp() : c.MaxFemaleHdcp());
+    float hcp = std::min(percentHandicap(rule, quotient), cap);
     hcp = std::max(hcp, static_cast<float>(c.MinBowlerHdcp()));
-    return Fix(hcp);
+    return hcp;
 }
 
 } // namespace tolvane

@@ -18,6 +18,12 @@ HandicapRule handicapRule(const LeagueConstants& c, int sexCode);
 // every other code (0 included) the male one.
 int maxHandicap(const LeagueConstants& c, int sexCode);
 
+// The one handicap rule every handicap starts from: Fix(pct * (base - Fix(average))), every step
+// in float. Negative for an average above the base. Score entry, posting and the printed
+// handicap table all take their figures from here, so the table on the wall shows what the
+// program applies.
+float percentHandicap(const HandicapRule& rule, float average);
+
 // A regular bowler's handicap for an average: Fix(pct * (base - Fix(avg))); with MinBowlerHdcp
 // -99 an average above the base gives the full negative difference, otherwise the handicap is
 // raised to MinBowlerHdcp (and is 0 for an average whose whole part is 0); then capped by sex,

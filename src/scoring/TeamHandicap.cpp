@@ -112,4 +112,24 @@ bool applyMinimumTeamAverage(const LeagueConstants& c, float& shownAverageSum, T
     return true;
 }
 
+std::pair<float, float> pairTeamHandicaps(const LeagueConstants& c, float topAverages,
+                                          float bottomAverages, float topHandicaps,
+                                          float bottomHandicaps) {
+    const int method = c.teamHdcpMethodRead();
+    TeamGames top, bottom;
+    // A team about to bowl: score entry takes the handicap of a team whose series is above 0.
+    top.scratchSeries = 1;
+    bottom.scratchSeries = 1;
+    top.sums.fill(method == 2 ? topHandicaps : topAverages);
+    bottom.sums.fill(method == 2 ? bottomHandicaps : bottomAverages);
+    computeTeamHandicaps(c, top, bottom);
+    if (method == 3) {
+        float shown = top.sums[0];
+        applyMinimumTeamAverage(c, shown, top);
+        shown = bottom.sums[0];
+        applyMinimumTeamAverage(c, shown, bottom);
+    }
+    return {top.handicaps[0], bottom.handicaps[0]};
+}
+
 } // namespace tolvane

@@ -49,4 +49,12 @@ void computeTeamHandicaps(const LeagueConstants& c, TeamGames& top, TeamGames& b
 // handicaps are computed again by method 3. Returns true when it applied.
 bool applyMinimumTeamAverage(const LeagueConstants& c, float& shownAverageSum, TeamGames& team);
 
+// The team handicap per game of the two teams of a pair before they bowl, as score entry will
+// apply it from the bowlers' average cells: `topAverages` and `bottomAverages` are the sums of the
+// whole averages of the teams' bowlers, `topHandicaps` and `bottomHandicaps` the sums of their
+// handicaps (method 2). Method 3 takes the minimum team average into account; method 1 gives 0.
+std::pair<float, float> pairTeamHandicaps(const LeagueConstants& c, float topAverages,
+                                          float bottomAverages, float topHandicaps,
+                                          float bottomHandicaps);
+
 } // namespace tolvane

@@ -50,7 +50,9 @@ namespace tolvane {
     TOPIC(IndividualRecaps, 4890)                                                                  \
     TOPIC(RecapSheets, 10820)                                                                      \
     TOPIC(SortOptions, 720)                                                                        \
-    TOPIC(MostImproved, 4510)
+    TOPIC(MostImproved, 4510)                                                                      \
+    TOPIC(HandicapSheets, 620)                                                                     \
+    TOPIC(ScoreSheets, 4350)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

@@ -33,6 +33,7 @@
 #include "reports/CommentEditor.h"
 #include "reports/SeasonHighsReport.h"
 #include "reports/StandingSheet.h"
+#include "reports/windows/OtherPrintCommands.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmEditor.h"
@@ -330,6 +331,7 @@ void frmTolvane::registerHandlers() {
     registerRecapHandlers();
     registerRecomputeHandlers();
     registerStatsHandlers();
+    registerPrintoutHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -438,6 +440,8 @@ void frmTolvane::registerRecomputeHandlers() {
             command(m_shell.league, m_shell.session, m_shell.prompter, this, steps);
             ShowStatus();
         });
+}
+
 // The sorts and the statistics lists. The sorts window works on its own copy of the week, so it
 // may stay open beside any other work; it closes when the league it was opened on is closed.
 void frmTolvane::registerStatsHandlers() {
@@ -463,6 +467,21 @@ void frmTolvane::openSorts(int escCode) {
     m_sorts->showMaximized();
     m_sorts->raise();
     m_sorts->activateWindow();
+}
+
+// The score sheets, the tables and listings, and the newspaper reports of the Print menu.
+void frmTolvane::registerPrintoutHandlers() {
+    using Command = void (*)(League&, Session&, Prompter&, QWidget*);
+    const std::pair<const char*, Command> items[] = {
+        {"mnuPrint_5", ScoreSheetCommand},    {"mnuPrint_12", HandicapSheetCommand},
+        {"mnuPrint_13", AverageSheetCommand}, {"mnuPrint_15", LaneEfficiencyCommand},
+        {"mnuPrint_17", TeamCaptainsCommand}, {"mnuPrint_18", NicknameListingCommand},
+        {"mnuNews_1", PresetNewsCommand},     {"mnuNews_2", ConfigureNewsCommand},
+        {"mnuNews_3", ConfiguredNewsCommand}};
+    for (const auto& [item, command] : items)
+        setMenuHandler(item, [this, command = command] {
+            command(m_shell.league, m_shell.session, m_shell.prompter, this);
+        });
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

@@ -108,6 +108,7 @@ private:
     void registerStatsHandlers();
     // The sorts window on its team tab (escCode 100) or bowler tab (200); one at a time.
     void openSorts(int escCode);
+    void registerPrintoutHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.

@@ -34,9 +34,13 @@
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmInRecap.h"
 #include "reports/windows/frmNameEditor.h"
+#include "reports/windows/frmNewsPaper.h"
 #include "reports/windows/frmPrcpOptions.h"
+#include "reports/windows/frmPrintHndcp.h"
 #include "reports/windows/frmPrinterOptions.h"
 #include "reports/windows/frmRichText.h"
+#include "reports/windows/frmScoreSheet.h"
+#include "reports/windows/frmSheetPreview.h"
 #include "reports/windows/frmToPrint.h"
 #include "rosters/windows/frmArrangeTeam.h"
 #include "rosters/windows/frmEditTeams.h"
@@ -282,6 +286,15 @@ private slots:
             {"frmFinalAvg", [&] { return std::make_unique<frmFinalAvg>(league.constants); }},
             {"frmInRecap",
              [&] { return std::make_unique<frmInRecap>(league, std::vector<RecapListEntry>{}); }},
+            {"frmPrintHndcp", [&] { return std::make_unique<frmPrintHndcp>(league.constants); }},
+            {"frmNewsPaper", [&] { return std::make_unique<frmNewsPaper>(league.constants); }},
+            {"frmScoreSheet",
+             [&] {
+                 return std::make_unique<frmScoreSheet>(league, league.constants, ScoreSheetWeek{},
+                                                        "", prompter);
+             }},
+            {"frmSheetPreview",
+             [&] { return std::make_unique<frmSheetPreview>(SheetDrawing{}, "a.pdf", prompter); }},
             {"frmEditTeams",
              [&] {
                  return std::make_unique<frmEditTeams>(league, session, prompter, RosterStart{});
