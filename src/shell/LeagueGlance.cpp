@@ -29,13 +29,14 @@ bool anythingWon(const League& league) {
     return false;
 }
 
-std::vector<GlanceStanding> topOfStandings(const League& league, const SheetNames& names) {
+std::vector<GlanceStanding> topOfStandings(const League& league, const SheetNames& names,
+                                           int places) {
     std::vector<GlanceStanding> top;
     if (!anythingWon(league)) return top;
     const TeamStandings standings = BuildTeamStandings(league, league.constants, names);
     const bool current = standingsOptions(league.constants).sortOnCurrent;
-    const int places = std::min(GlanceStandingPlaces, static_cast<int>(standings.teams.size()));
-    for (int p = 0; p < places; ++p) {
+    const int shown = std::min(places, static_cast<int>(standings.teams.size()));
+    for (int p = 0; p < shown; ++p) {
         const int team = standings.teams[static_cast<std::size_t>(p)];
         if (team < 1 || team > league.teamCount()) continue;
         const TeamLine& line = league.Teams[static_cast<std::size_t>(team)];
@@ -78,47 +79,6 @@ std::vector<GlanceHigh> weekHighs(const League& league, const SheetNames& names)
     return highs;
 }
 
-void nextWeek(const League& league, const SheetNames& names, const Schedule* schedule,
-              LeagueGlance& glance) {
-    const int next = league.WeekNo + 1;
-    glance.nextWeekLine = "Next: week " + std::to_string(next);
-    if (!schedule) {
-        glance.nextWeekLine += " (the league has no lane schedule)";
-        return;
-    }
-    const WeekPairing pairing = pairingForWeek(*schedule, league.WeekNo, -1, league.NumTeams);
-    if (!pairing.found) {
-        glance.nextWeekLine += " is beyond the lane schedule";
-        return;
-    }
-    if (!pairing.date.empty()) glance.nextWeekLine += ", " + pairing.date;
-    const std::string note = TrimName(pairing.note);
-    if (!note.empty()) glance.nextWeekLine += " (" + note + ")";
-    if (pairing.positionRound) {
-        glance.nextWeekLine += ": paired by the standings when it is entered";
-        return;
-    }
-    const int teams = std::clamp(league.NumTeams, 0, MaxTeams);
-    const int pairs = (teams + 1) / 2;
-    const std::vector<int> lanes = sheetLaneNumbers(schedule, 2 * pairs, pairing.startLane);
-    auto teamName = [&](int place) -> std::string {
-        if (place >= static_cast<int>(pairing.teamOrder.size())) return {};
-        const int team = pairing.teamOrder[static_cast<std::size_t>(place)];
-        if (team < 1 || team > league.teamCount()) return {};
-        const std::string name = names.teamName(
-            static_cast<int>(league.Teams[static_cast<std::size_t>(team)][TeamLine::RecNo]));
-        return name.empty() ? "Team " + std::to_string(team) : name;
-    };
-    for (int k = 0; k < pairs; ++k) {
-        GlancePair p;
-        p.lanes = std::to_string(lanes[static_cast<std::size_t>(2 * k)]) + "-" +
-                  std::to_string(lanes[static_cast<std::size_t>(2 * k + 1)]);
-        p.top = teamName(2 * k + 1);
-        p.bottom = teamName(2 * k + 2);
-        glance.nextPairs.push_back(std::move(p));
-    }
-}
-
 } // namespace
 
 std::optional<long long> fileSeconds(const fs::path& file) {
@@ -141,8 +101,51 @@ WeekChecklist weekChecklist(const League& league, const std::string& leagueFile,
     return done;
 }
 
+GlanceWeek weekAhead(const League& league, const SheetNames& names, const Schedule* schedule,
+                     int ahead) {
+    GlanceWeek week;
+    week.line = "Next: week " + std::to_string(league.WeekNo + ahead);
+    if (!schedule) {
+        week.line += " (the league has no lane schedule)";
+        return week;
+    }
+    const WeekPairing pairing = pairingForWeek(*schedule, league.WeekNo, -ahead, league.NumTeams);
+    if (!pairing.found) {
+        week.line += " is beyond the lane schedule";
+        return week;
+    }
+    week.scheduled = true;
+    if (!pairing.date.empty()) week.line += ", " + pairing.date;
+    const std::string note = TrimName(pairing.note);
+    if (!note.empty()) week.line += " (" + note + ")";
+    if (pairing.positionRound) {
+        week.line += ": paired by the standings when it is entered";
+        return week;
+    }
+    const int teams = std::clamp(league.NumTeams, 0, MaxTeams);
+    const int pairs = (teams + 1) / 2;
+    const std::vector<int> lanes = sheetLaneNumbers(schedule, 2 * pairs, pairing.startLane);
+    auto teamName = [&](int place) -> std::string {
+        if (place >= static_cast<int>(pairing.teamOrder.size())) return {};
+        const int team = pairing.teamOrder[static_cast<std::size_t>(place)];
+        if (team < 1 || team > league.teamCount()) return {};
+        const std::string name = names.teamName(
+            static_cast<int>(league.Teams[static_cast<std::size_t>(team)][TeamLine::RecNo]));
+        return name.empty() ? "Team " + std::to_string(team) : name;
+    };
+    for (int k = 0; k < pairs; ++k) {
+        GlancePair p;
+        p.lanes = std::to_string(lanes[static_cast<std::size_t>(2 * k)]) + "-" +
+                  std::to_string(lanes[static_cast<std::size_t>(2 * k + 1)]);
+        p.top = teamName(2 * k + 1);
+        p.bottom = teamName(2 * k + 2);
+        week.pairs.push_back(std::move(p));
+    }
+    return week;
+}
+
 LeagueGlance buildLeagueGlance(const League& league, const SheetNames& names,
-                               const Schedule* schedule, const WeekChecklist& done) {
+                               const Schedule* schedule, const WeekChecklist& done, int places) {
     LeagueGlance glance;
     glance.leagueName = TrimName(league.constants.LeagueName());
     if (league.WeekNo >= 1) {
@@ -152,8 +155,10 @@ LeagueGlance buildLeagueGlance(const League& league, const SheetNames& names,
     } else {
         glance.weekLine = "No week posted yet";
     }
-    nextWeek(league, names, schedule, glance);
-    glance.standings = topOfStandings(league, names);
+    GlanceWeek next = weekAhead(league, names, schedule, 1);
+    glance.nextWeekLine = std::move(next.line);
+    glance.nextPairs = std::move(next.pairs);
+    glance.standings = topOfStandings(league, names, places);
     glance.highs = weekHighs(league, names);
 
     glance.steps = {{"Weekly Scores", "mnuInput_1", done.posted},

@@ -68,9 +68,20 @@ struct LeagueGlance {
 // How many places of the standings the glance shows.
 inline constexpr int GlanceStandingPlaces = 5;
 
-// Builds the glance. `schedule` is the league's lane schedule (nullptr when it has none).
+// Builds the glance. `schedule` is the league's lane schedule (nullptr when it has none);
+// `places` how many places of the standings it keeps.
 LeagueGlance buildLeagueGlance(const League& league, const SheetNames& names,
-                               const Schedule* schedule, const WeekChecklist& done);
+                               const Schedule* schedule, const WeekChecklist& done,
+                               int places = GlanceStandingPlaces);
+
+// A week ahead of the open one (1 the next week): its line and its pairs with their lanes.
+struct GlanceWeek {
+    std::string line; // "Next: week 7, 07-01-2024", or why there are no pairs
+    std::vector<GlancePair> pairs;
+    bool scheduled = false; // the lane schedule has a row for the week
+};
+GlanceWeek weekAhead(const League& league, const SheetNames& names, const Schedule* schedule,
+                     int ahead);
 
 // The glance as plain text, one line per item (the view's accessible text and the tests' view).
 std::string glanceText(const LeagueGlance& glance);
