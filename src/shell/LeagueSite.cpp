@@ -37,8 +37,8 @@ void standings(std::string& out, const LeagueGlance& g) {
     out += "<table>\n<thead><tr><th class=\"number\">Place</th><th>Team</th>"
            "<th class=\"number\">Won</th><th class=\"number\">Lost</th></tr></thead>\n<tbody>\n";
     for (const GlanceStanding& s : g.standings)
-        out += "<tr><td class=\"number\">" + std::to_string(s.place) + "</td><td>" +
-               esc(s.team) + "</td><td class=\"number\">" + esc(numberDigits(s.won)) +
+        out += "<tr><td class=\"number\">" + std::to_string(s.place) + "</td><td>" + esc(s.team) +
+               "</td><td class=\"number\">" + esc(numberDigits(s.won)) +
                "</td><td class=\"number\">" + esc(numberDigits(s.lost)) + "</td></tr>\n";
     out += "</tbody>\n</table>\n</section>\n";
 }
