@@ -60,6 +60,7 @@
 #include "shell/StartUp.h"
 #include "shell/windows/LeagueGlanceView.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
 
 namespace tolvane {
@@ -385,6 +386,10 @@ void frmTolvane::registerHandlers() {
         ShowReadme(m_shell.league, session, prompter, this);
     });
     setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuGif_2", [this, &prompter] {
+        frmGifPreview preview(m_shell.league, prompter, this);
+        preview.exec();
+    });
     setMenuHandler("mnuConfig_1", [this] { configure(ConfigStart::Configure); });
     setMenuHandler("mnuConfig_6", [this, &prompter] {
         frmNameEditor editors(m_shell.league, prompter, this);

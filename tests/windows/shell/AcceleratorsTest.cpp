@@ -68,6 +68,7 @@
 #include "setup/windows/frmStartingLanes.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
 #include "store/LeagueRecords.h"
@@ -325,6 +326,7 @@ private slots:
             {"frmWeekPreview", [] { return std::make_unique<frmWeekPreview>("a.Tvl", ""); }},
             {"frmAboutTolvane",
              [&] { return std::make_unique<frmAboutTolvane>(session, prompter); }},
+            {"frmGifPreview", [&] { return std::make_unique<frmGifPreview>(league, prompter); }},
             {"HelpWindow",
              [] { return std::make_unique<HelpWindow>(QString(TOLVANE_SHARE_DIR) + "/help"); }},
             {"frmConvert",
