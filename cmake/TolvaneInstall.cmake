@@ -3,6 +3,7 @@
 #   share/tolvane/                         the program files staged in the build's share/tolvane
 #   share/applications/tolvane.desktop     the desktop entry
 #   share/icons/hicolor/scalable/apps/     the icon
+#   share/metainfo/                        the AppStream metadata
 # The programs find share/tolvane from their own folder (<bin>/../share/tolvane).
 
 install(TARGETS tolvane-cli RUNTIME DESTINATION bin)
@@ -18,3 +19,5 @@ install(DIRECTORY ${TOLVANE_SHARE_DIR}/ DESTINATION share/tolvane)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.svg
         DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.tolvane.Tolvane.metainfo.xml
+        DESTINATION share/metainfo)
