@@ -14,11 +14,13 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "rosters/RosterExplain.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "rosters/windows/frmFindTeamBowler.h"
+#include "session/windows/HelpWindow.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 #include "support/LeagueBuilder.h"
@@ -103,6 +105,24 @@ private:
     }
 
 private slots:
+    void initTestCase() { InitHelp(TOLVANE_SHARE_DIR "/help", nullptr); }
+
+    // The tool bar's Help opens the editor's own page.
+    void helpOpensTheEditorsPage() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        child<QAction>(w, "tbHelp")->trigger();
+        QCOMPARE(helpWindow()->currentTopic(), 10900);
+        QVERIFY(helpWindow()
+                    ->findChild<QTextBrowser*>("HelpPage")
+                    ->toPlainText()
+                    .contains("Team and bowler editor"));
+        helpWindow()->close();
+    }
+
     // Explain on a bowler's row tells how the posted average and handicap were reached, with the
     // figures the row shows.
     void explainShowsTheRowsArithmetic() {
