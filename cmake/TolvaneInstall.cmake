@@ -3,6 +3,7 @@
 #   share/tolvane/                         the program files staged in the build's share/tolvane
 #   share/applications/tolvane.desktop     the desktop entry
 #   share/icons/hicolor/scalable/apps/     the icon
+#   share/metainfo/                        the AppStream metadata
 # The programs find their files from their own folder (<bin>/../share/tolvane), so the data
 # directory must stay beside the program directory.
 include(GNUInstallDirs)
@@ -30,3 +31,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tolvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/org.tolvane.Tolvane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

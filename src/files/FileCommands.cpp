@@ -74,23 +74,24 @@ bool backupMayOverwrite(Shell& s, const BackupPlace& place) {
 
 } // namespace
 
-void BackupCommand(Shell& s, FileWindows& windows) {
+bool BackupCommand(Shell& s, FileWindows& windows) {
     const fs::path& folder = s.league.folder;
     std::vector<std::string> files = listBackupFiles(folder);
     if (folder.empty() || files.empty()) {
         s.prompter.message(NoDatafilesFound);
-        return;
+        return false;
     }
     std::optional<std::vector<std::string>> chosen = windows.chooseFiles(BackupCaption, files);
-    if (!chosen) return;
+    if (!chosen) return false;
     std::optional<BackupPlace> place = windows.choosePlace(CopyDirection::Backup);
-    if (!place || !backupMayOverwrite(s, *place)) return;
+    if (!place || !backupMayOverwrite(s, *place)) return false;
     CopyResult result =
         place->zip
             ? backupToZip(folder, place->path, *chosen, errorHandler(windows))
             : CopyFiles(folder, place->path, CopyDirection::Backup, *chosen, errorHandler(windows));
     s.prompter.message(copySummary(result), BackupCaption,
                        result.refused.empty() ? Icon::Information : Icon::Exclamation);
+    return result.refused.empty() && !result.aborted && result.skipped.empty() && result.copied > 0;
 }
 
 void RestoreCommand(Shell& s, FileWindows& windows, bool openLoadData) {

@@ -40,8 +40,9 @@ inline constexpr const char* NoDatafilesFound = "    No Datafiles Found\n";
 
 // File item 11: the league's "*.Tv?" files chosen, the place chosen, the files copied, the
 // count told. A folder holding another league's files, or an archive that is already there, is
-// asked about first (default No).
-void BackupCommand(Shell& shell, FileWindows& windows);
+// asked about first (default No). True when every chosen file was copied (the league's main
+// window remembers when, to tick the backup of the week).
+bool BackupCommand(Shell& shell, FileWindows& windows);
 
 // File item 12 and New League Options: the place chosen, its files chosen, and, when league
 // files would be replaced, the save question and the list of those files asked about first.

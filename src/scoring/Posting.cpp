@@ -52,21 +52,6 @@ float whole(float v) {
     return std::trunc(v);
 }
 
-void award(PairPoints& p, bool top, bool bottom, float points) {
-    if (top && bottom) {
-        p.leftWon += points / 2;
-        p.leftLost += points / 2;
-        p.rightWon += points / 2;
-        p.rightLost += points / 2;
-    } else if (top) {
-        p.leftWon += points;
-        p.rightLost += points;
-    } else if (bottom) {
-        p.rightWon += points;
-        p.leftLost += points;
-    }
-}
-
 // The won marks of result k (0..5 games, 6 the series). With the vacant team a tie goes to the
 // real team, as score entry shows it.
 std::pair<bool, bool> marks(const PairSheet& sheet, int k) {
@@ -341,11 +326,11 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     const float perSeries = static_cast<float>(c.PointsPerSeries());
     for (int g = 0; g < x.games; ++g) {
         const auto [t, b] = marks(sheet, g);
-        award(p, t, b, perGame);
+        awardPoints(p, t, b, perGame);
     }
     {
         const auto [t, b] = marks(sheet, 6);
-        award(p, t, b, perSeries);
+        awardPoints(p, t, b, perSeries);
     }
     const bool manual =
         T[TeamLine::WinOverride] == -1 || B[TeamLine::WinOverride] == -1 || c.ManualWonLost() == 1;
@@ -358,7 +343,7 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     }
     if (c.TeamHiGameBonus() > 0) {
         const float bonus = static_cast<float>(c.TeamHiGameBonus());
-        award(p, bestHcpGame[0] >= bestHcpGame[1], bestHcpGame[1] >= bestHcpGame[0], bonus);
+        awardPoints(p, bestHcpGame[0] >= bestHcpGame[1], bestHcpGame[1] >= bestHcpGame[0], bonus);
     }
     p.leftWon += marginTop;
     p.rightWon += marginBottom;
@@ -369,10 +354,10 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     if (c.ScratchAndHdcpPoints() == 1) {
         for (int g = 0; g < x.games; ++g) {
             const auto [t, b] = sheet.scratchResult(g);
-            award(p, t, b, perGame);
+            awardPoints(p, t, b, perGame);
         }
         const auto [t, b] = sheet.scratchResult(6);
-        award(p, t, b, perSeries);
+        awardPoints(p, t, b, perSeries);
     }
     if (c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0) {
         const auto [tb, bb] = indBonus(x, sheet);
@@ -607,6 +592,21 @@ std::string highSeriesQuestion(int games) {
 
 bool PromptedPostingQuestions::trackHighSeriesNow(int games) {
     return m_prompter.askYesNo("", highSeriesQuestion(games), Answer::Yes) == Answer::Yes;
+}
+
+void awardPoints(PairPoints& p, bool top, bool bottom, float points) {
+    if (top && bottom) {
+        p.leftWon += points / 2;
+        p.leftLost += points / 2;
+        p.rightWon += points / 2;
+        p.rightLost += points / 2;
+    } else if (top) {
+        p.leftWon += points;
+        p.rightLost += points;
+    } else if (bottom) {
+        p.rightWon += points;
+        p.leftLost += points;
+    }
 }
 
 bool isPlaceholderPerson(std::string_view displayName) {

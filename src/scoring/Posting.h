@@ -17,6 +17,9 @@ struct PairPoints {
     bool operator==(const PairPoints&) const = default;
 };
 
+// Books `points` for a result: to the side that won it, half to each on a tie (both marked).
+void awardPoints(PairPoints& p, bool top, bool bottom, float points);
+
 // What posting asks the secretary. Each may change the points it is given; the windows of the
 // program and the tests implement it.
 class PostingQuestions {

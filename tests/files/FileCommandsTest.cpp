@@ -248,19 +248,19 @@ TEST_F(FileCommands, BackupCountsAndRefusesTheLeagueFolder) {
     fs::create_directories(target);
     files.files = std::vector<std::string>{};
     files.place = BackupPlace{target, false};
-    BackupCommand(shell, files);
+    EXPECT_TRUE(BackupCommand(shell, files));
     EXPECT_EQ(files.opened, (std::vector<std::string>{BackupCaption, "place"}));
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
     EXPECT_EQ(listBackupFiles(target), listBackupFiles(folder));
 
     prompter = {};
     files.place = BackupPlace{folder, false};
-    BackupCommand(shell, files);
+    EXPECT_FALSE(BackupCommand(shell, files)) << "refused";
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{SameFolderRefusal}));
 
     prompter = {};
     files.place = BackupPlace{target / "Mine.zip", true};
-    BackupCommand(shell, files);
+    EXPECT_TRUE(BackupCommand(shell, files));
     EXPECT_EQ(prompter.messages(), (std::vector<std::string>{" 6 Files Copied"}));
     EXPECT_EQ(listZipBackup(target / "Mine.zip").members.size(), 6u);
 }

@@ -95,7 +95,8 @@ std::string smallLeagueGames(int week) {
            "4,1,185,232,201\n4,2,160,151,157\n4,3,137,129,146\n";
 }
 
-League buildSmallLeague(const fs::path& folder, int weeksPosted) {
+League buildSmallLeague(const fs::path& folder, int weeksPosted,
+                        const std::function<void(LeagueConstants&)>& rules) {
     LeagueBuilder builder(folder);
     builder.teams(Teams, 3);
     const char* const first[Teams][3] = {{"Alice", "Bruno", "Carla"},
@@ -160,6 +161,7 @@ League buildSmallLeague(const fs::path& folder, int weeksPosted) {
     mustWrite(WriteConstants(folder, c));
     const std::vector<LaneRec> rows = laneRecords();
     mustWrite(writeFileAtomic(folder / LanesFileName, RecordFile<LaneRec>::toBytes(rows)));
+    if (rules) rules(league.constants);
     for (int w = 1; w <= weeksPosted && w <= 2; ++w)
         postWeek(league, w, rows);
     return league;

@@ -50,10 +50,10 @@ private:
 
 } // namespace
 
-void backupWindow(Shell& shell, QWidget* parent) {
+bool backupWindow(Shell& shell, QWidget* parent) {
     QtFileWindows windows(shell, parent);
     windows.setCopyErrorTitle(BackupCaption);
-    BackupCommand(shell, windows);
+    return BackupCommand(shell, windows);
 }
 
 void restoreWindow(Shell& shell, QWidget* parent, bool openLoadData) {

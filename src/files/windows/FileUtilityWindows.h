@@ -10,7 +10,7 @@
 namespace tolvane {
 
 // File item 11.
-void backupWindow(Shell& shell, QWidget* parent);
+bool backupWindow(Shell& shell, QWidget* parent);
 // File item 12 and New League Options; see RestoreCommand for `openLoadData`.
 void restoreWindow(Shell& shell, QWidget* parent, bool openLoadData);
 // File item 4 and the duplicate-week check: the save question, then Delete Files.

@@ -16,7 +16,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "reports/LaneSchedule.h"
+#include "reports/StandingSheet.h"
 #include "reports/windows/ShowReport.h"
+#include "rosters/RosterExplain.h"
 #include "rosters/windows/RosterBowlerPage.h"
 #include "rosters/windows/RosterCardPage.h"
 #include "rosters/windows/RosterGridModel.h"
@@ -133,8 +136,14 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     m_openBlankRows = new QCheckBox("Open up blank rows", this);
     m_openBlankRows->setObjectName("Check1");
     m_openBlankRows->setChecked(m_model->options().openBlankRows);
+    auto* explain = new QPushButton("E&xplain", this);
+    explain->setObjectName("Explain");
+    explain->setAutoDefault(false);
+    explain->setToolTip("How the average, handicap or points of the row were reached");
+    connect(explain, &QPushButton::clicked, this, &frmEditTeams::explainCurrentRow);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    buttons->addWidget(explain);
     buttons->addWidget(m_openBlankRows);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -451,6 +460,37 @@ bool editRoster(League& league, Session& session, Prompter& prompter, RosterStar
         if (!window.reopenRequested()) return window.committed();
         start = RosterStart{};
     }
+}
+
+void frmEditTeams::explainCurrentRow() {
+    const int tab = m_tabs->currentIndex();
+    if (tab < 0 || tab > 1) {
+        m_prompter.message("Choose a team or a bowler on the Teams or Bowlers tab first.",
+                           "Explain");
+        return;
+    }
+    const QModelIndex at = m_grids[tab]->currentIndex();
+    const auto& rows = m_model->rows(static_cast<RosterGrid>(tab));
+    if (!at.isValid() || at.row() < 0 || at.row() >= static_cast<int>(rows.size())) {
+        m_prompter.message("Choose a team or a bowler first.", "Explain");
+        return;
+    }
+    const RosterRow& row = rows[static_cast<std::size_t>(at.row())];
+    const StandingSheetFiles files =
+        readStandingSheetFiles(m_league.folder, m_league.constants, m_league.NumTeams);
+    const std::string name = row.kind == RosterRowKind::Team ? files.names.teamName(row.recNo)
+                                                             : files.names.bowlerName(row.recNo);
+    const std::vector<Explanation> lines = explainRosterRow(
+        m_league, row, scheduledTeamOrder(files.schedule ? &*files.schedule : nullptr, m_league),
+        name);
+    if (lines.empty()) {
+        m_prompter.message("There is nothing posted to explain on this row.", "Explain");
+        return;
+    }
+    m_prompter.message(
+        explanationText(name + ", as posted in week " + std::to_string(m_league.WeekNo) + ":",
+                        lines),
+        "Explain");
 }
 
 } // namespace tolvane

@@ -87,6 +87,8 @@ private:
     void storeOpenEdits();
     void saveFromToolBar();
     void showCommandButtons();
+    // "E&xplain": how the posted figures of the row under the cursor were reached.
+    void explainCurrentRow();
 
     League& m_league;
     Session& m_session;

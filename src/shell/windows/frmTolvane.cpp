@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,10 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "files/windows/FileUtilityWindows.h"
@@ -60,7 +63,9 @@
 #include "shell/Reports.h"
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
+#include "shell/windows/LeagueGlanceView.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
 #include "stats/windows/StatsCommands.h"
 #include "stats/windows/frmSorts.h"
@@ -102,6 +107,16 @@ private:
 
 QString fromFileName(const std::string& name) {
     return fileNameToQString(name);
+}
+
+// When the league in `folder` was last backed up whole, kept in the user's settings.
+QString lastBackupKey(const fs::path& folder) {
+    return "LeagueGlance/lastBackup_" +
+           QString::fromLatin1(QUrl::toPercentEncoding(pathToQString(folder)));
+}
+
+QSettings userSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Tolvane", "Tolvane");
 }
 
 // What the configuration windows ask of the program around them: showing their reports.
@@ -204,6 +219,15 @@ void frmTolvane::buildStatusBar() {
     m_background->setObjectName("MDIBackground");
     m_background->viewport()->setMouseTracking(true);
     m_background->viewport()->installEventFilter(this);
+    m_glance = new LeagueGlanceView;
+    m_glance->setStepHandler([this](const std::string& item) {
+        QAction* action = m_actions.value(toQString(item));
+        if (action && action->isEnabled()) action->trigger();
+    });
+    auto* glanceLayout = new QVBoxLayout(m_background->viewport());
+    glanceLayout->setContentsMargins(0, 0, 0, 0);
+    glanceLayout->addWidget(m_glance);
+    m_glance->hide();
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -228,7 +252,13 @@ void frmTolvane::registerHandlers() {
     setMenuHandler("mnuFiles_8", [this] { fileCommand([this] { startLeagueOver(); }); });
     setMenuHandler("mnuFiles_9",
                    [this] { fileCommand([this] { removeLeagueWindow(m_shell, this); }); });
-    setMenuHandler("mnuFiles_11", [this] { fileCommand([this] { backupWindow(m_shell, this); }); });
+    setMenuHandler("mnuFiles_11", [this] {
+        fileCommand([this] {
+            if (backupWindow(m_shell, this))
+                userSettings().setValue(lastBackupKey(m_shell.league.folder),
+                                        QDateTime::currentSecsSinceEpoch());
+        });
+    });
     setMenuHandler("mnuFiles_12",
                    [this] { fileCommand([this] { restoreWindow(m_shell, this, true); }); });
     setMenuHandler("mnuUtil_8", [this] { writeDelimitedWindow(m_shell, this); });
@@ -349,6 +379,10 @@ void frmTolvane::registerHandlers() {
         ShowReadme(m_shell.league, session, prompter, this);
     });
     setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuGif_2", [this, &prompter] {
+        frmGifPreview preview(m_shell.league, prompter, this);
+        preview.exec();
+    });
     setMenuHandler("mnuConfig_1", [this] { configure(ConfigStart::Configure); });
     setMenuHandler("mnuConfig_6", [this, &prompter] {
         frmNameEditor editors(m_shell.league, prompter, this);
@@ -533,6 +567,7 @@ void frmTolvane::runMenuItem(const QString& name) {
     handler();
     applyMenus();
     ShowSavedState();
+    refreshGlance();
 }
 
 void frmTolvane::fileCommand(const std::function<void()>& command) {
@@ -543,6 +578,25 @@ void frmTolvane::fileCommand(const std::function<void()>& command) {
     ShowSavedState();
     ShowStatus();
     applyMenus();
+    refreshGlance();
+}
+
+void frmTolvane::refreshGlance() {
+    const League& league = m_shell.league;
+    if (!m_shell.menus.leagueLoaded() || league.folder.empty()) {
+        m_glance->hide();
+        return;
+    }
+    std::optional<long long> lastBackup;
+    const QVariant backup = userSettings().value(lastBackupKey(league.folder));
+    if (backup.isValid()) lastBackup = backup.toLongLong();
+    const WeekChecklist done =
+        weekChecklist(league, m_shell.session.LeagueFile, m_shell.session.DataChanged, lastBackup);
+    const StandingSheetFiles files =
+        readStandingSheetFiles(league.folder, league.constants, league.NumTeams);
+    m_glance->setGlance(
+        buildLeagueGlance(league, files.names, files.schedule ? &*files.schedule : nullptr, done));
+    m_glance->setVisible(true);
 }
 
 void frmTolvane::placeWindow() {

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMenu;
+class QSettings;
 
 namespace tolvane {
 
@@ -54,6 +55,9 @@ public:
 
     void ShowStatus();
     void SetCaption();
+    // The league at a glance: built again from the open week and shown (hidden while no league
+    // is open). Runs after every menu command, so a week loaded, posted or saved shows at once.
+    void refreshGlance();
     void ShowSavedState();
     void StepProgress();
     void HideProgress();
@@ -132,6 +136,7 @@ private:
     QHash<QString, std::function<void()>> m_handlers;
 
     QMdiArea* m_background = nullptr;
+    class LeagueGlanceView* m_glance = nullptr;
     QWidget* m_statusBar = nullptr;
     QLineEdit* m_statusText = nullptr;
     QCheckBox* m_saved = nullptr;

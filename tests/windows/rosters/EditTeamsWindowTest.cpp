@@ -17,12 +17,15 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "rosters/RosterExplain.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "rosters/windows/frmFindTeamBowler.h"
 #include "session/windows/HelpWindow.h"
 #include "store/LeagueRecords.h"
+#include "store/Numbers.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SmallLeague.h"
 #include "support/WindowScript.h"
 
 using namespace tolvane;
@@ -118,6 +121,35 @@ private slots:
                     ->toPlainText()
                     .contains("Team and bowler editor"));
         helpWindow()->close();
+    }
+
+    // Explain on a bowler's row tells how the posted average and handicap were reached, with the
+    // figures the row shows.
+    void explainShowsTheRowsArithmetic() {
+        TempFolder folder;
+        League league = tolvane::test::buildSmallLeague(folder.path());
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{1, -1});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto& rows = w.model().rows(RosterGrid::Bowlers);
+        int bowlerRow = -1;
+        for (std::size_t r = 0; r < rows.size() && bowlerRow < 0; ++r)
+            if (rows[r].kind == RosterRowKind::Bowler) bowlerRow = static_cast<int>(r);
+        QVERIFY(bowlerRow >= 0);
+        QTableView* view = grid(w, 2);
+        view->setCurrentIndex(view->model()->index(bowlerRow, 2));
+        QTest::mouseClick(child<QPushButton>(w, "Explain"), Qt::LeftButton);
+        QCOMPARE(prompter.messages().size(), std::size_t(1));
+        const RosterRow& row = rows[static_cast<std::size_t>(bowlerRow)];
+        const BowlerLine& line = league.Bowlers(row.position, row.team);
+        const std::string text = prompter.messages()[0];
+        QVERIFY2(text.find(explainAverage(league.constants, line).text) != std::string::npos,
+                 text.c_str());
+        QVERIFY2(text.find("handicap " + numberDigits(line[BL::CurHcp]) + " = ") !=
+                     std::string::npos,
+                 text.c_str());
     }
 
     void typedValuesAreStoredOnOk() {

@@ -75,6 +75,7 @@
 #include "setup/windows/frmStartingLanes.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/frmAboutTolvane.h"
+#include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
 #include "stats/windows/frmFinalAvg.h"
@@ -372,6 +373,7 @@ private slots:
             {"frmWeekPreview", [] { return std::make_unique<frmWeekPreview>("a.Tvl", ""); }},
             {"frmAboutTolvane",
              [&] { return std::make_unique<frmAboutTolvane>(session, prompter); }},
+            {"frmGifPreview", [&] { return std::make_unique<frmGifPreview>(league, prompter); }},
             {"HelpWindow",
              [] { return std::make_unique<HelpWindow>(QString(TOLVANE_SHARE_DIR) + "/help"); }},
             {"frmConvert",

@@ -132,6 +132,14 @@ private slots:
         QVERIFY(app.item("mnuFiles_5")->isSeparator());
         QCOMPARE(app.window->menu("mnuArrangeMain")->menuAction(), app.item("mnuEdit_2"));
         QVERIFY(!app.item("mnuEdit_4")->isVisible());
+        // The league at a glance fills the client area: the week opened, the steps of the week.
+        auto* glance = app.window->findChild<QWidget*>("LeagueGlance");
+        QVERIFY(glance && glance->isVisible());
+        QCOMPARE(child<QLabel>(*app.window, "GlanceWeek")->text(),
+                 QString("Week 1, bowled 09-05-2024"));
+        QCOMPARE(child<QPushButton>(*app.window, "GlanceStep_1")->text(),
+                 QString::fromUtf8("\u2713 Weekly Scores"));
+        QCOMPARE(child<QPushButton>(*app.window, "GlanceStep_4")->text(), QString("Backup"));
     }
 
     void cancellingChooseLeagueLeavesNoLeagueOpen() {
@@ -141,6 +149,7 @@ private slots:
         WindowScript script;
         script.then<frmNewLeague>([](frmNewLeague& w) { QTest::keyClick(&w, Qt::Key_Escape); });
         QVERIFY(app.start(script));
+        QVERIFY(!app.window->findChild<QWidget*>("LeagueGlance")->isVisible());
         QCOMPARE(app.status(), QString());
         QVERIFY(!app.item("mnuFiles_1")->isEnabled());
         QVERIFY(!app.item("mnuFiles_2")->isEnabled());

@@ -1,0 +1,53 @@
+#pragma once
+// The arithmetic shown: how a bowler's average and handicap, a blind score, a team handicap and
+// a team's points of the week were reached, in words and numbers from the league's own rules.
+// Each explanation's result comes from the very function that computes the figure, and its words
+// are made from the same terms, so what is explained is what was posted.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "scoring/Averages.h"
+#include "store/LeagueConstants.h"
+#include "store/Lines.h"
+
+namespace tolvane {
+
+struct Explanation {
+    std::string text; // one sentence: "handicap 27 = 90 % of (200 - 170), cut to whole pins"
+    float result = 0; // the figure, as the computing function returns it
+};
+
+// The posted average of a line: TotalPins over Games by the league's decimals, the floor, or the
+// average kept as entered.
+Explanation explainAverage(const LeagueConstants& c, const BowlerLine& line);
+
+// A bowler's handicap for an average (what posting stores as CurHcp from CurAvg).
+Explanation explainHandicap(const LeagueConstants& c, float average, int sexCode);
+
+// A sub's current handicap, by the sub's own rule.
+Explanation explainSubHandicap(const LeagueConstants& c, const BowlerLine& line);
+
+// The blind score of an absent bowler with this average.
+Explanation explainBlindScore(const LeagueConstants& c, float average, int sexCode);
+
+// A team's handicap for one game by the league's method: `sums` are the team's bowlers' figures
+// (their handicaps for method 2, their averages for methods 3 and 4), `opponentSum` the
+// opponent's average sum (method 4 only), `scratchSeries` the team's series (method 3 leaves a
+// team that has not bowled as it is).
+Explanation explainTeamHandicap(const LeagueConstants& c, std::span<const float> sums,
+                                float opponentSum, float scratchSeries);
+
+// A team's points of the week from its posted line and its opponent's: each game and the series
+// by handicap totals, and by scratch totals in a scratch-and-handicap league. Leagues with match
+// points, bonuses, the field system or won-lost typed by hand are not broken down: the result is
+// then the posted figure and the text says why.
+Explanation explainWeekPoints(const LeagueConstants& c, const TeamLine& team,
+                              const TeamLine& opponent, bool opponentIsVacantTeam = false);
+
+// Everything about one person's line: average, handicap and (for a placeholder) the blind score.
+std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLine& line,
+                                       LineKind kind);
+
+} // namespace tolvane

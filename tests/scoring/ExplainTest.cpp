@@ -1,0 +1,225 @@
+// The arithmetic shown: every explanation's result is the figure posting or score entry computes,
+// and its words give the terms the figure was made of.
+
+#include "scoring/Explain.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scoring/BlindVacancy.h"
+#include "scoring/Handicap.h"
+#include "scoring/TeamHandicap.h"
+#include "support/LeagueBuilder.h"
+#include "support/SmallLeague.h"
+
+namespace tolvane {
+namespace {
+
+using enum BowlerLine::Element;
+
+LeagueConstants defaults() {
+    LeagueConstants c;
+    InitConstants(c);
+    return c;
+}
+
+// One case per way a handicap comes about: the percentage, a negative difference in full, the
+// league's minimum, the cap by sex, and no average. The result is the handicap posting stores.
+TEST(Explain, HandicapInEachWay) {
+    struct Case {
+        const char* what;
+        int minimum, maxMale, maxFemale, base;
+        float pct, average;
+        int sex;
+        float expected;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"percentage", 0, 999, 999, 200, 0.9f, 170.33f, 1, 27,
+         "handicap 27 = 90 % of (200 - 170), cut to whole pins"},
+        {"negative in full", -99, 999, 999, 200, 0.8f, 215, 1, -15,
+         "handicap -15 = 200 - 215: an average above the base gives the whole "
+         "difference"},
+        {"raised to the minimum", -10, 999, 999, 200, 0.8f, 215, 1, -10,
+         "handicap -10 = 80 % of (200 - 215), cut to whole pins (-12), raised to "
+         "the league's minimum -10"},
+        {"capped for men", 0, 40, 999, 200, 0.8f, 120, 3, 40,
+         "handicap 40 = 80 % of (200 - 120), cut to whole pins, held to the league's "
+         "maximum 40 for men"},
+        {"women's rule", 0, 40, 999, 200, 0.8f, 120, 2, 64,
+         "handicap 64 = 80 % of (200 - 120), cut to whole pins"},
+        {"no average", 0, 999, 999, 200, 0.8f, 0, 1, 0, "handicap 0: no average yet"},
+    };
+    for (const Case& t : cases) {
+        LeagueConstants c = defaults();
+        c.setMinBowlerHdcp(t.minimum);
+        c.setMaxMaleHdcp(t.maxMale);
+        c.setMaxFemaleHdcp(t.maxFemale);
+        c.setMaleHdcpBase(t.base);
+        c.setMaleHdcpPct(t.pct);
+        c.setFemaleHdcpBase(t.base);
+        c.setFemaleHdcpPct(t.pct);
+        BowlerLine line = emptyBowlerLine();
+        line[CurAvg] = t.average;
+        line[SexCode] = static_cast<float>(t.sex);
+        postBowlerHandicap(c, line);
+        const Explanation e = explainHandicap(c, t.average, t.sex);
+        EXPECT_EQ(e.result, t.expected) << t.what;
+        EXPECT_EQ(e.result, line[CurHcp]) << t.what;
+        EXPECT_EQ(e.text, t.text) << t.what;
+    }
+}
+
+// The average: pins over games by the league's decimals, and the floor under it.
+TEST(Explain, AverageAsPosted) {
+    struct Case {
+        int decimals, floor;
+        float pins, games, book, expected;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {2, 0, 3066, 18, 0, 170.33f, "average 170.33 = 3066 pins / 18 games, to two decimals"},
+        {0, 0, 3066, 18, 0, 170, "average 170 = 3066 pins / 18 games, cut to whole pins"},
+        {0, 10, 2700, 18, 170, 160,
+         "average 150 = 2700 pins / 18 games, cut to whole pins; raised to 160, no more than 10 "
+         "pins below the entering average 170"},
+    };
+    for (const Case& t : cases) {
+        LeagueConstants c = defaults();
+        c.setAvgDecimals(t.decimals);
+        c.setAvgFloorPins(t.floor);
+        BowlerLine line = emptyBowlerLine();
+        line[TotalPins] = t.pins;
+        line[Games] = t.games;
+        line[BookAvg] = t.book;
+        line[PriorAvg] = t.book;
+        line[SexCode] = 1;
+        line[AvgMode] = 1;
+        BowlerLine posted = line;
+        postAverageAndHandicap(c, posted, LineKind::Bowler);
+        const Explanation e = explainAverage(c, line);
+        EXPECT_EQ(e.result, t.expected) << t.text;
+        EXPECT_EQ(e.result, posted[CurAvg]) << t.text;
+        EXPECT_EQ(e.text, t.text);
+    }
+    LeagueConstants c = defaults();
+    BowlerLine kept = emptyBowlerLine();
+    kept[AvgMode] = 2;
+    kept[CurAvg] = 181;
+    kept[TotalPins] = 900;
+    kept[Games] = 6;
+    EXPECT_EQ(explainAverage(c, kept).text, "average 181 is kept as entered (set to keep)");
+    EXPECT_EQ(explainAverage(c, kept).result, 181.0f);
+}
+
+// A sub's handicap follows the sub's own rule, which holds only the current handicap to the cap.
+TEST(Explain, SubHandicapIsTheSubsRule) {
+    LeagueConstants c = defaults();
+    c.setMaxMaleHdcp(30);
+    BowlerLine sub = emptyBowlerLine();
+    sub[CurAvg] = 150;
+    sub[PriorAvg] = 150;
+    sub[SexCode] = 1;
+    BowlerLine posted = sub;
+    postSubHandicap(c, posted);
+    const Explanation e = explainSubHandicap(c, sub);
+    EXPECT_EQ(e.result, posted[CurHcp]);
+    EXPECT_EQ(e.result, 30.0f);
+    EXPECT_EQ(e.text, "sub's handicap 30 from 80 % of (200 - 150), cut to whole pins, at "
+                      "least 0, at most 30 for men");
+}
+
+// A blind score by each reading of the league's blind setting.
+TEST(Explain, BlindScoreByEachRule) {
+    struct Case {
+        float setting;
+        float expected;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {0.1f, 135, "blind score 135 = 150 - 10 % of 150, cut to whole pins"},
+        {0.9f, 135, "blind score 135 = 90 % of 150, cut to whole pins"},
+        {10, 140, "blind score 140 = 150 - 10 pins"},
+    };
+    for (const Case& t : cases) {
+        LeagueConstants c = defaults();
+        c.setBlindMalePins(t.setting);
+        const Explanation e = explainBlindScore(c, 150.7f, 1);
+        EXPECT_EQ(e.result, t.expected) << t.text;
+        EXPECT_EQ(e.result, blindScore(c, 150.7f, 1));
+        EXPECT_EQ(e.text, t.text + " (counts for the team, not for the bowler)");
+    }
+}
+
+// Team handicaps of methods 2, 3 and 4 equal what score entry computes for the pair.
+TEST(Explain, TeamHandicapOfMethodsTwoToFour) {
+    const std::vector<float> top{27, 30, 18};       // handicaps (method 2)
+    const std::vector<float> topAvg{170, 160, 182}; // averages (methods 3, 4)
+    const std::vector<float> bottomAvg{190, 175, 180};
+    struct Case {
+        int method;
+        float expected;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {2, 75, "team handicap 75 = the bowlers' handicaps 27 + 30 + 18 = 75"},
+        {3, 94,
+         "team handicap 94 = 80 % of (630 - the average sum 170 + 160 + 182 = 512), cut to "
+         "whole pins"},
+        {4, 26, "team handicap 26 = 80 % of the difference (545 - 512), cut to whole pins"},
+    };
+    for (const Case& t : cases) {
+        LeagueConstants c = defaults();
+        c.setGamesPerSession(3);
+        c.setTeamHdcpMethod(t.method);
+        c.setTeamHdcpBase(630);
+        c.setTeamHdcpPct(0.8f);
+        TeamGames a, b;
+        const std::vector<float>& mine = t.method == 2 ? top : topAvg;
+        for (int g = 0; g < 3; ++g) {
+            for (float v : mine)
+                a.sums[g] += v;
+            for (float v : bottomAvg)
+                b.sums[g] += v;
+        }
+        a.scratchSeries = b.scratchSeries = 1500;
+        computeTeamHandicaps(c, a, b);
+        const Explanation e = explainTeamHandicap(c, mine, 545, 1500);
+        EXPECT_EQ(e.result, t.expected) << t.method;
+        EXPECT_EQ(e.result, a.handicaps[0]) << t.method;
+        EXPECT_EQ(e.text, t.text);
+    }
+}
+
+// A scratch-and-handicap league: each team's points of the week, game by game and for the
+// series, by handicap and by scratch totals, add up to what posting booked.
+TEST(Explain, PointsOfAScratchAndHandicapWeek) {
+    test::TempFolder folder;
+    const League league = test::buildSmallLeague(folder.path(), 2, [](LeagueConstants& c) {
+        c.setScratchAndHdcpPoints(1);
+        c.setTeamHdcpMethod(3);
+        c.setTeamHdcpBase(600);
+        c.setTeamHdcpPct(0.9f);
+        c.setPointsPerGame(1);
+        c.setPointsPerSeries(1);
+    });
+    float explained = 0;
+    for (int place = 1; place + 1 <= league.NumTeams; place += 2) {
+        const int top = league.TeamOrder[place];
+        const int bottom = league.TeamOrder[place + 1];
+        for (auto [mine, theirs] : {std::pair{top, bottom}, std::pair{bottom, top}}) {
+            const TeamLine& line = league.Teams[static_cast<std::size_t>(mine)];
+            const Explanation e = explainWeekPoints(league.constants, line,
+                                                    league.Teams[static_cast<std::size_t>(theirs)]);
+            EXPECT_EQ(e.result, line[TeamLine::WonToday]) << e.text;
+            EXPECT_NE(e.text.find("scratch series"), std::string::npos) << e.text;
+            explained += e.result;
+        }
+    }
+    // Four results by handicap and four by scratch per pair: 16 points between two pairs.
+    EXPECT_EQ(explained, 16.0f);
+}
+
+} // namespace
+} // namespace tolvane
