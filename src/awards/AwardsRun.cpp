@@ -1,6 +1,6 @@
 #include "awards/AwardsRun.h"
 
-#include "awards/AwardsNews.h"
+#include "print/ReportText.h"
 
 namespace tolvane {
 
@@ -19,7 +19,8 @@ AwardsRunResult runAwards(const fs::path& leagueFolder, const LeagueConstants& c
         awards = checkWeekAwards(week, c, people);
     }
     std::vector<std::string> news;
-    if (c.IncludeNewsReport() == 1) news = awardsNewsLines(leagueFolder, c, week);
+    if (c.IncludeNewsReport() == 1 && request.newsReport)
+        news = splitLines(request.newsReport(leagueFolder, c, week));
     result.report = awardsReportText(c, week.DateBowled, versionStr, awards, news);
     return result;
 }

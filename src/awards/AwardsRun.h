@@ -4,6 +4,7 @@
 // every saved week), the report text with the newspaper report after it when the league asks.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@
 
 namespace tolvane {
 
+// The league's configured newspaper report of a week as text (lines ended by CR LF), built with
+// the league's stored newspaper settings. The newspaper report belongs to the reports; whoever
+// runs the awards hands it in. An empty function: this version has no newspaper report, and the
+// awards report ends with its awards.
+using NewsReportText = std::function<std::string(const fs::path& leagueFolder,
+                                                 const LeagueConstants& c, const WeekState& week)>;
+
 struct AwardsRunRequest {
     bool yearly = false;
     // Names as the league shows them; the awards printouts switch nicknames off for their run.
@@ -25,6 +33,8 @@ struct AwardsRunRequest {
     // Ages counted from the birthdays are written back into the person records that hold
     // another; commands that only read leave the records alone.
     bool storeAges = false;
+    // Added after the awards when the league asks for it (IncludeNewsReport = 1).
+    NewsReportText newsReport;
 };
 
 struct AwardsRunResult {
