@@ -44,7 +44,9 @@ namespace tolvane {
     TOPIC(RecapOptions, 10540)                                                                     \
     TOPIC(RecapWeeks, 4490)                                                                        \
     TOPIC(IndividualRecaps, 4890)                                                                  \
-    TOPIC(RecapSheets, 10820)
+    TOPIC(RecapSheets, 10820)                                                                      \
+    TOPIC(Awards, 7020)                                                                            \
+    TOPIC(WibcAwardForm, 7030)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "awards/AwardsRun.h"
 #include "session/WeekFileNames.h"
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
@@ -97,6 +98,10 @@ private:
     void buildStatusBar();
     void placeWindow();
     void registerRecapHandlers();
+    void registerAwardHandlers();
+    // The newspaper report the awards report ends with when the league asks for it; empty while
+    // this version has no newspaper report.
+    NewsReportText awardsNewsReport() const;
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
