@@ -62,8 +62,10 @@ SpecialAwardForm::SpecialAwardForm(const LeagueConstants& c, int awardsAfterPost
         m_numbers[static_cast<std::size_t>(i)] = std::to_string(numbers[i]);
 }
 
-bool SpecialAwardForm::printEnabled() const {
-    return std::any_of(m_boxes.begin(), m_boxes.end(), [](bool on) { return on; });
+bool SpecialAwardForm::printEnabled(bool newsAvailable) const {
+    for (int b = 0; b < BoxCount; ++b)
+        if (m_boxes[static_cast<std::size_t>(b)] && (b != News || newsAvailable)) return true;
+    return false;
 }
 
 bool SpecialAwardForm::numberAccepts(std::string_view text) {

@@ -48,8 +48,9 @@ public:
 
     bool checked(Box box) const { return m_boxes[box]; }
     void setChecked(Box box, bool on) { m_boxes[box] = on; }
-    // The print buttons work while at least one box is checked.
-    bool printEnabled() const;
+    // The print buttons work while at least one box is checked. The newspaper box counts only
+    // while the newspaper report can be added: on its own it would print nothing.
+    bool printEnabled(bool newsAvailable = true) const;
 
     const std::string& number(Number n) const { return m_numbers[n]; }
     void setNumber(Number n, std::string_view text);

@@ -121,7 +121,12 @@ TEST(SpecialAwardForm, StoresTheBoxesAndNumbers) {
     for (int b = 0; b < SpecialAwardForm::BoxCount; ++b)
         form.setChecked(static_cast<SpecialAwardForm::Box>(b), false);
     EXPECT_FALSE(form.printEnabled());
+    // The newspaper box alone prints only where the newspaper report can be added.
+    form.setChecked(SpecialAwardForm::News, true);
+    EXPECT_TRUE(form.printEnabled(true));
+    EXPECT_FALSE(form.printEnabled(false));
     form.setChecked(SpecialAwardForm::Senior, true);
+    EXPECT_TRUE(form.printEnabled(false));
     EXPECT_TRUE(form.printEnabled());
     form.setNumber(SpecialAwardForm::MaleHiGame, "250");
     form.setNumber(SpecialAwardForm::FemaleOverSeries, "");

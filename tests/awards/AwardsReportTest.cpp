@@ -177,3 +177,30 @@ TEST_F(YearlyAwardsTest, StopsAfterTheWeekAsked) {
         YearlyAwards(folder.path(), league.constants, people, "02MAY27.tvl");
     EXPECT_EQ(run.weeks, (std::vector<std::string>{"01May20.Tvl", "02May27.Tvl"}));
 }
+
+// The newspaper report comes from whoever runs the awards; it follows the awards only when the
+// league asks for it, for the week of the report.
+TEST_F(YearlyAwardsTest, NewspaperReportFollowsTheAwardsWhenTheLeagueAsks) {
+    int calls = 0;
+    AwardsRunRequest request;
+    request.newsReport = [&calls](const fs::path&, const LeagueConstants&, const WeekState& week) {
+        ++calls;
+        return "News of " + week.DateBowled + "\r\n";
+    };
+    league.constants.setIncludeNewsReport(0);
+    const AwardsRunResult without =
+        runAwards(folder.path(), league.constants, league, "7.1.01", request);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(without.report.text.find("News of"), std::string::npos);
+
+    league.constants.setIncludeNewsReport(1);
+    const std::string text =
+        runAwards(folder.path(), league.constants, league, "7.1.01", request).report.text;
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(text, without.report.text + "News of 06-03-2024\r\n");
+
+    // A version without a newspaper report prints the awards alone.
+    request.newsReport = nullptr;
+    EXPECT_EQ(runAwards(folder.path(), league.constants, league, "7.1.01", request).report.text,
+              without.report.text);
+}

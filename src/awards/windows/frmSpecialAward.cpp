@@ -130,7 +130,7 @@ void frmSpecialAward::boxClicked(int box) {
 }
 
 void frmSpecialAward::refreshButtons() {
-    const bool on = m_form.printEnabled();
+    const bool on = m_form.printEnabled(bool(m_newsReport));
     m_weekly->setEnabled(on);
     m_yearly->setEnabled(on);
 }
@@ -147,7 +147,7 @@ bool frmSpecialAward::storeSettings() {
 }
 
 void frmSpecialAward::printAwards(bool yearly) {
-    if (!m_form.printEnabled()) return;
+    if (!m_form.printEnabled(bool(m_newsReport))) return;
     storeSettings(); // the settings hold for this run even when the file could not be written
     showEarnedAwards(m_league, m_session, m_prompter, yearly, false, m_newsReport, this);
 }
