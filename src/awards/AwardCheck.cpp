@@ -65,7 +65,10 @@ void checkPerson(const WeekState& week, const LeagueConstants& c, const AwardPeo
     const int recNo = whole(line[BowlerLine::RecNo]);
     if (recNo <= 0) return; // an empty place
     const AwardPerson* person = people.find(recNo);
-    const int sex = person ? person->sexCode : whole(line[BowlerLine::SexCode]);
+    // The week's line says which awards a person bowls for; the record stands in when the line
+    // carries no sex code.
+    const int lineSex = whole(line[BowlerLine::SexCode]);
+    const int sex = lineSex != 0 ? lineSex : (person ? person->sexCode : 0);
     const int gamesPerSession = c.GamesPerSession();
     const WeekScores scores = weekScores(line, gamesPerSession);
     if (scores.highGame <= 0) return; // did not bowl
