@@ -16,6 +16,8 @@ TARGETS = {
     "PostFullWeek": ("< 5 ms", lambda ms, r: ms < 5),
     "StandingSheetFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
+    "AwardsWeekFullLeague": ("< 50 ms", lambda ms, r: ms < 50),
+    "AwardsSeasonFullLeague": ("< 300 ms", lambda ms, r: ms < 300),
 }
 
 
