@@ -19,6 +19,8 @@ TARGETS = {
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
     "RebuildHighs": ("ratio <= 1.5", lambda ms, r: r is not None and r <= 1.5),
     "BowlerGridFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
+    "AwardsWeekFullLeague": ("< 50 ms", lambda ms, r: ms < 50),
+    "AwardsSeasonFullLeague": ("< 300 ms", lambda ms, r: ms < 300),
 }
 # Families of benchmarks named by a prefix share a target and a baseline: each bowler sort key
 # (BowlerSortKey01..13) is held to 5 ms next to one baseline.

@@ -52,7 +52,9 @@ namespace tolvane {
     TOPIC(SortOptions, 720)                                                                        \
     TOPIC(MostImproved, 4510)                                                                      \
     TOPIC(HandicapSheets, 620)                                                                     \
-    TOPIC(ScoreSheets, 4350)
+    TOPIC(ScoreSheets, 4350)                                                                       \
+    TOPIC(Awards, 7020)                                                                            \
+    TOPIC(WibcAwardForm, 7030)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

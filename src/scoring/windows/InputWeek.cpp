@@ -85,6 +85,8 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (steps.savePostedWeek) steps.savePostedWeek();
         if (steps.savedStateChanged) steps.savedStateChanged();
+        if (league.AwardsAfterPosting == 1 && steps.showAwardsAfterPosting)
+            steps.showAwardsAfterPosting(&window);
     };
     if (league.constants.ShowLineupFirst() != 0) {
         const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp, {}, false,

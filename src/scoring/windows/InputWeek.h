@@ -28,6 +28,9 @@ struct InputWeekSteps {
     std::function<std::optional<std::string>()> scoreFileText;
     // The Save Data window for the week just posted.
     std::function<void()> savePostedWeek;
+    // The earned-awards report of the week just posted, over the given window; run after Save Data
+    // when the league shows its awards after posting (AwardsAfterPosting = 1).
+    std::function<void(QWidget*)> showAwardsAfterPosting;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
     std::function<void(HelpTopicNo)> showHelp;

@@ -65,6 +65,8 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
                                  "\" of the league folder.",
                              "Re Input Weekly Scores");
         if (steps.savedStateChanged) steps.savedStateChanged();
+        if (saved && league.AwardsAfterPosting == 1 && steps.showAwardsAfterPosting)
+            steps.showAwardsAfterPosting(&window);
     };
     window.activatePair();
     if (window.exec() != QDialog::Accepted) cancelled();

@@ -25,6 +25,9 @@ struct ReInputSteps {
     std::function<void(const std::string& file)> loadWeek;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
+    // The earned-awards report of the week entered again, over the given window; run once the
+    // week is saved when the league shows its awards after posting (AwardsAfterPosting = 1).
+    std::function<void(QWidget*)> showAwardsAfterPosting;
     std::function<void(HelpTopicNo)> showHelp;
     // The lineup window's roster changes; without them it offers none.
     LineupRosterChanges rosterChanges;

@@ -22,6 +22,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "awards/windows/AwardsCommands.h"
+#include "awards/windows/frmABCForm.h"
+#include "awards/windows/frmAwardsForm.h"
+#include "awards/windows/frmSpecialAward.h"
 #include "files/windows/FileUtilityWindows.h"
 #include "files/windows/frmBackup.h"
 #include "league/RepairRecords.h"
@@ -298,6 +302,10 @@ void frmTolvane::registerHandlers() {
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
+        steps.showAwardsAfterPosting = [this](QWidget* over) {
+            showAwardsAfterPosting(m_shell.league, m_shell.session, m_shell.prompter,
+                                   awardsNewsReport(), over);
+        };
         steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         if (fromFile)
@@ -335,6 +343,10 @@ void frmTolvane::registerHandlers() {
             m_shell.openWeek(file, m_shell.session.PriorFile);
         };
         steps.savedStateChanged = [this] { ShowSavedState(); };
+        steps.showAwardsAfterPosting = [this](QWidget* over) {
+            showAwardsAfterPosting(m_shell.league, m_shell.session, m_shell.prompter,
+                                   awardsNewsReport(), over);
+        };
         steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
@@ -362,6 +374,7 @@ void frmTolvane::registerHandlers() {
     registerRecomputeHandlers();
     registerStatsHandlers();
     registerPrintoutHandlers();
+    registerAwardHandlers();
     setMenuHandler("mnuEdit_1", [this] { editRosterAt(0); });
     // Adding, removing, swapping and ordering teams, bowlers and subs.
     for (const RosterMenuCommand& command : rosterChangeCommands())
@@ -516,6 +529,27 @@ void frmTolvane::registerPrintoutHandlers() {
         setMenuHandler(item, [this, command = command] {
             command(m_shell.league, m_shell.session, m_shell.prompter, this);
         });
+}
+
+// The association award forms and the Earned Awards window of the Print menu.
+void frmTolvane::registerAwardHandlers() {
+    setMenuHandler("Awards_1", [this] {
+        frmABCForm form(m_shell.league, m_shell.session, m_shell.prompter, this);
+        form.exec();
+    });
+    setMenuHandler("Awards_2", [this] {
+        frmAwardsForm form(m_shell.league, m_shell.session, m_shell.prompter, this);
+        form.exec();
+    });
+    setMenuHandler("Awards_3", [this] {
+        frmSpecialAward window(m_shell.league, m_shell.session, m_shell.prompter,
+                               awardsNewsReport(), this);
+        window.exec();
+    });
+}
+
+NewsReportText frmTolvane::awardsNewsReport() const {
+    return {};
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

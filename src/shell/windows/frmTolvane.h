@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "awards/AwardsRun.h"
 #include "session/WeekFileNames.h"
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
@@ -113,6 +114,10 @@ private:
     // The sorts window on its team tab (escCode 100) or bowler tab (200); one at a time.
     void openSorts(int escCode);
     void registerPrintoutHandlers();
+    void registerAwardHandlers();
+    // The newspaper report the awards report ends with when the league asks for it; empty while
+    // this version has no newspaper report.
+    NewsReportText awardsNewsReport() const;
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.

@@ -113,6 +113,13 @@ private slots:
             ++saves;
             seriesAtSave = league.Teams[1][TeamLine::ScrSeries];
         };
+        // The league shows its awards after posting: once Save Data has closed.
+        league.AwardsAfterPosting = 1;
+        int awards = 0, savesBeforeAwards = 0;
+        steps.showAwardsAfterPosting = [&](QWidget*) {
+            ++awards;
+            savesBeforeAwards = saves;
+        };
         WindowScript script;
         script.then<frmInputScores>([&](frmInputScores& w) {
             auto type = [&](const char* grid, const char* keys) {
@@ -130,6 +137,8 @@ private slots:
         inputWeeklyScores(league, session, prompter, nullptr, steps);
         QVERIFY(script.done());
         QCOMPARE(saves, 1);
+        QCOMPARE(awards, 1);
+        QCOMPARE(savesBeforeAwards, 1);
         QCOMPARE(reloads, 0);
         QCOMPARE(league.WeekNo, 4);
         QCOMPARE(seriesAtSave, 1470.0f);
@@ -154,6 +163,9 @@ private slots:
         int reloads = 0, saves = 0;
         steps.reloadLatestWeek = [&] { ++reloads; };
         steps.savePostedWeek = [&] { ++saves; };
+        league.AwardsAfterPosting = 0; // no awards after posting: the step is not run
+        int awards = 0;
+        steps.showAwardsAfterPosting = [&](QWidget*) { ++awards; };
         steps.scoreFileText = [] {
             return std::optional<std::string>("1,1,200,190,180\n1,bowler 1-2,150,151,152\n"
                                               "1,3,150,152,154\n2,1,140,141,142\n"
@@ -170,6 +182,7 @@ private slots:
         QVERIFY(script.done());
         QCOMPARE(shownGame, QString("200"));
         QCOMPARE(saves, 1);
+        QCOMPARE(awards, 0);
         QCOMPARE(reloads, 0);
         QCOMPARE(league.Bowlers(2, 1)[BowlerLine::ScrSeries], 453.0f);
         QCOMPARE(league.Teams[1][TeamLine::WonCur], 4.0f);

@@ -36,6 +36,7 @@ private slots:
     void okSavesTheWeekUnderItsNameAndCancelChangesNothing() {
         for (bool ok : {false, true}) {
             Season s;
+            s.league.AwardsAfterPosting = 1; // kept in the week files: the awards after posting
             s.post(week1);
             s.post(week2);
             s.league.constants.setShowLineupFirst(0); // no lineup window between the pairs
@@ -44,6 +45,9 @@ private slots:
             steps.askSaveData = [] { return Answer::No; };
             std::vector<std::string> loaded;
             steps.loadWeek = [&](const std::string& file) { loaded.push_back(file); };
+            // The awards follow a week that was saved again, never a cancelled one.
+            int awards = 0;
+            steps.showAwardsAfterPosting = [&](QWidget*) { ++awards; };
             std::string firstGame;
             WindowScript script;
             script.then<frmInputScores>([&](frmInputScores& w) {
@@ -63,6 +67,7 @@ private slots:
             QVERIFY(script.done());
             QCOMPARE(firstGame, std::string("201"));
             QCOMPARE(s.session.LeagueFile, std::string("02Week2.Tvl"));
+            QCOMPARE(awards, ok ? 1 : 0);
             if (ok) {
                 // Nothing corrected: the week is saved again exactly as it was.
                 QVERIFY(loaded.empty());
