@@ -152,10 +152,10 @@ void sanctionTable(LinePrinter& out, const SanctionCounts& c) {
     out.separator();
     out.tab(25).print("| No.| Amount|").endLine();
     out.tab(25).print(std::string(15, '=')).endLine();
-    auto assocRow = [&](int column, const char* caption, int count, Cents amount) {
+    auto assocRow = [&](int column, const char* caption, int count, Cents sum) {
         out.tab(column).print(caption);
         out.tab(26).print(right(formatCents(Cents::whole(count), "##0"), 4) + "|");
-        out.tab(31).print(right(formatCents(amount, "####.00"), 7) + "|");
+        out.tab(31).print(right(formatCents(sum, "####.00"), 7) + "|");
         out.endLine();
     };
     assocRow(20, "Male |", cards(m), money(m));
@@ -495,6 +495,13 @@ std::string paymentSheetsText(const PaymentsBook& book, const PaymentSheetWeek& 
     for (const std::string& l : splitLines(out.text()))
         cut += l.substr(0, 79) + "\r\n";
     return cut;
+}
+
+bool writeFinanceReport(ReportOutput& out, std::string_view text) {
+    out.StartRtfCopy();
+    out.OpenReportText();
+    out.text().print(text);
+    return out.FinishRtfCopy();
 }
 
 } // namespace tolvane

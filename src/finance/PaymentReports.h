@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finance/Payments.h"
+#include "print/ReportOutput.h"
 
 namespace tolvane {
 
@@ -50,5 +51,9 @@ PaymentSheetWeek comingWeek(const League& league);
 // One sheet per team in the coming week's order, a page break between them. The lineage and the
 // lump-sum bowler fee come from the financial sheet ("Finance.Tvk") when the league has one.
 std::string paymentSheetsText(const PaymentsBook& book, const PaymentSheetWeek& week);
+
+// Writes a finance report's text as the plain report "Screen.Txt" with its rich copy, as every
+// plain report of the program is written. False when a write failed (`out` says why).
+[[nodiscard]] bool writeFinanceReport(ReportOutput& out, std::string_view text);
 
 } // namespace tolvane

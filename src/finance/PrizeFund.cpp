@@ -395,6 +395,10 @@ void PrizeFund::setCurrent(bool current) {
 
 void PrizeFund::resetDenominations() {
     m_file.denominations = defaultDenominations();
+    denominationsChanged();
+}
+
+void PrizeFund::denominationsChanged() {
     for (PrizeCategory c : PrizeCategories)
         entry(c).breakdown = breakDown(entry(c).lines, m_file.denominations);
 }

@@ -139,6 +139,8 @@ public:
     void setCurrent(bool current);
     // "Set Currency to default": the denominations go back to the defaults in place.
     void resetDenominations();
+    // The denominations were edited: every category is broken down again.
+    void denominationsChanged();
 
     // Wins and losses from the week's standings: team lines' season or current columns, the
     // bowlers' and subs' games won and lost.
