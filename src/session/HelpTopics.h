@@ -44,7 +44,11 @@ namespace tolvane {
     TOPIC(RecapOptions, 10540)                                                                     \
     TOPIC(RecapWeeks, 4490)                                                                        \
     TOPIC(IndividualRecaps, 4890)                                                                  \
-    TOPIC(RecapSheets, 10820)
+    TOPIC(RecapSheets, 10820)                                                                      \
+    TOPIC(WeeklyPayments, 8280)                                                                    \
+    TOPIC(FinancialSheet, 6960)                                                                    \
+    TOPIC(PrizeFund, 6970)                                                                         \
+    TOPIC(Calculator, 6980)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

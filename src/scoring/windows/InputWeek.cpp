@@ -8,6 +8,7 @@
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
 #include "scoring/windows/frmInputScores.h"
+#include "session/WeekCycle.h"
 
 namespace tolvane {
 
@@ -81,6 +82,12 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         session.DataChanged = true;
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (steps.savePostedWeek) steps.savePostedWeek();
+        if (steps.savedStateChanged) steps.savedStateChanged();
+        // A week whose saving was cancelled stops here; one that was saved goes on to the
+        // weekly payments when the league tracks them.
+        if (session.DataChanged || league.constants.TrackFinances() != 1 || !steps.weeklyPayments)
+            return;
+        if (steps.weeklyPayments()) SaveWeek(league, session, prompter);
         if (steps.savedStateChanged) steps.savedStateChanged();
     };
     if (league.constants.ShowLineupFirst() != 0) {

@@ -32,6 +32,10 @@ struct InputWeekSteps {
     std::function<void(int)> showHelp;
     // The lineup window's roster changes; without them it offers none.
     LineupRosterChanges rosterChanges;
+    // The weekly payments window after a posted week has been saved, for a league that tracks
+    // its finances: true when it was left with Exit (the week is then saved again). Cancel
+    // changes nothing of the week just saved.
+    std::function<bool()> weeklyPayments;
 };
 
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,

@@ -15,6 +15,7 @@
 // not available in this version.
 
 #include <QHash>
+#include <QPointer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMenu;
+
+namespace tolvane {
+class frmCalc;
+}
 
 namespace tolvane {
 
@@ -97,6 +102,7 @@ private:
     void buildStatusBar();
     void placeWindow();
     void registerRecapHandlers();
+    void registerFinanceHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
@@ -130,6 +136,7 @@ private:
     fs::path m_tempFolder;
     bool m_ending = false;
     qint64 m_converterPid = 0; // Upvane while it runs (started detached, watched by a timer)
+    QPointer<frmCalc> m_calculator; // the calculator window while it is open
 };
 
 } // namespace tolvane
