@@ -11,17 +11,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::asText(data, size);
 
     const FinanceSheet sheet = FinanceSheet::parse(text, FinanceSheet::fresh(8, 4, 2025, 2026));
-    for (int box = 0; box < FinanceValueBoxes; ++box) (void)sheet.amount(box);
+    for (int box = 0; box < FinanceValueBoxes; ++box)
+        (void)sheet.amount(box);
     (void)sheet.count(FinanceBox::NumTeams);
     (void)sheet.bytes();
 
     PrizeFile prize = PrizeFile::parse(text);
-    for (const Denomination& d : prize.denominations) (void)d.amount();
+    for (const Denomination& d : prize.denominations)
+        (void)d.amount();
     (void)prize.bytes();
 
     PrizeAmounts amounts = PrizeAmounts::parse(text);
     std::vector<PrizeLine> lines;
-    for (const PrizeAmounts::Entry& e : amounts.entries) lines.push_back(e.line);
+    for (const PrizeAmounts::Entry& e : amounts.entries)
+        lines.push_back(e.line);
     (void)breakDown(lines, prize.denominations);
     (void)amounts.bytes();
     return 0;

@@ -54,8 +54,7 @@ QVariant PaymentsGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size())) return {};
     const PaymentRow row = m_rows[static_cast<std::size_t>(index.row())];
     const int column = index.column();
-    if (role == Qt::ForegroundRole && column == Name && m_book.red(row))
-        return QBrush(Qt::red);
+    if (role == Qt::ForegroundRole && column == Name && m_book.red(row)) return QBrush(Qt::red);
     if (role == Qt::TextAlignmentRole && column != Name)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::CheckStateRole && column >= SanctionT && column <= SanctionL)
@@ -142,9 +141,12 @@ Qt::ItemFlags PaymentsGridModel::flags(const QModelIndex& index) const {
 
 QVariant PaymentsGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const captions[ColumnCount] = {
-        "Name",       "No. of Charges", "Paid Today", "Paid to Date", "+ or -", "Season Payoff",
-        "T",          "N",              "O",          "L",            "Date Paid", "Offset"};
+    static const char* const captions[ColumnCount] = {"Name",       "No. of Charges",
+                                                      "Paid Today", "Paid to Date",
+                                                      "+ or -",     "Season Payoff",
+                                                      "T",          "N",
+                                                      "O",          "L",
+                                                      "Date Paid",  "Offset"};
     return section >= 0 && section < ColumnCount ? QString(captions[section]) : QVariant();
 }
 

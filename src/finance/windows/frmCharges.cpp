@@ -57,13 +57,11 @@ constexpr const char* SettingCaptions[7] = {
 
 constexpr const char* OptionCaptions[5] = {
     "Always bring up the weekly bowler payment screen after entering scores",
-    "Hide the charge column on the input and printout screens",
-    "Always ask for the special fund",
-    "Include Extra column for seaon payoff",
-    "Do not print the paid to date column "};
+    "Hide the charge column on the input and printout screens", "Always ask for the special fund",
+    "Include Extra column for seaon payoff", "Do not print the paid to date column "};
 
-void showFinanceReport(const std::string& text, const char* title, League& league,
-                       Session& session, Prompter& prompter, QWidget* parent) {
+void showFinanceReport(const std::string& text, const char* title, League& league, Session& session,
+                       Prompter& prompter, QWidget* parent) {
     session.ReportTitle = title;
     ReportOutput out(league.folder);
     (void)writeFinanceReport(out, text);
@@ -123,8 +121,8 @@ void frmCharges::buildPayments(QWidget* page) {
         top->addWidget(b);
         return b;
     };
-    connect(arrow("Command3", "3", Qt::LeftArrow, "The previous team"), &QToolButton::clicked,
-            this, &frmCharges::previousTeam);
+    connect(arrow("Command3", "3", Qt::LeftArrow, "The previous team"), &QToolButton::clicked, this,
+            &frmCharges::previousTeam);
     m_teamLabel = new QLabel;
     m_teamLabel->setObjectName("LabelTeam");
     top->addWidget(m_teamLabel, 1);
@@ -142,8 +140,7 @@ void frmCharges::buildPayments(QWidget* page) {
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_grid->horizontalHeader()->setSectionResizeMode(PaymentsGridModel::Name,
-                                                     QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(PaymentsGridModel::Name, QHeaderView::Stretch);
     layout->addWidget(m_grid, 1);
 
     auto* totals = new QHBoxLayout;
@@ -253,13 +250,10 @@ void frmCharges::buildSettings(QWidget* page) {
 
 void frmCharges::showSettings() {
     const PaymentSettings& s = m_book->settings();
-    const Cents amounts[7] = {s.weeklyFee,
-                              Cents::whole(s.weeksInSeason),
-                              s.maleSanctionFee,
-                              s.femaleSanctionFee,
-                              s.maleSanctionFeeOther,
-                              s.femaleSanctionFeeOther,
-                              s.sponsorFeeTotal};
+    const Cents amounts[7] = {
+        s.weeklyFee,         Cents::whole(s.weeksInSeason), s.maleSanctionFee,
+        s.femaleSanctionFee, s.maleSanctionFeeOther,        s.femaleSanctionFeeOther,
+        s.sponsorFeeTotal};
     for (int k = 0; k < 7; ++k)
         m_settings[static_cast<std::size_t>(k)]->setText(toQString(plainCents(amounts[k])));
     const bool options[5] = {s.trackFinances, s.hideChargeColumn, s.askSpecialFund,
@@ -309,7 +303,8 @@ void frmCharges::showTeam(int team) {
     const std::vector<PaymentRow>& rows = m_model->rows();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         m_grid->setRowHidden(r, m_book->hidden(rows[static_cast<std::size_t>(r)]));
-    m_teamLabel->setText(QString("Team # %1   %2").arg(team).arg(toQString(m_book->teamName(team))));
+    m_teamLabel->setText(
+        QString("Team # %1   %2").arg(team).arg(toQString(m_book->teamName(team))));
     const QSignalBlocker block(m_sponsor);
     m_sponsor->setText("Sponsor fees have been paid by " + toQString(m_book->teamName(team)));
     m_sponsor->setChecked(m_book->sponsorPaid(team));

@@ -72,9 +72,9 @@ frmFinance::frmFinance(League& league, Session& session, Prompter& prompter, QWi
     auto* perPerson = new QGroupBox("[ Per Person Per Week ]");
     auto* pp = new QGridLayout(perPerson);
     const std::pair<int, const char*> items[] = {
-        {B::Lineage, "Lineage"},       {B::Secretary, "Secretary"},
-        {B::Treasurer, "Treasurer"},   {B::PointFund, "Pt. / Prize fund"},
-        {B::Trophies, "Trophies"},     {B::PlaceMoney, "Place money"}};
+        {B::Lineage, "Lineage"},     {B::Secretary, "Secretary"},
+        {B::Treasurer, "Treasurer"}, {B::PointFund, "Pt. / Prize fund"},
+        {B::Trophies, "Trophies"},   {B::PlaceMoney, "Place money"}};
     int row = 0;
     for (const auto& [box, caption] : items) {
         pp->addWidget(new QLabel(caption), row, 0);
@@ -144,12 +144,9 @@ frmFinance::frmFinance(League& league, Session& session, Prompter& prompter, QWi
         ex->addWidget(valueBox(B::ExpenseMisc + k), row++, 1);
     }
     const std::pair<const char*, const char*> figures[] = {
-        {"Expenses", "Total Expenses"},
-        {"Available", "Available After Expenses"},
-        {"Prizes", "Individual & Team Prizes"},
-        {"PlaceMoney", "Place Money"},
-        {"PrizeFund", "Total Prize Fund"},
-        {"Unallocated", "Unallocated Funds"}};
+        {"Expenses", "Total Expenses"},         {"Available", "Available After Expenses"},
+        {"Prizes", "Individual & Team Prizes"}, {"PlaceMoney", "Place Money"},
+        {"PrizeFund", "Total Prize Fund"},      {"Unallocated", "Unallocated Funds"}};
     for (const auto& [name, caption] : figures) {
         ex->addWidget(new QLabel(caption), row, 0);
         ex->addWidget(figure(name), row++, 1);
@@ -168,10 +165,10 @@ frmFinance::frmFinance(League& league, Session& session, Prompter& prompter, QWi
     // Box 69 is kept in the file but shown nowhere.
     valueBox(69)->hide();
 
-    DialogButtonRow buttons = makeDialogButtons(
-        this, {{"Command1", "&OK", [this] { ok(); }, true},
-               {"Command2", "&Cancel", [this] { reject(); }},
-               helpButton("Command3", HelpTopicNo::FinancialSheet)});
+    DialogButtonRow buttons =
+        makeDialogButtons(this, {{"Command1", "&OK", [this] { ok(); }, true},
+                                 {"Command2", "&Cancel", [this] { reject(); }},
+                                 helpButton("Command3", HelpTopicNo::FinancialSheet)});
     outer->addLayout(buttons.layout);
     recompute();
     resize(1100, 700);
@@ -218,8 +215,8 @@ void frmFinance::recompute() {
     for (int box = 0; box < FinanceValueBoxes; ++box) {
         QLineEdit* edit = m_values[static_cast<std::size_t>(box)];
         const QString text = toQString(m_sheet.values[static_cast<std::size_t>(box)]);
-        if (edit && !edit->hasFocus() && Cents::parse(fromQString(edit->text())) !=
-                                             m_sheet.amount(box))
+        if (edit && !edit->hasFocus() &&
+            Cents::parse(fromQString(edit->text())) != m_sheet.amount(box))
             edit->setText(text);
     }
     for (int k = 0; k < FinanceTextBoxes; ++k) {
@@ -278,7 +275,8 @@ void frmFinance::printMoneySheet() {
     recompute();
     m_session.ReportTitle = MoneySheetTitle;
     ReportOutput out(m_league.folder);
-    (void)writeFinanceReport(out, moneySheetText(m_sheet, TeamNames(m_league, m_league.teamCount())));
+    (void)writeFinanceReport(out,
+                             moneySheetText(m_sheet, TeamNames(m_league, m_league.teamCount())));
     if (!out.finishReport(m_prompter)) return;
     ShowReport(m_league, m_session, m_prompter, ReportRequest{.plainText = true}, this);
 }

@@ -68,10 +68,8 @@ int index(PrizeCategory c) {
 
 } // namespace
 
-frmPrizeFund2::frmPrizeFund2(League& league, Session& session, Prompter& prompter,
-                             QWidget* parent)
-    : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
-      m_fund(league) {
+frmPrizeFund2::frmPrizeFund2(League& league, Session& session, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter), m_fund(league) {
     setObjectName("frmPrizeFund2");
     setWindowTitle("Prize Fund");
     auto* layout = new QVBoxLayout(this);
@@ -294,8 +292,9 @@ void frmPrizeFund2::showPage(PrizeCategory c) {
     for (int k = 0; k < DenominationCount; ++k) {
         const Denomination& d = m_fund.denominations()[static_cast<std::size_t>(k)];
         if (d.use && b.count[static_cast<std::size_t>(k)] > 0)
-            pieces << QString("%1 %2").arg(b.count[static_cast<std::size_t>(k)]).arg(
-                toQString(d.name));
+            pieces << QString("%1 %2")
+                          .arg(b.count[static_cast<std::size_t>(k)])
+                          .arg(toQString(d.name));
     }
     QString text = "Total " + toQString(formatCents(m_fund.grandTotal(c), "#####0.00"));
     if (!pieces.isEmpty()) text += ": " + pieces.join(", ");
@@ -430,8 +429,8 @@ void frmPrizeFund2::closeEvent(QCloseEvent* event) {
         return;
     }
     commitFocusedBox();
-    if (m_prompter.askYesNo("Exit Prize Fund", " Exit Prize Fund?", Answer::Yes,
-                            Icon::Question) != Answer::Yes) {
+    if (m_prompter.askYesNo("Exit Prize Fund", " Exit Prize Fund?", Answer::Yes, Icon::Question) !=
+        Answer::Yes) {
         event->ignore();
         return;
     }

@@ -22,12 +22,12 @@
 #include <QVBoxLayout>
 
 #include "files/windows/FileUtilityWindows.h"
+#include "files/windows/frmBackup.h"
 #include "finance/windows/TreasurerWeekFlow.h"
 #include "finance/windows/frmCalc.h"
 #include "finance/windows/frmCharges.h"
 #include "finance/windows/frmFinance.h"
 #include "finance/windows/frmPrizeFund2.h"
-#include "files/windows/frmBackup.h"
 #include "league/RepairRecords.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"

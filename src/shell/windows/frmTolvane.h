@@ -15,8 +15,8 @@
 // not available in this version.
 
 #include <QHash>
-#include <QPointer>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<ProgramLock> m_lock; // this window's program folder, while it runs
     fs::path m_tempFolder;
     bool m_ending = false;
-    qint64 m_converterPid = 0; // Upvane while it runs (started detached, watched by a timer)
+    qint64 m_converterPid = 0;      // Upvane while it runs (started detached, watched by a timer)
     QPointer<frmCalc> m_calculator; // the calculator window while it is open
 };
 
