@@ -118,6 +118,17 @@ std::string moneyBreakdownText(const PrizeFund& fund, PrizeCategory c) {
     return out.text();
 }
 
+std::string keptPrizeFundText(const PrizeFund& fund) {
+    std::string text;
+    for (PrizeCategory c : PrizeCategories) {
+        if (fund.disabled(c)) continue;
+        text += prizeCategoryWord(c) + " Money Breakdown\r\n";
+        text += moneyBreakdownText(fund, c);
+        text += "\r\n";
+    }
+    return text;
+}
+
 std::string singleLabelsText(const PrizeFund& fund, PrizeCategory c) {
     std::string text;
     for (int i = 0; i < fund.payeeCount(c); ++i)

@@ -13,6 +13,9 @@ namespace tolvane {
 std::string prizeCategoryWord(PrizeCategory c);
 
 std::string moneyBreakdownText(const PrizeFund& fund, PrizeCategory c);
+// The amounts kept for the season: the money breakdown of every category that is not disabled,
+// each under a line naming it ("Team Money Breakdown") and followed by an empty line.
+std::string keptPrizeFundText(const PrizeFund& fund);
 // Six lines a payee with a name: the name centred over the label, games won, games lost, place
 // and highs money, charges and total, an empty line.
 std::string singleLabelsText(const PrizeFund& fund, PrizeCategory c);

@@ -246,6 +246,27 @@ TEST_F(PrizeFundTest, MoneyBreakdownReport) {
     EXPECT_EQ(lines, expected);
 }
 
+// What `tolvane-cli report ... prize-fund` prints: each category's breakdown under its name, a
+// disabled category left out.
+TEST_F(PrizeFundTest, KeptAmountsPrintEveryCategoryInUse) {
+    {
+        PrizeFund fund(league);
+        fund.leaveBox(PrizeCategory::Subs, 4, "30");
+        fund.setSetting(DisableBowlers, true);
+        ASSERT_EQ(fund.save(league.folder), "");
+    }
+    const PrizeFund kept(league);
+    const std::string text = keptPrizeFundText(kept);
+    const std::vector<std::string> lines = splitLines(text);
+    EXPECT_EQ(lines.front(), "Team Money Breakdown");
+    EXPECT_EQ(text.find("Bowler Money Breakdown"), std::string::npos);
+    const std::size_t subs = text.find("Sub Money Breakdown\r\n");
+    ASSERT_NE(subs, std::string::npos);
+    EXPECT_EQ(text.substr(subs).find(moneyBreakdownText(kept, PrizeCategory::Subs)),
+              std::string("Sub Money Breakdown\r\n").size());
+    EXPECT_NE(moneyBreakdownText(kept, PrizeCategory::Subs).find("30.00"), std::string::npos);
+}
+
 TEST_F(PrizeFundTest, LabelsOneUnderTheOtherAndThreeAcross) {
     PrizeFund fund(league);
     fund.leaveBox(PrizeCategory::Teams, 2, "1.50");
