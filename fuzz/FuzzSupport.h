@@ -80,6 +80,10 @@ public:
     Answer askYesNoCancel(std::string_view, std::string_view, Answer, Icon) override {
         return Answer::Cancel;
     }
+    Answer askAbortRetryIgnore(std::string_view, std::string_view, AbortRetryButtons, Answer,
+                               Icon) override {
+        return Answer::Abort;
+    }
     Answer askOkCancel(std::string_view, std::string_view, Icon) override { return Answer::Cancel; }
     std::optional<std::string> input(std::string_view, std::string_view,
                                      std::string_view) override {

@@ -22,6 +22,12 @@ public:
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
         return Answer::Cancel;
     }
+    // Nobody can retry: the command gives up.
+    Answer askAbortRetryIgnore(std::string_view, std::string_view prompt, AbortRetryButtons, Answer,
+                               Icon) override {
+        std::cerr << cp1252ToUtf8(prompt) << " [Abort]\n";
+        return Answer::Abort;
+    }
     Answer askOkCancel(std::string_view, std::string_view prompt, Icon) override {
         std::cerr << cp1252ToUtf8(prompt) << " [Cancel]\n";
         return Answer::Cancel;

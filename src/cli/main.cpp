@@ -154,7 +154,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     League league;
     Session session;
     if (!openLeague(folder, nullptr, league, session, prompter)) return 1;
-    if (league.constants.treasurerOnly()) {
+    if (league.constants.isTreasurerOnly()) {
         std::cerr << folder.string() << ": the league keeps no scores (treasurer only)\n";
         return 1;
     }

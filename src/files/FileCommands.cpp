@@ -250,8 +250,8 @@ void RemoveLeagueCommand(Shell& s, FileWindows& windows, const LeagueTrash& tras
 void WriteDelimitedCommand(Shell& s) {
     if (s.AskSaveData() == Answer::Cancel) return;
     ExportResult result = writeDelimitedFiles(s.league.folder, s.league.constants,
-                                              [&s] { s.windows.stepProgress(); });
-    s.windows.hideProgress();
+                                              [&s] { s.windows.stepProgressStrip(); });
+    s.windows.hideProgressStrip();
     s.prompter.message(result.message, "", result.written ? Icon::Information : Icon::Exclamation);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "session/StoreConstants.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -48,13 +49,11 @@ std::string CommentEditor::store(League& league, Session& session) const {
     return {};
 }
 
-std::string endEditorBypass(League& league) {
-    if (league.constants.EditorBypass() == 0) return {};
+bool endEditorBypass(League& league, Prompter& prompter) {
+    if (league.constants.EditorBypass() == 0) return true;
     LeagueConstants c = league.constants;
     c.setEditorBypass(0);
-    if (std::string error = WriteConstants(league.folder, c); !error.empty()) return error;
-    league.constants = c;
-    return {};
+    return storeConstants(league, c, prompter);
 }
 
 } // namespace tolvane

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
 
@@ -35,8 +36,8 @@ public:
 };
 
 // A bypass holds for one standing sheet: after the sheet it is cleared in the open league and in
-// the constants file alike. Returns an empty string, or why the file could not be written; the
-// bypass then stays set in the league as in the file.
-[[nodiscard]] std::string endEditorBypass(League& league);
+// the constants file alike. False when the file could not be written (said through `prompter`);
+// the bypass then stays set in the league as in the file.
+bool endEditorBypass(League& league, Prompter& prompter);
 
 } // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include "print/LeagueHeading.h"
 #include "reports/BowlerSections.h"
+#include "reports/CommentEditor.h"
 #include "reports/LaneSchedule.h"
 #include "reports/TeamStandings.h"
 #include "reports/WeeklyHighs.h"
@@ -136,6 +137,14 @@ bool PrintStandingSheet(const League& league, Prompter& prompter) {
     ReportOutput out(league.folder);
     const bool written = writeRichSheet(out, sheet);
     return out.finishReport(prompter) && written;
+}
+
+void standingSheetCommand(League& league, Session& session, Prompter& prompter,
+                          const StandingSheetSteps& steps) {
+    session.ReportTitle = StandingSheetTitle;
+    if (league.constants.EditorBypass() == 0 && steps.editComments && !steps.editComments()) return;
+    if (PrintStandingSheet(league, prompter) && steps.showReport) steps.showReport();
+    endEditorBypass(league, prompter);
 }
 
 } // namespace tolvane

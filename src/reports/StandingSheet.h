@@ -4,6 +4,7 @@
 // bowler standings of every team, the subs and the secretary's comments, each a coloured segment
 // of one rich report. Building it reads the week and the league's files and changes neither.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "reports/RichSheet.h"
 #include "reports/SheetNames.h"
 #include "session/Prompter.h"
+#include "session/Session.h"
 #include "setup/Schedule.h"
 #include "store/League.h"
 
@@ -61,5 +63,18 @@ PairingSource standingPairingSource(const League& league);
 // The Print menu's standing sheet once the comment editor has been passed: written to the
 // league's "Screen.Rtf". False (after telling the user which file failed) when a write failed.
 [[nodiscard]] bool PrintStandingSheet(const League& league, Prompter& prompter);
+
+// The windows of the Print menu's standing sheet.
+struct StandingSheetSteps {
+    // The comment editor: false when it was cancelled.
+    std::function<bool()> editComments;
+    // The report (in the report window or the editor the league uses) of the sheet just written.
+    std::function<void()> showReport;
+};
+// Print, "Standing Sheet": the comment editor first unless it is passed by for this sheet (a
+// cancelled editor prints nothing), then the sheet written and shown. A bypass holds for one
+// sheet: it is ended afterwards, in the league and in its constants file.
+void standingSheetCommand(League& league, Session& session, Prompter& prompter,
+                          const StandingSheetSteps& steps);
 
 } // namespace tolvane

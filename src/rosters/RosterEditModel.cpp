@@ -17,118 +17,74 @@ namespace {
 using TL = TeamLine;
 using BL = BowlerLine;
 
-constexpr int TeamColumns = 46;
-constexpr int BowlerColumns = 48;
-constexpr int NameColumns = 27;
-
 const char* const Ordinals[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
 
-// Team grid column -> team line element (-1: no element).
+// Team grid column -> team line element (-1: no element). The games, the series and the pin
+// totals stand in the line's order.
 int teamElement(int col) {
-    if (col >= 3 && col <= 11) return col;
+    if (col >= TeamCol::Game1 && col <= TeamCol::PinsHcp) return TL::Game1 + (col - TeamCol::Game1);
     switch (col) {
-    case 12:
+    case TeamCol::WonToday:
         return TL::WonToday;
-    case 13:
+    case TeamCol::WonCur:
         return TL::WonCur;
-    case 14:
+    case TeamCol::LostCur:
         return TL::LostCur;
-    case 15:
+    case TeamCol::WonYear:
         return TL::WonYear;
-    case 16:
+    case TeamCol::LostYear:
         return TL::LostYear;
-    case 17:
+    case TeamCol::PetersonPts:
         return TL::PetersonPts;
-    case 18:
+    case TeamCol::GamesBowled:
         return TL::GamesBowled;
-    case 19:
+    case TeamCol::HiGameScr:
         return TL::HiGameScr;
-    case 20:
+    case TeamCol::HiGameHcp:
         return TL::HiGameHcp;
-    case 21:
+    case TeamCol::HiSerScr:
         return TL::HiSerScr;
-    case 22:
+    case TeamCol::HiSerHcp:
         return TL::HiSerHcp;
-    case 23:
+    case TeamCol::Division:
         return TL::Division;
     default:
         break;
     }
-    if (col >= 24 && col <= 29) return TL::Hcp1 + (col - 24);
+    if (col >= TeamCol::Hcp1 && col <= TeamCol::Hcp6) return TL::Hcp1 + (col - TeamCol::Hcp1);
     return -1;
 }
 
-// Bowler grid column -> person line element (-1: none, or a flag column handled apart).
+// Bowler grid column -> person line element (-1: none, or a flag column handled apart). The
+// games to the high series stand in the line's order.
 int bowlerElement(int col) {
-    if (col >= 7 && col <= 15) return col - 4;
-    if (col >= 16 && col <= 24) return col - 4; // BookAvg .. HiSerHcp
+    if (col >= BowlerCol::Game1 && col <= BowlerCol::HiSerHcp)
+        return BL::Game1 + (col - BowlerCol::Game1);
     switch (col) {
-    case 25:
+    case BowlerCol::WonToday:
         return BL::WonToday;
-    case 26:
+    case BowlerCol::GamesWon:
         return BL::GamesWon;
-    case 27:
+    case BowlerCol::GamesLost:
         return BL::GamesLost;
-    case 28:
+    case BowlerCol::Division:
         return BL::Division;
     default:
         break;
     }
-    if (col >= 29 && col <= 34) return BL::Count1 + (col - 29);
+    if (col >= BowlerCol::Count1 && col <= BowlerCol::Count6)
+        return BL::Count1 + (col - BowlerCol::Count1);
     return -1;
 }
 
-enum NameCol {
-    NRec = 0,
-    NName = 1,
-    NFirst = 2,
-    NMid = 3,
-    NLast = 4,
-    NNick = 5,
-    NSuffix = 6,
-    NAddr1 = 7,
-    NAddr2 = 8,
-    NCity = 9,
-    NState = 10,
-    NZip = 11,
-    NSs = 12,
-    NPhone = 13,
-    NBirthday = 14,
-    NAge = 15,
-    NSanction = 16,
-    NFees = 17,
-    NDatePaid = 18,
-    NAbc1 = 19,
-    NAbc2 = 20,
-    NWibc1 = 21,
-    NWibc2 = 22,
-    NEmail = 23,
-    NCell = 24,
-    NWork = 25,
-    NExt = 26,
-};
-
-enum BowlerCol {
-    BName = 1,
-    BGame1 = 7,
-    BSeries = 13,
-    BTotal = 14,
-    BGames = 15,
-    BBook = 16,
-    BCurAvg = 18,
-    BCurHcp = 19,
-    BWonToday = 25,
-    BKeep = 35,
-    BSex = 36,
-    BJunior = 37,
-    BPacer = 38,
-    BPreBowl = 39,
-    BCaptain = 40,
-    BAbc = 41,
-};
+// The team grid's won and lost columns show a tenth.
+bool isWonLostColumn(int col) {
+    return col >= TeamCol::WonToday && col <= TeamCol::LostYear;
+}
 
 bool isNumericName(int col) {
-    return col == NRec || col == NAge || (col >= NAbc1 && col <= NWibc2);
+    return col == NameCol::Rec || col == NameCol::Age ||
+           (col >= NameCol::Abc1 && col <= NameCol::Wibc2);
 }
 
 const char* boolText(bool on) {
@@ -244,160 +200,183 @@ void RosterEditModel::buildColumns(const League& league) {
     const bool teamHcp = c.TeamHdcpMethod() != 1;
 
     auto& t = m_columns[0];
-    t.assign(TeamColumns, RosterColumn{});
-    t[0] = col("Rec", "", 420, 0, CharRule::None);
-    t[1] = col("Team Name", "", 3000, 30, CharRule::ProperCase, "Enter or edit the team name");
+    t.assign(TeamCol::Columns, RosterColumn{});
+    t[TeamCol::Rec] = col("Rec", "", 420, 0, CharRule::None);
+    t[TeamCol::Name] =
+        col("Team Name", "", 3000, 30, CharRule::ProperCase, "Enter or edit the team name");
     for (int g = 1; g <= 6; ++g)
-        t[2 + g] = col("Game", "   " + std::to_string(g), g <= gps ? 600 : 0, 4, CharRule::Digits,
-                       gameStatus(g));
-    t[9] = col("Scr.", "Ser.", 525, 5, CharRule::Digits,
-               "Scr. Series = Scratch Series, Total of all games this session");
+        t[TeamCol::Game1 + g - 1] = col("Game", "   " + std::to_string(g), g <= gps ? 600 : 0, 4,
+                                        CharRule::Digits, gameStatus(g));
+    t[TeamCol::Series] = col("Scr.", "Ser.", 525, 5, CharRule::Digits,
+                             "Scr. Series = Scratch Series, Total of all games this session");
     // Season pin totals pass 99999 in a long season: seven digits.
-    t[10] = col("Total", "PinsS", 660, 7, CharRule::Digits,
-                "Total PinsS = Total pins scratch for the year");
-    t[11] = col("Total", "PinsH", teamHcp ? 660 : 0, 7, CharRule::Digits,
-                "Total PinsH = Total pins with handicap for the year");
-    t[12] = col("  Won", " Today", 700, 5, CharRule::DigitsDot,
-                "Won Today = Number of games or points won today");
-    t[13] = col("  Won", "Current", 700, 5, CharRule::DigitsDot,
-                "Won Current = Current games or points won for this half or quarter");
-    t[14] = col(" Lost", "Current", 700, 5, CharRule::DigitsDot,
-                "Lost Current = Current games or points lost for this half or quarter");
-    t[15] = col(" Won", " Year", 700, 5, CharRule::DigitsDot,
-                "Won Year = Games or points won for the year");
-    t[16] = col(" Lost", " Year", 700, 5, CharRule::DigitsDot,
-                "Lost Year = Games or points lost for the year");
-    t[17] = col("Petersn.", "Points", c.PetersonPoints() != 0 ? 800 : 0, 5, CharRule::DigitsDot,
-                "Peterson Points = Peterson Points");
-    t[18] = col("Games", "Bowled", 700, 3, CharRule::Digits,
-                "Games Bowled = The total number of games the team has bowled");
-    t[19] = col("  High", "GameS", 700, 5, CharRule::Digits, "High GameS = High game scratch ");
-    t[20] = col("  High", "GameH", teamHcp ? 700 : 0, 5, CharRule::Digits,
-                "High GameH = High game with handicap");
-    t[21] = col(" High", "Ser. S", 700, 5, CharRule::Digits, "High SeriesS = High series scratch ");
-    t[22] = col(" High", "Ser. H", teamHcp ? 700 : 0, 5, CharRule::Digits,
-                "High SeriesH = High series with handicap ");
-    t[23] = col(" Div", "0 - 9", 525, 5, CharRule::Digits, "Div = Divisions (0 through 9)");
+    t[TeamCol::PinsScr] = col("Total", "PinsS", 660, 7, CharRule::Digits,
+                              "Total PinsS = Total pins scratch for the year");
+    t[TeamCol::PinsHcp] = col("Total", "PinsH", teamHcp ? 660 : 0, 7, CharRule::Digits,
+                              "Total PinsH = Total pins with handicap for the year");
+    t[TeamCol::WonToday] = col("  Won", " Today", 700, 5, CharRule::DigitsDot,
+                               "Won Today = Number of games or points won today");
+    t[TeamCol::WonCur] = col("  Won", "Current", 700, 5, CharRule::DigitsDot,
+                             "Won Current = Current games or points won for this half or quarter");
+    t[TeamCol::LostCur] =
+        col(" Lost", "Current", 700, 5, CharRule::DigitsDot,
+            "Lost Current = Current games or points lost for this half or quarter");
+    t[TeamCol::WonYear] = col(" Won", " Year", 700, 5, CharRule::DigitsDot,
+                              "Won Year = Games or points won for the year");
+    t[TeamCol::LostYear] = col(" Lost", " Year", 700, 5, CharRule::DigitsDot,
+                               "Lost Year = Games or points lost for the year");
+    t[TeamCol::PetersonPts] = col("Petersn.", "Points", c.PetersonPoints() != 0 ? 800 : 0, 5,
+                                  CharRule::DigitsDot, "Peterson Points = Peterson Points");
+    t[TeamCol::GamesBowled] = col("Games", "Bowled", 700, 3, CharRule::Digits,
+                                  "Games Bowled = The total number of games the team has bowled");
+    t[TeamCol::HiGameScr] =
+        col("  High", "GameS", 700, 5, CharRule::Digits, "High GameS = High game scratch ");
+    t[TeamCol::HiGameHcp] = col("  High", "GameH", teamHcp ? 700 : 0, 5, CharRule::Digits,
+                                "High GameH = High game with handicap");
+    t[TeamCol::HiSerScr] =
+        col(" High", "Ser. S", 700, 5, CharRule::Digits, "High SeriesS = High series scratch ");
+    t[TeamCol::HiSerHcp] = col(" High", "Ser. H", teamHcp ? 700 : 0, 5, CharRule::Digits,
+                               "High SeriesH = High series with handicap ");
+    t[TeamCol::Division] =
+        col(" Div", "0 - 9", 525, 5, CharRule::Digits, "Div = Divisions (0 through 9)");
     for (int g = 1; g <= 6; ++g)
-        t[23 + g] = col("Hndcp", "Game" + std::to_string(g), g <= gps && teamHcp ? 700 : 0, 4,
-                        CharRule::Digits,
-                        "Hndcp Game" + std::to_string(g) + " = Team handicap used for game " +
-                            std::to_string(g));
+        t[TeamCol::Hcp1 + g - 1] = col("Hndcp", "Game" + std::to_string(g),
+                                       g <= gps && teamHcp ? 700 : 0, 4, CharRule::Digits,
+                                       "Hndcp Game" + std::to_string(g) +
+                                           " = Team handicap used for game " + std::to_string(g));
 
     // Bowler handicaps exist only when a handicap base is set.
     const bool bowlerHcp = c.MaleHdcpBase() + c.FemaleHdcpBase() != 0;
     auto& b = m_columns[1];
-    b.assign(BowlerColumns, RosterColumn{});
-    b[0] = col("Rec", "", 480, 0, CharRule::None);
-    b[1] = col(" Bowler's Name", "", 2500, 0, CharRule::None,
-               "Right Click Mouse button to toggle full names to edit names");
-    b[2] = col(" First Name", "", 0, 0, CharRule::None);
-    b[3] = col("MI", "", 0, 0, CharRule::None);
-    b[4] = col(" Last Name", "", 0, 0, CharRule::None);
-    b[5] = col(" Nickname", "", 0, 0, CharRule::None);
-    b[6] = col("Jr/Sr", " III", 0, 0, CharRule::None);
+    b.assign(BowlerCol::Columns, RosterColumn{});
+    b[BowlerCol::Rec] = col("Rec", "", 480, 0, CharRule::None);
+    b[BowlerCol::Name] = col(" Bowler's Name", "", 2500, 0, CharRule::None,
+                             "Right Click Mouse button to toggle full names to edit names");
+    b[BowlerCol::First] = col(" First Name", "", 0, 0, CharRule::None);
+    b[BowlerCol::Mid] = col("MI", "", 0, 0, CharRule::None);
+    b[BowlerCol::Last] = col(" Last Name", "", 0, 0, CharRule::None);
+    b[BowlerCol::Nick] = col(" Nickname", "", 0, 0, CharRule::None);
+    b[BowlerCol::Suffix] = col("Jr/Sr", " III", 0, 0, CharRule::None);
     for (int g = 1; g <= 6; ++g)
-        b[6 + g] = col("Game", "   " + std::to_string(g), g <= gps ? 580 : 0, 4,
-                       CharRule::DigitsMinus, gameStatus(g));
-    b[13] = col("Scr.", "Ser.", 480, 5, CharRule::Digits, "Ser. Ser. = Scratch Series");
-    b[14] = col("Total", "PinsS '10", 600, 5, CharRule::Digits,
-                "Total Pins = Total pins scratch for the year");
-    b[15] = col("  # Of", "Games", 700, 3, CharRule::Digits,
-                "# Of Games = The total number of games the bowler or sub has bowled");
-    b[16] = col("Book", "Avg.", 525, 3, CharRule::Digits,
-                "Book Avg. = Book average. This is the highest average from last year");
-    b[17] = col("  Prior", "  Avg.", 700, 6, CharRule::DigitsDot,
-                "Prior Avg. = Previous average or last weeks average");
-    b[18] = col("Current", "  Avg.", 700, 6, CharRule::DigitsDot,
-                "Bowler Avg. = Current average (Calculated from total pins divided by number of "
-                "games)");
-    b[19] = col("Cur.", "Hndcp", bowlerHcp ? 700 : 0, 3, CharRule::Digits,
-                "Cur Cndcp = Current handicap");
-    b[20] = col("Prior", "Hndcp", bowlerHcp ? 700 : 0, 3, CharRule::Digits,
-                "Prior Hndcp = Previous or last weeks handicap");
-    b[21] = col(" High", "GameS", 700, 4, CharRule::Digits, "High GameS = High game scratch ");
-    b[22] = col(" High", "GameH", bowlerHcp ? 700 : 0, 4, CharRule::Digits,
-                "High GameH = High game with handicap");
-    b[23] = col(" High", "Ser. S", 700, 4, CharRule::Digits, "High SeriesS = High series scratch ");
-    b[24] = col(" High", "Ser. H", bowlerHcp ? 700 : 0, 4, CharRule::Digits,
-                "High SeriesH = High series with handicap ");
-    b[25] = col(" Won ", "Today", 700, 5, CharRule::Digits, "Individual points or games won today");
-    b[26] =
+        b[BowlerCol::Game1 + g - 1] = col("Game", "   " + std::to_string(g), g <= gps ? 580 : 0, 4,
+                                          CharRule::DigitsMinus, gameStatus(g));
+    b[BowlerCol::Series] =
+        col("Scr.", "Ser.", 480, 5, CharRule::Digits, "Ser. Ser. = Scratch Series");
+    b[BowlerCol::TotalPins] = col("Total", "PinsS '10", 600, 5, CharRule::Digits,
+                                  "Total Pins = Total pins scratch for the year");
+    b[BowlerCol::Games] =
+        col("  # Of", "Games", 700, 3, CharRule::Digits,
+            "# Of Games = The total number of games the bowler or sub has bowled");
+    b[BowlerCol::BookAvg] =
+        col("Book", "Avg.", 525, 3, CharRule::Digits,
+            "Book Avg. = Book average. This is the highest average from last year");
+    b[BowlerCol::PriorAvg] = col("  Prior", "  Avg.", 700, 6, CharRule::DigitsDot,
+                                 "Prior Avg. = Previous average or last weeks average");
+    b[BowlerCol::CurAvg] =
+        col("Current", "  Avg.", 700, 6, CharRule::DigitsDot,
+            "Bowler Avg. = Current average (Calculated from total pins divided by number of "
+            "games)");
+    b[BowlerCol::CurHcp] = col("Cur.", "Hndcp", bowlerHcp ? 700 : 0, 3, CharRule::Digits,
+                               "Cur Cndcp = Current handicap");
+    b[BowlerCol::PriorHcp] = col("Prior", "Hndcp", bowlerHcp ? 700 : 0, 3, CharRule::Digits,
+                                 "Prior Hndcp = Previous or last weeks handicap");
+    b[BowlerCol::HiGameScr] =
+        col(" High", "GameS", 700, 4, CharRule::Digits, "High GameS = High game scratch ");
+    b[BowlerCol::HiGameHcp] = col(" High", "GameH", bowlerHcp ? 700 : 0, 4, CharRule::Digits,
+                                  "High GameH = High game with handicap");
+    b[BowlerCol::HiSerScr] =
+        col(" High", "Ser. S", 700, 4, CharRule::Digits, "High SeriesS = High series scratch ");
+    b[BowlerCol::HiSerHcp] = col(" High", "Ser. H", bowlerHcp ? 700 : 0, 4, CharRule::Digits,
+                                 "High SeriesH = High series with handicap ");
+    b[BowlerCol::WonToday] =
+        col(" Won ", "Today", 700, 5, CharRule::Digits, "Individual points or games won today");
+    b[BowlerCol::GamesWon] =
         col("Games", " Won", 700, 5, CharRule::DigitsDot, "Games Won = Number of games/points won");
-    b[27] = col("Games", " Lost", 700, 5, CharRule::DigitsDot,
-                "Games Lost = Number of games/points lost");
-    b[28] = col(" Div", "0 - 9", 480, 2, CharRule::Digits,
-                "Div = Class or division (Enter the division from 0 to 9)");
+    b[BowlerCol::GamesLost] = col("Games", " Lost", 700, 5, CharRule::DigitsDot,
+                                  "Games Lost = Number of games/points lost");
+    b[BowlerCol::Division] = col(" Div", "0 - 9", 480, 2, CharRule::Digits,
+                                 "Div = Class or division (Enter the division from 0 to 9)");
     const int thresholds[6] = {c.CountGameA(),   c.CountGameB(),   c.CountSeriesA(),
                                c.CountSeriesB(), c.CountSeriesC(), c.CountSeriesD()};
     for (int i = 0; i < 6; ++i) {
         std::string th = std::to_string(thresholds[i]);
-        b[29 + i] =
+        b[BowlerCol::Count1 + i] =
             col("# Of", th, 525, 3, CharRule::Digits,
                 "# Of " + th + " = Number of " + th + (i < 2 ? " games bowled" : " series bowled"));
     }
-    b[35] = col(" Keep", "  Avg", 700, 0, CharRule::Toggle,
-                "Keep Avg = Keep averages and handicaps. (Used if you keep averages for x games "
-                "(False = Calculate True = Keep)");
-    b[36] = col("M/F", "Sex", 480, 0, CharRule::Toggle,
-                "Sex = Gender of the bower, M = Male, F = Female (Toggle by double clicking the "
-                "mouse or hit the space bar)");
-    b[37] = col("Junior", "Bowler", 700, 0, CharRule::Toggle,
-                "True = This is a junior bowler eligible for YABA awards. Change by double "
-                "clicking the mouse or hit the space bar");
-    b[38] = col("Pacer", "", 700, 0, CharRule::Toggle);
-    b[39] = col("Pre", "Bowl", 700, 0, CharRule::Toggle,
-                "Pre Bowl = Prebow. (This bowler bowled before the league bowled and is not "
-                "eligible for high games)");
-    b[40] = col("Team", "Captain", 750, 0, CharRule::Toggle);
-    b[41] = col("   ABC", "& WIBC", 750, 0, CharRule::Toggle);
+    b[BowlerCol::Keep] =
+        col(" Keep", "  Avg", 700, 0, CharRule::Toggle,
+            "Keep Avg = Keep averages and handicaps. (Used if you keep averages for x games "
+            "(False = Calculate True = Keep)");
+    b[BowlerCol::Sex] =
+        col("M/F", "Sex", 480, 0, CharRule::Toggle,
+            "Sex = Gender of the bower, M = Male, F = Female (Toggle by double clicking the "
+            "mouse or hit the space bar)");
+    b[BowlerCol::Junior] =
+        col("Junior", "Bowler", 700, 0, CharRule::Toggle,
+            "True = This is a junior bowler eligible for YABA awards. Change by double "
+            "clicking the mouse or hit the space bar");
+    b[BowlerCol::Pacer] = col("Pacer", "", 700, 0, CharRule::Toggle);
+    b[BowlerCol::PreBowl] =
+        col("Pre", "Bowl", 700, 0, CharRule::Toggle,
+            "Pre Bowl = Prebow. (This bowler bowled before the league bowled and is not "
+            "eligible for high games)");
+    b[BowlerCol::Captain] = col("Team", "Captain", 750, 0, CharRule::Toggle);
+    b[BowlerCol::Abc] = col("   ABC", "& WIBC", 750, 0, CharRule::Toggle);
 
     // Names: each editor takes exactly the record field's width.
     auto& n = m_columns[2];
-    n.assign(NameColumns, RosterColumn{});
-    n[NRec] = col("Rec", "", 480, 0, CharRule::None);
-    n[NName] = col(" Bowler's Name", "", 2500, 0, CharRule::None);
-    n[NFirst] =
+    n.assign(NameCol::Columns, RosterColumn{});
+    n[NameCol::Rec] = col("Rec", "", 480, 0, CharRule::None);
+    n[NameCol::Name] = col(" Bowler's Name", "", 2500, 0, CharRule::None);
+    n[NameCol::First] =
         col(" First Name", "", 1800, 15, CharRule::ProperCase, "First Name or the Sub of Bowler");
-    n[NMid] = col("MI", "", 340, 1, CharRule::ProperCase, "Middle Inital one character (Optional)");
-    n[NLast] = col(" Last Name", "", 1800, 20, CharRule::ProperCase, "Bowler or sub's Last Name");
-    n[NNick] =
+    n[NameCol::Mid] =
+        col("MI", "", 340, 1, CharRule::ProperCase, "Middle Inital one character (Optional)");
+    n[NameCol::Last] =
+        col(" Last Name", "", 1800, 20, CharRule::ProperCase, "Bowler or sub's Last Name");
+    n[NameCol::Nick] =
         col(" Nickname", "", 1500, 10, CharRule::ProperCase, "Bowler or sub's Nickname (Optional)");
-    n[NSuffix] = col("Jr/Sr", "", 640, 3, CharRule::ProperCase,
-                     "Bowler or Sir Name, Jr., Sr., III, VI etc. (Optional)");
-    n[NAddr1] = col(" Address 1", "", 2500, 25, CharRule::ProperCase, "Bowler or sub's address");
-    n[NAddr2] = col(" Address 2", "", 2000, 15, CharRule::ProperCase,
-                    "Bowler or sub's address continued if needed");
-    n[NCity] = col(" City", "", 1800, 20, CharRule::ProperCase, "Bowler or sub's city");
-    n[NState] = col("State", "", m_options.usaFormats ? 550 : 1800, 20, CharRule::Upper,
-                    "Bowler or sub's state");
-    n[NZip] = col("Zip Code", "", 1200, 10, CharRule::Any, "Enter the Zip Code");
-    n[NSs] =
+    n[NameCol::Suffix] = col("Jr/Sr", "", 640, 3, CharRule::ProperCase,
+                             "Bowler or Sir Name, Jr., Sr., III, VI etc. (Optional)");
+    n[NameCol::Addr1] =
+        col(" Address 1", "", 2500, 25, CharRule::ProperCase, "Bowler or sub's address");
+    n[NameCol::Addr2] = col(" Address 2", "", 2000, 15, CharRule::ProperCase,
+                            "Bowler or sub's address continued if needed");
+    n[NameCol::City] = col(" City", "", 1800, 20, CharRule::ProperCase, "Bowler or sub's city");
+    n[NameCol::State] = col("State", "", m_options.usaFormats ? 550 : 1800, 20, CharRule::Upper,
+                            "Bowler or sub's state");
+    n[NameCol::Zip] = col("Zip Code", "", 1200, 10, CharRule::Any, "Enter the Zip Code");
+    n[NameCol::Ss] =
         col(" S.S Number", "", 1200, 11, CharRule::SsNumber, "Enter their Social Security Number");
-    n[NPhone] = col(" Phone Number", "", 1500, 14, CharRule::Phone, "Enter their phone number");
-    n[NBirthday] = col(" Birthday", "", 1125, 10, CharRule::Date, "Enter Date of Birth");
-    n[NAge] = col("Age", "", 480, 4, CharRule::Digits, "Enter their Age");
-    n[NSanction] = col(" Sanct.#", "", 1125, 10, CharRule::ProperCase, "Enter the sanction number");
-    n[NFees] = col("Fees Were Paid In", "", 1800, 0, CharRule::Toggle,
-                   "Double Click to toggle where the sanction fees were paid or not paid");
-    n[NDatePaid] =
+    n[NameCol::Phone] =
+        col(" Phone Number", "", 1500, 14, CharRule::Phone, "Enter their phone number");
+    n[NameCol::Birthday] = col(" Birthday", "", 1125, 10, CharRule::Date, "Enter Date of Birth");
+    n[NameCol::Age] = col("Age", "", 480, 4, CharRule::Digits, "Enter their Age");
+    n[NameCol::Sanction] =
+        col(" Sanct.#", "", 1125, 10, CharRule::ProperCase, "Enter the sanction number");
+    n[NameCol::Fees] = col("Fees Were Paid In", "", 1800, 0, CharRule::Toggle,
+                           "Double Click to toggle where the sanction fees were paid or not paid");
+    n[NameCol::DatePaid] =
         col(" Date Paid", "", 1125, 10, CharRule::Date, "Date they purchased their card");
-    n[NAbc1] =
+    n[NameCol::Abc1] =
         col("ABC", "", 700, 6, CharRule::Digits, "First part of the bowler's ABC Card Number");
-    n[NAbc2] =
+    n[NameCol::Abc2] =
         col("ABC", "", 850, 7, CharRule::Digits, "Second part of the bowler's ABC Card Number");
-    n[NWibc1] =
+    n[NameCol::Wibc1] =
         col("WIBC", "", 700, 6, CharRule::Digits, "First part of the bowler's WIBC Card Number");
-    n[NWibc2] =
+    n[NameCol::Wibc2] =
         col("WIBC", "", 850, 7, CharRule::Digits, "Second part of the bowler's WIBC Card Number");
-    n[NEmail] = col("Email Address", "", 2500, 40, CharRule::Any,
-                    "Enter the bowler's email address (Optional)");
-    n[NCell] = col("Cell Phone", "", 1500, 14, CharRule::Phone,
-                   "Enter the bowler's Cell Phone (Optional)");
-    n[NWork] = col("Work Phone", "", 1500, 14, CharRule::Phone,
-                   "Enter the bowler's Work Phone (Optional)");
-    n[NExt] = col("Ext", "", 640, 4, CharRule::Phone);
-    for (int i : {10, 11, 12, 13, 15, 16, 19, 21, 24, 25, 26})
+    n[NameCol::Email] = col("Email Address", "", 2500, 40, CharRule::Any,
+                            "Enter the bowler's email address (Optional)");
+    n[NameCol::Cell] = col("Cell Phone", "", 1500, 14, CharRule::Phone,
+                           "Enter the bowler's Cell Phone (Optional)");
+    n[NameCol::Work] = col("Work Phone", "", 1500, 14, CharRule::Phone,
+                           "Enter the bowler's Work Phone (Optional)");
+    n[NameCol::Ext] = col("Ext", "", 640, 4, CharRule::Phone);
+    for (int i : {NameCol::State, NameCol::Zip, NameCol::Ss, NameCol::Phone, NameCol::Age,
+                  NameCol::Sanction, NameCol::Abc1, NameCol::Wibc1, NameCol::Cell, NameCol::Work,
+                  NameCol::Ext})
         n[i].rightAlign = true;
     (void)league;
 }
@@ -411,6 +390,12 @@ std::string RosterEditModel::averageText(float v) const {
     default:
         return formatNumber(v, "###.00");
     }
+}
+
+std::string RosterEditModel::bowlerFigureText(int col, float v) const {
+    if (col == BowlerCol::PriorAvg || col == BowlerCol::CurAvg) return averageText(v);
+    if (col >= BowlerCol::WonToday && col <= BowlerCol::GamesLost) return formatNumber(v, "###.0");
+    return numberDigits(v);
 }
 
 static RosterCell textCell(std::string text) {
@@ -437,16 +422,16 @@ void RosterEditModel::fillTeams(const League& league) {
         row.kind = RosterRowKind::Team;
         row.team = t;
         row.recNo = static_cast<int>(line[TL::RecNo]);
-        row.cells.assign(TeamColumns, RosterCell{});
-        row.cells[0] = numberCell(line[TL::RecNo], formatNumber(line[TL::RecNo], "##"));
+        row.cells.assign(TeamCol::Columns, RosterCell{});
+        row.cells[TeamCol::Rec] = numberCell(line[TL::RecNo], formatNumber(line[TL::RecNo], "##"));
         std::string name;
         if (row.recNo > 0 && row.recNo <= static_cast<int>(records.size()))
             name = records[row.recNo - 1].TeamName();
-        row.cells[1] = textCell(name);
-        for (int c = 3; c <= 29; ++c) {
+        row.cells[TeamCol::Name] = textCell(name);
+        for (int c = TeamCol::Game1; c <= TeamCol::Hcp6; ++c) {
             float v = line[teamElement(c)];
             row.cells[c] =
-                numberCell(v, c >= 12 && c <= 16 ? formatNumber(v, "###.0") : numberDigits(v));
+                numberCell(v, isWonLostColumn(c) ? formatNumber(v, "###.0") : numberDigits(v));
         }
         rows.push_back(std::move(row));
     }
@@ -475,38 +460,38 @@ void RosterEditModel::fillBowlers(const League& league) {
         row.position = pos;
         row.sub = sub;
         row.recNo = static_cast<int>(line[BL::RecNo]);
-        row.cells.assign(BowlerColumns, RosterCell{});
+        row.cells.assign(BowlerCol::Columns, RosterCell{});
         BowlrRec rec = person(row.recNo);
-        row.cells[0] = numberCell(line[BL::RecNo], formatNumber(line[BL::RecNo], "###"));
-        row.cells[BName] = textCell(row.recNo ? displayNames(rec, nicknames).BowlerName : "");
-        row.cells[2] = textCell(rec.FirstName());
-        row.cells[3] = textCell(rec.MidInit());
-        row.cells[4] = textCell(rec.LastName());
-        row.cells[5] = textCell(rec.Nickname());
-        row.cells[6] = textCell(rec.Suffix());
-        for (int c = 7; c <= 34; ++c) {
+        row.cells[BowlerCol::Rec] =
+            numberCell(line[BL::RecNo], formatNumber(line[BL::RecNo], "###"));
+        row.cells[BowlerCol::Name] =
+            textCell(row.recNo ? displayNames(rec, nicknames).BowlerName : "");
+        row.cells[BowlerCol::First] = textCell(rec.FirstName());
+        row.cells[BowlerCol::Mid] = textCell(rec.MidInit());
+        row.cells[BowlerCol::Last] = textCell(rec.LastName());
+        row.cells[BowlerCol::Nick] = textCell(rec.Nickname());
+        row.cells[BowlerCol::Suffix] = textCell(rec.Suffix());
+        for (int c = BowlerCol::Game1; c <= BowlerCol::Count6; ++c) {
             float v = line[bowlerElement(c)];
-            std::string text = numberDigits(v);
-            if (c == 17 || c == 18) text = averageText(v);
-            if (c >= 25 && c <= 27) text = formatNumber(v, "###.0");
-            row.cells[c] = numberCell(v, text);
+            row.cells[c] = numberCell(v, bowlerFigureText(c, v));
         }
         int sex = static_cast<int>(line[BL::SexCode]);
-        row.cells[BKeep] = textCell(boolText(line[BL::AvgMode] == 2));
-        row.cells[BSex] = textCell(sex % 2 ? "  M" : "  F");
-        row.cells[BJunior] = textCell(boolText(sex > 2));
-        row.cells[BPacer] = textCell(boolText(line[BL::Pacer] == 1));
-        row.cells[BPreBowl] = textCell(boolText(line[BL::PreBowl] == 1));
-        row.cells[BCaptain] = textCell(boolText(rec.Captain() == 1));
-        row.cells[BAbc] = textCell(boolText(rec.AbcFlag() == 1));
+        row.cells[BowlerCol::Keep] = textCell(boolText(line[BL::AvgMode] == 2));
+        row.cells[BowlerCol::Sex] = textCell(sex % 2 ? "  M" : "  F");
+        row.cells[BowlerCol::Junior] = textCell(boolText(sex > 2));
+        row.cells[BowlerCol::Pacer] = textCell(boolText(line[BL::Pacer] == 1));
+        row.cells[BowlerCol::PreBowl] = textCell(boolText(line[BL::PreBowl] == 1));
+        row.cells[BowlerCol::Captain] = textCell(boolText(rec.Captain() == 1));
+        row.cells[BowlerCol::Abc] = textCell(boolText(rec.AbcFlag() == 1));
         rows.push_back(std::move(row));
     };
     for (int t = 1; t <= league.NumTeams; ++t) {
         RosterRow heading;
         heading.kind = RosterRowKind::TeamHeading;
         heading.team = t;
-        heading.cells.assign(BowlerColumns, RosterCell{});
-        heading.cells[BName].text = headingText(t, m_rows[0][t - 1].cells[1].text);
+        heading.cells.assign(BowlerCol::Columns, RosterCell{});
+        heading.cells[BowlerCol::Name].text =
+            headingText(t, m_rows[0][t - 1].cells[TeamCol::Name].text);
         rows.push_back(std::move(heading));
         for (int p = 1; p <= league.BowlersPerTeam; ++p)
             personRow(RosterRowKind::Bowler, league.Bowlers(p, t), t, p, 0);
@@ -514,9 +499,9 @@ void RosterEditModel::fillBowlers(const League& league) {
     if (league.NumSubs > 0) {
         RosterRow heading;
         heading.kind = RosterRowKind::SubHeading;
-        heading.cells.assign(BowlerColumns, RosterCell{});
-        heading.cells[1].text = "Subs ";
-        heading.cells[2].text = "Subs ";
+        heading.cells.assign(BowlerCol::Columns, RosterCell{});
+        heading.cells[BowlerCol::Name].text = "Subs ";
+        heading.cells[BowlerCol::First].text = "Subs ";
         rows.push_back(std::move(heading));
         for (int s = 1; s <= league.NumSubs; ++s)
             if (league.Subs[s][BL::Hidden] == 0)
@@ -546,45 +531,45 @@ void RosterEditModel::fillNames(const League& league) {
             rec = records[row.recNo - 1];
         m_people.push_back(rec);
         auto& c = row.cells;
-        c.assign(NameColumns, RosterCell{});
-        c[NRec] = numberCell(static_cast<float>(row.recNo),
-                             formatNumber(static_cast<float>(row.recNo), "##"));
-        c[NName] = textCell(row.recNo ? displayNames(rec, nicknames).BowlerName : "");
-        c[NFirst] = textCell(rec.FirstName());
-        c[NMid] = textCell(rec.MidInit());
-        c[NLast] = textCell(rec.LastName());
-        c[NNick] = textCell(rec.Nickname());
-        c[NSuffix] = textCell(rec.Suffix());
-        c[NAddr1] = textCell(rec.Address1());
-        c[NAddr2] = textCell(rec.Address2());
-        c[NCity] = textCell(rec.City());
-        c[NState] = textCell(rec.State());
-        c[NZip] = textCell(rec.ZipCode());
-        c[NSs] = textCell(rec.SsNumber());
-        c[NPhone] = textCell(rec.Phone());
+        c.assign(NameCol::Columns, RosterCell{});
+        c[NameCol::Rec] = numberCell(static_cast<float>(row.recNo),
+                                     formatNumber(static_cast<float>(row.recNo), "##"));
+        c[NameCol::Name] = textCell(row.recNo ? displayNames(rec, nicknames).BowlerName : "");
+        c[NameCol::First] = textCell(rec.FirstName());
+        c[NameCol::Mid] = textCell(rec.MidInit());
+        c[NameCol::Last] = textCell(rec.LastName());
+        c[NameCol::Nick] = textCell(rec.Nickname());
+        c[NameCol::Suffix] = textCell(rec.Suffix());
+        c[NameCol::Addr1] = textCell(rec.Address1());
+        c[NameCol::Addr2] = textCell(rec.Address2());
+        c[NameCol::City] = textCell(rec.City());
+        c[NameCol::State] = textCell(rec.State());
+        c[NameCol::Zip] = textCell(rec.ZipCode());
+        c[NameCol::Ss] = textCell(rec.SsNumber());
+        c[NameCol::Phone] = textCell(rec.Phone());
         std::string birthday = rec.Birthday();
-        c[NBirthday] = textCell(isDateText(birthday) ? birthday : "00-00-0000");
+        c[NameCol::Birthday] = textCell(isDateText(birthday) ? birthday : "00-00-0000");
         int age = ageOn(birthday, m_today);
-        c[NAge] = numberCell(static_cast<float>(age), std::to_string(age));
-        c[NSanction] = textCell(rec.BowlerSanctionNo());
-        c[NFees] = textCell(feesText(rec.FeesPaidIn()));
-        c[NDatePaid] = textCell(rec.DatePaid());
-        c[NAbc1] = numberCell(rec.AbcCardPart1(), numberDigits(rec.AbcCardPart1()));
-        c[NAbc2] = numberCell(rec.AbcCardPart2(), numberDigits(rec.AbcCardPart2()));
-        c[NWibc1] = numberCell(rec.WibcCardPart1(), numberDigits(rec.WibcCardPart1()));
-        c[NWibc2] = numberCell(rec.WibcCardPart2(), numberDigits(rec.WibcCardPart2()));
-        c[NEmail] = textCell(rec.Email());
-        c[NCell] = textCell(rec.CellPhone());
-        c[NWork] = textCell(rec.WorkPhone());
-        c[NExt] = textCell(rec.WorkExt());
-        rememberCity(c[NCity].text);
+        c[NameCol::Age] = numberCell(static_cast<float>(age), std::to_string(age));
+        c[NameCol::Sanction] = textCell(rec.BowlerSanctionNo());
+        c[NameCol::Fees] = textCell(feesText(rec.FeesPaidIn()));
+        c[NameCol::DatePaid] = textCell(rec.DatePaid());
+        c[NameCol::Abc1] = numberCell(rec.AbcCardPart1(), numberDigits(rec.AbcCardPart1()));
+        c[NameCol::Abc2] = numberCell(rec.AbcCardPart2(), numberDigits(rec.AbcCardPart2()));
+        c[NameCol::Wibc1] = numberCell(rec.WibcCardPart1(), numberDigits(rec.WibcCardPart1()));
+        c[NameCol::Wibc2] = numberCell(rec.WibcCardPart2(), numberDigits(rec.WibcCardPart2()));
+        c[NameCol::Email] = textCell(rec.Email());
+        c[NameCol::Cell] = textCell(rec.CellPhone());
+        c[NameCol::Work] = textCell(rec.WorkPhone());
+        c[NameCol::Ext] = textCell(rec.WorkExt());
+        rememberCity(c[NameCol::City].text);
         rows.push_back(std::move(row));
     }
 }
 
 std::string RosterEditModel::displayText(RosterGrid grid, int row, int col) const {
     const std::string& text = cell(grid, row, col).text;
-    if (grid != RosterGrid::Names || col != NSs) return text;
+    if (grid != RosterGrid::Names || col != NameCol::Ss) return text;
     // Only the last four digits are shown; the whole number only inside the editor.
     std::string masked = text;
     int digitsLeft = 0;
@@ -598,7 +583,7 @@ std::string RosterEditModel::displayText(RosterGrid grid, int row, int col) cons
 bool RosterEditModel::rowVisible(RosterGrid grid, int row) const {
     const RosterRow& r = rows(grid)[row];
     if (grid == RosterGrid::Teams || !r.isPerson() || m_options.openBlankRows) return true;
-    return !TrimName(r.cells[1].text).empty();
+    return !TrimName(r.cells[BowlerCol::Name].text).empty(); // the name column of either grid
 }
 
 bool RosterEditModel::cellEditable(RosterGrid grid, int row, int col) const {
@@ -647,11 +632,9 @@ void RosterEditModel::setNumber(RosterGrid g, int row, int col, float value, boo
     c.value = value;
     c.edited = true;
     if (g == RosterGrid::Teams)
-        c.text = col >= 12 && col <= 16 ? formatNumber(value, "###.0") : numberDigits(value);
-    else if (g == RosterGrid::Bowlers && (col == 17 || col == 18))
-        c.text = averageText(value);
-    else if (g == RosterGrid::Bowlers && col >= 25 && col <= 27)
-        c.text = formatNumber(value, "###.0");
+        c.text = isWonLostColumn(col) ? formatNumber(value, "###.0") : numberDigits(value);
+    else if (g == RosterGrid::Bowlers)
+        c.text = bowlerFigureText(col, value);
     else
         c.text = numberDigits(value);
 }
@@ -688,11 +671,11 @@ bool RosterEditModel::setCell(RosterGrid grid, int row, int col, std::string_vie
     }
     if (column.rule == CharRule::Upper) value = toUpper(value);
     if (column.rule == CharRule::ProperCase && m_options.autoProperCase) value = properCase(value);
-    if (column.rule == CharRule::Phone && m_options.usaFormats && col != NExt)
+    if (column.rule == CharRule::Phone && m_options.usaFormats && col != NameCol::Ext)
         value = formatPhone(value);
 
     RosterCell& c = at(grid, row, col);
-    const bool numeric = grid != RosterGrid::Names ? col != 1 : isNumericName(col);
+    const bool numeric = grid != RosterGrid::Names ? col != TeamCol::Name : isNumericName(col);
     if (!numeric) {
         if (c.text == value && !c.edited) return true;
         c.text = value;
@@ -701,7 +684,7 @@ bool RosterEditModel::setCell(RosterGrid grid, int row, int col, std::string_vie
             // The bowler grid's heading row follows the team's name at once.
             for (RosterRow& b : m_rows[1])
                 if (b.kind == RosterRowKind::TeamHeading && b.team == m_rows[0][row].team)
-                    b.cells[BName].text = headingText(b.team, TrimName(value));
+                    b.cells[BowlerCol::Name].text = headingText(b.team, TrimName(value));
         } else {
             afterNameEdit(row, col);
         }
@@ -709,13 +692,13 @@ bool RosterEditModel::setCell(RosterGrid grid, int row, int col, std::string_vie
     }
     float number = static_cast<float>(Val(value));
     if (grid == RosterGrid::Teams) {
-        float oldSeries = at(grid, row, 9).value;
+        float oldSeries = at(grid, row, TeamCol::Series).value;
         setNumber(grid, row, col, number, true);
         afterTeamEdit(row, col, oldSeries);
     } else if (grid == RosterGrid::Bowlers) {
-        float oldSeries = at(grid, row, BSeries).value;
+        float oldSeries = at(grid, row, BowlerCol::Series).value;
         setNumber(grid, row, col, number, true);
-        if (col >= BGame1 && col < BGame1 + 6) afterBowlerGame(row, oldSeries);
+        if (col >= BowlerCol::Game1 && col < BowlerCol::Game1 + 6) afterBowlerGame(row, oldSeries);
     } else {
         setNumber(grid, row, col, number, true);
     }
@@ -723,31 +706,33 @@ bool RosterEditModel::setCell(RosterGrid grid, int row, int col, std::string_vie
 }
 
 void RosterEditModel::afterTeamEdit(int row, int col, float oldSeries) {
-    if (col < 3 || col > 8) return;
+    if (col < TeamCol::Game1 || col >= TeamCol::Game1 + 6) return;
+    const RosterGrid g = RosterGrid::Teams;
     float series = 0;
-    for (int g = 1; g <= std::min(6, static_cast<int>(m_constants.GamesPerSession())); ++g) {
-        float v = at(RosterGrid::Teams, row, 2 + g).value;
+    for (int game = 1; game <= std::min(6, static_cast<int>(m_constants.GamesPerSession()));
+         ++game) {
+        float v = at(g, row, TeamCol::Game1 + game - 1).value;
         if (v > 0) series += v;
     }
     float diff = series - oldSeries;
-    setNumber(RosterGrid::Teams, row, 9, series, false);
+    setNumber(g, row, TeamCol::Series, series, false);
     if (diff != 0) {
-        setNumber(RosterGrid::Teams, row, 10, at(RosterGrid::Teams, row, 10).value + diff, false);
-        setNumber(RosterGrid::Teams, row, 11, at(RosterGrid::Teams, row, 11).value + diff, false);
+        setNumber(g, row, TeamCol::PinsScr, at(g, row, TeamCol::PinsScr).value + diff, false);
+        setNumber(g, row, TeamCol::PinsHcp, at(g, row, TeamCol::PinsHcp).value + diff, false);
     }
 }
 
 void RosterEditModel::afterBowlerGame(int row, float oldSeries) {
     float series = 0;
     for (int g = 1; g <= std::min(6, static_cast<int>(m_constants.GamesPerSession())); ++g) {
-        float v = at(RosterGrid::Bowlers, row, BGame1 + g - 1).value;
+        float v = at(RosterGrid::Bowlers, row, BowlerCol::Game1 + g - 1).value;
         if (v > 0) series += v;
     }
     float diff = series - oldSeries;
-    setNumber(RosterGrid::Bowlers, row, BSeries, series, false);
+    setNumber(RosterGrid::Bowlers, row, BowlerCol::Series, series, false);
     if (diff != 0)
-        setNumber(RosterGrid::Bowlers, row, BTotal,
-                  at(RosterGrid::Bowlers, row, BTotal).value + diff, false);
+        setNumber(RosterGrid::Bowlers, row, BowlerCol::TotalPins,
+                  at(RosterGrid::Bowlers, row, BowlerCol::TotalPins).value + diff, false);
     tempBowlerAverage(row);
 }
 
@@ -757,19 +742,19 @@ void RosterEditModel::tempBowlerAverage(int row) {
     const RosterRow& r = m_rows[1][row];
     BowlerLine line =
         r.kind == RosterRowKind::Sub ? m_league.Subs[r.sub] : m_league.Bowlers(r.position, r.team);
-    for (int c = 7; c <= 34; ++c)
+    for (int c = BowlerCol::Game1; c <= BowlerCol::Count6; ++c)
         line[bowlerElement(c)] = r.cells[c].value;
     line[BL::BookAvg] = Fix(line[BL::BookAvg]);
-    line[BL::AvgMode] = r.cells[BKeep].text == "True" ? 2.0f : 1.0f;
-    line[BL::SexCode] = static_cast<float>((r.cells[BSex].text == "  M" ? 1 : 2) +
-                                           (r.cells[BJunior].text == "True" ? 2 : 0));
+    line[BL::AvgMode] = r.cells[BowlerCol::Keep].text == "True" ? 2.0f : 1.0f;
+    line[BL::SexCode] = static_cast<float>((r.cells[BowlerCol::Sex].text == "  M" ? 1 : 2) +
+                                           (r.cells[BowlerCol::Junior].text == "True" ? 2 : 0));
     postAverageAndHandicap(m_constants, line,
                            r.kind == RosterRowKind::Sub ? LineKind::Sub : LineKind::Bowler);
-    setNumber(RosterGrid::Bowlers, row, BCurAvg, line[BL::CurAvg], false);
-    setNumber(RosterGrid::Bowlers, row, BCurHcp, line[BL::CurHcp], false);
+    setNumber(RosterGrid::Bowlers, row, BowlerCol::CurAvg, line[BL::CurAvg], false);
+    setNumber(RosterGrid::Bowlers, row, BowlerCol::CurHcp, line[BL::CurHcp], false);
     // Enough games bowled: a kept average is calculated again.
-    if (line[BL::AvgMode] != 2 && r.cells[BKeep].text == "True") {
-        RosterCell& keep = at(RosterGrid::Bowlers, row, BKeep);
+    if (line[BL::AvgMode] != 2 && r.cells[BowlerCol::Keep].text == "True") {
+        RosterCell& keep = at(RosterGrid::Bowlers, row, BowlerCol::Keep);
         keep.text = "False";
         keep.edited = true;
     }
@@ -783,22 +768,23 @@ int RosterEditModel::bowlerRowOf(int recNo) const {
 }
 
 void RosterEditModel::afterNameEdit(int row, int col) {
-    if (col >= NFirst && col <= NSuffix) rebuildDisplayName(row);
-    if (col == NBirthday) {
-        const std::string& birthday = at(RosterGrid::Names, row, NBirthday).text;
-        setNumber(RosterGrid::Names, row, NAge, static_cast<float>(ageOn(birthday, m_today)),
-                  false);
+    if (col >= NameCol::First && col <= NameCol::Suffix) rebuildDisplayName(row);
+    if (col == NameCol::Birthday) {
+        const std::string& birthday = at(RosterGrid::Names, row, NameCol::Birthday).text;
+        setNumber(RosterGrid::Names, row, NameCol::Age,
+                  static_cast<float>(ageOn(birthday, m_today)), false);
     }
-    if (col == NCity) {
-        std::string city = at(RosterGrid::Names, row, NCity).text;
+    if (col == NameCol::City) {
+        std::string city = at(RosterGrid::Names, row, NameCol::City).text;
         rememberCity(city);
         if (TrimName(city).empty()) return;
         const auto& rows = m_rows[2];
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-            if (i == row || rows[i].cells[NCity].text != city) continue;
-            if (TrimName(rows[i].cells[NState].text).empty()) continue;
-            std::string state = rows[i].cells[NState].text, zip = rows[i].cells[NZip].text;
-            for (auto [c, v] : {std::pair{NState, state}, std::pair{NZip, zip}}) {
+            if (i == row || rows[i].cells[NameCol::City].text != city) continue;
+            if (TrimName(rows[i].cells[NameCol::State].text).empty()) continue;
+            std::string state = rows[i].cells[NameCol::State].text,
+                        zip = rows[i].cells[NameCol::Zip].text;
+            for (auto [c, v] : {std::pair{NameCol::State, state}, std::pair{NameCol::Zip, zip}}) {
                 RosterCell& cell = at(RosterGrid::Names, row, c);
                 if (cell.text != v) {
                     cell.text = v;
@@ -812,16 +798,16 @@ void RosterEditModel::afterNameEdit(int row, int col) {
 
 void RosterEditModel::rebuildDisplayName(int row) {
     auto& c = m_rows[2][row].cells;
-    std::string nick = TrimName(c[NNick].text);
+    std::string nick = TrimName(c[NameCol::Nick].text);
     std::string name =
-        m_constants.UseNicknames() == 1 && !nick.empty() ? nick : TrimName(c[NFirst].text);
-    for (int part : {NMid, NLast, NSuffix}) {
+        m_constants.UseNicknames() == 1 && !nick.empty() ? nick : TrimName(c[NameCol::First].text);
+    for (int part : {NameCol::Mid, NameCol::Last, NameCol::Suffix}) {
         std::string p = TrimName(c[part].text);
         if (!p.empty()) name += " " + p;
     }
-    c[NName].text = name;
+    c[NameCol::Name].text = name;
     int b = bowlerRowOf(m_rows[2][row].recNo);
-    if (b >= 0) m_rows[1][b].cells[BName].text = name;
+    if (b >= 0) m_rows[1][b].cells[BowlerCol::Name].text = name;
 }
 
 void RosterEditModel::rememberCity(const std::string& city) {
@@ -844,7 +830,7 @@ bool RosterEditModel::toggle(RosterGrid grid, int row, int col) {
     RosterCell& c = at(grid, row, col);
     if (grid == RosterGrid::Names) {
         c.text = feesText((feesCode(c.text) + 1) % 4);
-    } else if (col == BSex) {
+    } else if (col == BowlerCol::Sex) {
         c.text = c.text == "  M" ? "  F" : "  M";
     } else {
         c.text = boolText(c.text != "True");
@@ -857,7 +843,7 @@ bool RosterEditModel::setFlag(int row, int col, bool on) {
     const RosterGrid g = RosterGrid::Bowlers;
     if (!cellEditable(g, row, col) || columns(g)[col].rule != CharRule::Toggle) return false;
     RosterCell& c = at(g, row, col);
-    std::string text = col == BSex ? (on ? "  M" : "  F") : boolText(on);
+    std::string text = col == BowlerCol::Sex ? (on ? "  M" : "  F") : boolText(on);
     if (c.text != text) {
         c.text = text;
         c.edited = true;
@@ -867,9 +853,10 @@ bool RosterEditModel::setFlag(int row, int col, bool on) {
 
 void RosterEditModel::handicapFromAverage(int row) {
     const auto& c = m_rows[1][row].cells;
-    int sex = (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
-    setNumber(RosterGrid::Bowlers, row, BCurHcp, bowlerHandicap(m_constants, c[BCurAvg].value, sex),
-              false);
+    int sex =
+        (c[BowlerCol::Sex].text == "  M" ? 1 : 2) + (c[BowlerCol::Junior].text == "True" ? 2 : 0);
+    setNumber(RosterGrid::Bowlers, row, BowlerCol::CurHcp,
+              bowlerHandicap(m_constants, c[BowlerCol::CurAvg].value, sex), false);
 }
 
 std::optional<RosterFound> RosterEditModel::find(RosterGrid grid, int recNo) const {
@@ -887,22 +874,24 @@ int RosterEditModel::sexCode(int recNo) const {
     int row = bowlerRowOf(recNo);
     if (row < 0) return 1;
     const auto& c = m_rows[1][row].cells;
-    return (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
+    return (c[BowlerCol::Sex].text == "  M" ? 1 : 2) +
+           (c[BowlerCol::Junior].text == "True" ? 2 : 0);
 }
 
 std::vector<RosterEditModel::FindEntry> RosterEditModel::findEntries() const {
     std::vector<FindEntry> out;
     for (const RosterRow& r : m_rows[0])
         out.push_back(
-            {true, r.recNo, "Team " + std::to_string(r.team) + ": " + TrimName(r.cells[1].text)});
+            {true, r.recNo,
+             "Team " + std::to_string(r.team) + ": " + TrimName(r.cells[TeamCol::Name].text)});
     for (const RosterRow& r : m_rows[2])
-        if (!TrimName(r.cells[NName].text).empty())
-            out.push_back({false, r.recNo, TrimName(r.cells[NName].text)});
+        if (!TrimName(r.cells[NameCol::Name].text).empty())
+            out.push_back({false, r.recNo, TrimName(r.cells[NameCol::Name].text)});
     return out;
 }
 
 void RosterEditModel::sortNames(int col, bool ascending) {
-    if (col < 0 || col >= NameColumns) return;
+    if (col < 0 || col >= NameCol::Columns) return;
     auto& rows = m_rows[2];
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -923,7 +912,7 @@ void RosterEditModel::sortNames(int col, bool ascending) {
 
 void RosterEditModel::setUsaFormats(bool on) {
     m_options.usaFormats = on;
-    m_columns[2][NState].width = on ? 550 : 1800;
+    m_columns[2][NameCol::State].width = on ? 550 : 1800;
 }
 
 bool RosterEditModel::changed() const {
@@ -976,12 +965,12 @@ std::vector<std::string> RosterEditModel::commitParts(League& league, bool score
     for (const RosterRow& r : m_rows[0]) {
         if (!scores) break;
         TeamLine& line = next.Teams[r.team];
-        for (int c = 3; c <= 29; ++c)
+        for (int c = TeamCol::Game1; c <= TeamCol::Hcp6; ++c)
             if (r.cells[c].edited) line[teamElement(c)] = r.cells[c].value;
-        if (r.cells[1].edited && r.recNo > 0) {
+        if (r.cells[TeamCol::Name].edited && r.recNo > 0) {
             TeamRec rec = GetTeamRec(league.folder, r.recNo);
             TeamRec before = rec;
-            rec.setTeamName(TrimName(r.cells[1].text));
+            rec.setTeamName(TrimName(r.cells[TeamCol::Name].text));
             if (!(rec == before)) teamRecords.emplace_back(r.recNo, rec);
         }
     }
@@ -997,20 +986,27 @@ std::vector<std::string> RosterEditModel::commitParts(League& league, bool score
         BowlerLine& line =
             r.kind == RosterRowKind::Sub ? next.Subs[r.sub] : next.Bowlers(r.position, r.team);
         const auto& c = r.cells;
-        for (int col = 7; col <= 34; ++col)
+        for (int col = BowlerCol::Game1; col <= BowlerCol::Count6; ++col)
             if (c[col].edited)
-                line[bowlerElement(col)] = col == BBook ? Fix(c[col].value) : c[col].value;
-        if (c[BKeep].edited) line[BL::AvgMode] = c[BKeep].text == "True" ? 2.0f : 1.0f;
-        if (c[BPacer].edited) line[BL::Pacer] = c[BPacer].text == "True" ? 1.0f : 0.0f;
-        if (c[BPreBowl].edited) line[BL::PreBowl] = c[BPreBowl].text == "True" ? 1.0f : 0.0f;
+                line[bowlerElement(col)] =
+                    col == BowlerCol::BookAvg ? Fix(c[col].value) : c[col].value;
+        if (c[BowlerCol::Keep].edited)
+            line[BL::AvgMode] = c[BowlerCol::Keep].text == "True" ? 2.0f : 1.0f;
+        if (c[BowlerCol::Pacer].edited)
+            line[BL::Pacer] = c[BowlerCol::Pacer].text == "True" ? 1.0f : 0.0f;
+        if (c[BowlerCol::PreBowl].edited)
+            line[BL::PreBowl] = c[BowlerCol::PreBowl].text == "True" ? 1.0f : 0.0f;
         int p = personIndex(r.recNo);
-        if (c[BSex].edited || c[BJunior].edited) {
-            int sex = (c[BSex].text == "  M" ? 1 : 2) + (c[BJunior].text == "True" ? 2 : 0);
+        if (c[BowlerCol::Sex].edited || c[BowlerCol::Junior].edited) {
+            int sex = (c[BowlerCol::Sex].text == "  M" ? 1 : 2) +
+                      (c[BowlerCol::Junior].text == "True" ? 2 : 0);
             line[BL::SexCode] = static_cast<float>(sex);
             if (p >= 0) people[p].setSexCode(static_cast<std::int16_t>(sex));
         }
-        if (p >= 0 && c[BCaptain].edited) people[p].setCaptain(c[BCaptain].text == "True" ? 1 : 0);
-        if (p >= 0 && c[BAbc].edited) people[p].setAbcFlag(c[BAbc].text == "True" ? 1 : 0);
+        if (p >= 0 && c[BowlerCol::Captain].edited)
+            people[p].setCaptain(c[BowlerCol::Captain].text == "True" ? 1 : 0);
+        if (p >= 0 && c[BowlerCol::Abc].edited)
+            people[p].setAbcFlag(c[BowlerCol::Abc].text == "True" ? 1 : 0);
     }
 
     for (std::size_t i = 0; i < m_rows[2].size(); ++i) {
@@ -1021,31 +1017,32 @@ std::vector<std::string> RosterEditModel::commitParts(League& league, bool score
         auto text = [&](int col, auto setter) {
             if (c[col].edited) (rec.*setter)(TrimName(c[col].text));
         };
-        text(NFirst, &BowlrRec::setFirstName);
-        text(NMid, &BowlrRec::setMidInit);
-        text(NLast, &BowlrRec::setLastName);
-        text(NNick, &BowlrRec::setNickname);
-        text(NSuffix, &BowlrRec::setSuffix);
-        text(NAddr1, &BowlrRec::setAddress1);
-        text(NAddr2, &BowlrRec::setAddress2);
-        text(NCity, &BowlrRec::setCity);
-        text(NState, &BowlrRec::setState);
-        text(NZip, &BowlrRec::setZipCode);
-        text(NSs, &BowlrRec::setSsNumber);
-        text(NPhone, &BowlrRec::setPhone);
-        text(NBirthday, &BowlrRec::setBirthday);
-        text(NSanction, &BowlrRec::setBowlerSanctionNo);
-        text(NDatePaid, &BowlrRec::setDatePaid);
-        text(NEmail, &BowlrRec::setEmail);
-        text(NCell, &BowlrRec::setCellPhone);
-        text(NWork, &BowlrRec::setWorkPhone);
-        text(NExt, &BowlrRec::setWorkExt);
-        if (c[NAge].edited) rec.setAge(toInteger(c[NAge].value));
-        if (c[NFees].edited) rec.setFeesPaidIn(static_cast<std::int16_t>(feesCode(c[NFees].text)));
-        if (c[NAbc1].edited) rec.setAbcCardPart1(c[NAbc1].value);
-        if (c[NAbc2].edited) rec.setAbcCardPart2(c[NAbc2].value);
-        if (c[NWibc1].edited) rec.setWibcCardPart1(c[NWibc1].value);
-        if (c[NWibc2].edited) rec.setWibcCardPart2(c[NWibc2].value);
+        text(NameCol::First, &BowlrRec::setFirstName);
+        text(NameCol::Mid, &BowlrRec::setMidInit);
+        text(NameCol::Last, &BowlrRec::setLastName);
+        text(NameCol::Nick, &BowlrRec::setNickname);
+        text(NameCol::Suffix, &BowlrRec::setSuffix);
+        text(NameCol::Addr1, &BowlrRec::setAddress1);
+        text(NameCol::Addr2, &BowlrRec::setAddress2);
+        text(NameCol::City, &BowlrRec::setCity);
+        text(NameCol::State, &BowlrRec::setState);
+        text(NameCol::Zip, &BowlrRec::setZipCode);
+        text(NameCol::Ss, &BowlrRec::setSsNumber);
+        text(NameCol::Phone, &BowlrRec::setPhone);
+        text(NameCol::Birthday, &BowlrRec::setBirthday);
+        text(NameCol::Sanction, &BowlrRec::setBowlerSanctionNo);
+        text(NameCol::DatePaid, &BowlrRec::setDatePaid);
+        text(NameCol::Email, &BowlrRec::setEmail);
+        text(NameCol::Cell, &BowlrRec::setCellPhone);
+        text(NameCol::Work, &BowlrRec::setWorkPhone);
+        text(NameCol::Ext, &BowlrRec::setWorkExt);
+        if (c[NameCol::Age].edited) rec.setAge(toInteger(c[NameCol::Age].value));
+        if (c[NameCol::Fees].edited)
+            rec.setFeesPaidIn(static_cast<std::int16_t>(feesCode(c[NameCol::Fees].text)));
+        if (c[NameCol::Abc1].edited) rec.setAbcCardPart1(c[NameCol::Abc1].value);
+        if (c[NameCol::Abc2].edited) rec.setAbcCardPart2(c[NameCol::Abc2].value);
+        if (c[NameCol::Wibc1].edited) rec.setWibcCardPart1(c[NameCol::Wibc1].value);
+        if (c[NameCol::Wibc2].edited) rec.setWibcCardPart2(c[NameCol::Wibc2].value);
     }
 
     LeagueConstants constants = league.constants;

@@ -18,6 +18,108 @@ namespace tolvane {
 
 enum class RosterGrid { Teams = 0, Bowlers = 1, Names = 2 };
 
+// The columns of the teams grid, in their order (column 2 is never shown). `Columns` is how many
+// the grid has.
+struct TeamCol {
+    enum : int {
+        Rec = 0,
+        Name = 1,
+        Game1 = 3, // to Game6 = 8
+        Series = 9,
+        PinsScr = 10,
+        PinsHcp = 11,
+        WonToday = 12,
+        WonCur = 13,
+        LostCur = 14,
+        WonYear = 15,
+        LostYear = 16,
+        PetersonPts = 17,
+        GamesBowled = 18,
+        HiGameScr = 19,
+        HiGameHcp = 20,
+        HiSerScr = 21,
+        HiSerHcp = 22,
+        Division = 23,
+        Hcp1 = 24, // the team handicap of game 1, to Hcp6 = 29
+        Hcp6 = 29,
+        Columns = 46,
+    };
+};
+
+// The columns of the bowlers-and-subs grid, in their order.
+struct BowlerCol {
+    enum : int {
+        Rec = 0,
+        Name = 1,
+        First = 2,
+        Mid = 3,
+        Last = 4,
+        Nick = 5,
+        Suffix = 6,
+        Game1 = 7, // to Game6 = 12
+        Series = 13,
+        TotalPins = 14,
+        Games = 15,
+        BookAvg = 16,
+        PriorAvg = 17,
+        CurAvg = 18,
+        CurHcp = 19,
+        PriorHcp = 20,
+        HiGameScr = 21,
+        HiGameHcp = 22,
+        HiSerScr = 23,
+        HiSerHcp = 24,
+        WonToday = 25,
+        GamesWon = 26,
+        GamesLost = 27,
+        Division = 28,
+        Count1 = 29, // the six milestone counts, to Count6 = 34
+        Count6 = 34,
+        Keep = 35,
+        Sex = 36,
+        Junior = 37,
+        Pacer = 38,
+        PreBowl = 39,
+        Captain = 40,
+        Abc = 41,
+        Columns = 48,
+    };
+};
+
+// The columns of the names-and-addresses grid, in their order.
+struct NameCol {
+    enum : int {
+        Rec = 0,
+        Name = 1,
+        First = 2,
+        Mid = 3,
+        Last = 4,
+        Nick = 5,
+        Suffix = 6,
+        Addr1 = 7,
+        Addr2 = 8,
+        City = 9,
+        State = 10,
+        Zip = 11,
+        Ss = 12,
+        Phone = 13,
+        Birthday = 14,
+        Age = 15,
+        Sanction = 16,
+        Fees = 17,
+        DatePaid = 18,
+        Abc1 = 19,
+        Abc2 = 20,
+        Wibc1 = 21,
+        Wibc2 = 22,
+        Email = 23,
+        Cell = 24,
+        Work = 25,
+        Ext = 26,
+        Columns = 27,
+    };
+};
+
 // What an in-place editor of a column accepts.
 enum class CharRule {
     None,        // not editable by typing
@@ -146,7 +248,6 @@ public:
     // The city memory: the first known city beginning with `typed` (case-insensitive).
     std::optional<std::string> completeCity(std::string_view typed) const;
     const std::vector<std::string>& cities() const { return m_cities; }
-    static constexpr int CityColumn = 9; // of the names grid
 
     const RosterOptions& options() const { return m_options; }
     void setUsaFormats(bool on);
@@ -193,6 +294,8 @@ private:
     void rememberCity(const std::string& city);
     int bowlerRowOf(int recNo) const;
     std::string averageText(float v) const;
+    // A figure of the bowlers grid as its column shows it.
+    std::string bowlerFigureText(int col, float v) const;
     std::vector<std::string> commitParts(League& league, bool scores, bool names,
                                          std::vector<BowlrRec>& people) const;
 

@@ -50,24 +50,25 @@ std::vector<RosterPerson> rosterPeople(const RosterEditModel& model) {
         if (!model.rowVisible(names, r)) continue;
         auto text = [&](int col) { return TrimName(model.cell(names, r, col).text); };
         RosterPerson p;
-        p.name = text(2);
-        for (int part : {3, 4, 6})
+        auto value = [&](int col) { return model.cell(names, r, col).value; };
+        p.name = text(NameCol::First);
+        for (int part : {NameCol::Mid, NameCol::Last, NameCol::Suffix})
             if (!text(part).empty()) p.name += (p.name.empty() ? "" : " ") + text(part);
         if (p.name.empty()) continue;
-        p.address1 = text(7);
-        p.address2 = text(8);
-        p.city = text(9);
-        p.state = text(10);
-        p.zip = text(11);
-        p.ssNumber = text(12);
-        p.phone = text(13);
-        p.birthday = text(14);
-        p.age = static_cast<int>(model.cell(names, r, 15).value);
-        p.datePaid = text(18);
-        p.abc1 = model.cell(names, r, 19).value;
-        p.abc2 = model.cell(names, r, 20).value;
-        p.wibc1 = model.cell(names, r, 21).value;
-        p.wibc2 = model.cell(names, r, 22).value;
+        p.address1 = text(NameCol::Addr1);
+        p.address2 = text(NameCol::Addr2);
+        p.city = text(NameCol::City);
+        p.state = text(NameCol::State);
+        p.zip = text(NameCol::Zip);
+        p.ssNumber = text(NameCol::Ss);
+        p.phone = text(NameCol::Phone);
+        p.birthday = text(NameCol::Birthday);
+        p.age = static_cast<int>(value(NameCol::Age));
+        p.datePaid = text(NameCol::DatePaid);
+        p.abc1 = value(NameCol::Abc1);
+        p.abc2 = value(NameCol::Abc2);
+        p.wibc1 = value(NameCol::Wibc1);
+        p.wibc2 = value(NameCol::Wibc2);
         p.sexCode = model.sexCode(model.rows(names)[r].recNo);
         out.push_back(std::move(p));
     }

@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <optional>
 
 #include "store/LeagueRecords.h"
 #include "store/RecordFile.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
 namespace {
 
-std::string trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(b, e - b + 1));
-}
+// A score file typed on any system: tabs and the carriage returns of its line ends are blanks.
+constexpr std::string_view ScoreFileBlanks = " \t\r";
 
 // Upper case without blanks: the form names are compared in.
 std::string nameKey(std::string_view s) {
@@ -34,8 +32,10 @@ std::vector<std::string> fields(std::string_view line) {
     std::size_t start = 0;
     for (;;) {
         const auto comma = line.find(',', start);
-        out.push_back(trim(line.substr(
-            start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        out.push_back(
+            trimBlanks(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                          : comma - start),
+                       ScoreFileBlanks));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -77,8 +77,9 @@ std::optional<std::pair<int, std::string>> rowAndName(const std::string& who) {
     const auto colon = who.find(':');
     if (colon == std::string::npos) return std::nullopt;
     int row = 0;
-    if (!wholeNumber(trim(std::string_view(who).substr(0, colon)), row)) return std::nullopt;
-    return std::pair{row, trim(std::string_view(who).substr(colon + 1))};
+    if (!wholeNumber(trimBlanks(std::string_view(who).substr(0, colon), ScoreFileBlanks), row))
+        return std::nullopt;
+    return std::pair{row, trimBlanks(std::string_view(who).substr(colon + 1), ScoreFileBlanks)};
 }
 
 // Puts the lines' people on their rows of the current pair as the lineup window would: each side
@@ -121,6 +122,18 @@ void placePeople(WeekEntry& entry, const std::vector<ScoreLine>& lines) {
 
 } // namespace
 
+std::optional<std::string> readScoreFileText(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > MaxScoreFileSize) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in) return std::nullopt;
+    return text;
+}
+
 ScoreFileRead readScoreFile(const League& league, std::string_view text) {
     ScoreFileRead out;
     std::vector<BowlrRec> people;
@@ -161,7 +174,7 @@ ScoreFileRead readScoreFile(const League& league, std::string_view text) {
             text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
-        const std::string line = trim(raw);
+        const std::string line = trimBlanks(raw, ScoreFileBlanks);
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> f = fields(line);
         const std::string where = "line " + std::to_string(lineNo) + ": ";

@@ -10,6 +10,8 @@
 // blind score), V (the vacancy score), a negative number for a blind or vacancy typed by hand,
 // or nothing to leave the game empty. Blank lines and lines starting with '#' are skipped, and
 // so is a first line whose team field is not a number (a heading).
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,12 @@ struct ScoreFileRead {
     // "line N: why", one for every line that cannot be used; nothing may be posted while any.
     std::vector<std::string> problems;
 };
+
+// The largest score file read: a week of 58 teams takes a few kilobytes.
+inline constexpr std::uintmax_t MaxScoreFileSize = 4u * 1024 * 1024;
+// The bytes of the score file at `path`; nothing when it cannot be read or is larger than
+// MaxScoreFileSize.
+std::optional<std::string> readScoreFileText(const fs::path& path);
 
 // Reads the file's lines against the week's lineup (after the week's reset): each line must
 // name a team of the league and one row of its lineup, at most once. A line that puts someone on

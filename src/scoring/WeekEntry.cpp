@@ -26,6 +26,13 @@ int WeekEntry::rowsShown(int team) const {
     return std::clamp(m_league.BowlersBowling + extra, 0, 9);
 }
 
+std::vector<const PairSheet*> WeekEntry::sheets() const {
+    std::vector<const PairSheet*> out;
+    for (const auto& sheet : m_sheets)
+        out.push_back(sheet.get());
+    return out;
+}
+
 void WeekEntry::show(int index) {
     // The quick fill value of '=' runs on across the week's pairs.
     const int testScore = sheet().testScore;

@@ -29,6 +29,8 @@ public:
 
     PairSheet& sheet() { return *m_sheets[static_cast<std::size_t>(m_index)]; }
     const PairSheet& sheet(int index) const { return *m_sheets[static_cast<std::size_t>(index)]; }
+    // Every pair's sheet, in the week's order (what posting takes).
+    std::vector<const PairSheet*> sheets() const;
 
     // Shows the pair: its sheet is filled from the lineup (rows of teams whose lineup did not
     // change keep what was typed).

@@ -140,6 +140,29 @@ std::vector<std::string> restoreWouldReplace(const fs::path& leagueFolder,
     return replaced;
 }
 
+CopyErrorChoice askCopyError(Prompter& prompter, std::string_view title, const std::string& file,
+                             const std::string& reason, AbortRetryButtons buttons) {
+    const Answer answer = prompter.askAbortRetryIgnore(title, reason + "\n\n" + utf8ToCp1252(file),
+                                                       buttons, Answer::Retry, Icon::Exclamation);
+    switch (answer) {
+    case Answer::Retry:
+        return CopyErrorChoice::Retry;
+    case Answer::Ignore:
+        return buttons == AbortRetryButtons::AbortRetryIgnore ? CopyErrorChoice::Ignore
+                                                              : CopyErrorChoice::Abort;
+    default:
+        return CopyErrorChoice::Abort;
+    }
+}
+
+CopyErrorHandler copyErrorQuestion(Prompter& prompter, std::string title,
+                                   AbortRetryButtons buttons) {
+    return [&prompter, title = std::move(title), buttons](const std::string& file,
+                                                          const std::string& reason) {
+        return askCopyError(prompter, title, file, reason, buttons);
+    };
+}
+
 std::optional<std::string> otherLeagueIn(const fs::path& folder, std::string_view leagueName) {
     if (!existsInFolder(folder, ConstantsFileName)) return std::nullopt;
     const std::optional<std::string> bytes = readWholeFile(findInFolder(folder, ConstantsFileName));

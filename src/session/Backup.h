@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/Prompter.h"
 #include "store/LeagueFolder.h"
 
 namespace tolvane {
@@ -25,6 +26,17 @@ enum class CopyErrorChoice { Abort, Retry, Ignore };
 // Asked when copying `file` failed; `reason` is the text to show (see copyErrorText).
 using CopyErrorHandler =
     std::function<CopyErrorChoice(const std::string& file, const std::string& reason)>;
+
+// The question asked when copying `file` failed: retry it, leave it out (Ignore) or stop, Retry
+// the default. One question serves backups, restores and the copies kept before week files are
+// rewritten; the last offer no Ignore (AbortRetry), because a file without its copy must not be
+// rewritten, and an Ignore they get anyway counts as Abort.
+CopyErrorChoice askCopyError(Prompter& prompter, std::string_view title, const std::string& file,
+                             const std::string& reason,
+                             AbortRetryButtons buttons = AbortRetryButtons::AbortRetryIgnore);
+// That question as the copy loop's handler.
+CopyErrorHandler copyErrorQuestion(Prompter& prompter, std::string title,
+                                   AbortRetryButtons buttons);
 
 struct CopyResult {
     int copied = 0;                   // files really copied

@@ -32,6 +32,7 @@ namespace tolvane {
     TOPIC(BowlerLineup, 8270)                                                                      \
     TOPIC(ChooseSub, 6380)                                                                         \
     TOPIC(ChooseTeam, 8260)                                                                        \
+    TOPIC(RosterEditor, 10900)                                                                     \
     TOPIC(ArrangeTeams, 4800)                                                                      \
     TOPIC(NewOrder, 6110)                                                                          \
     TOPIC(MakeupTeam, 11190)                                                                       \

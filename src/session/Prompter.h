@@ -9,7 +9,10 @@
 namespace tolvane {
 
 enum class Icon { None, Information, Question, Exclamation, Stop };
-enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// The buttons of an abort-retry question: Ignore only where going on without the thing that
+// failed is allowed.
+enum class AbortRetryButtons { AbortRetryIgnore, AbortRetry };
 
 class Prompter {
 public:
@@ -26,6 +29,11 @@ public:
     // Yes, No or Cancel; `defaultAnswer` as for askYesNo.
     virtual Answer askYesNoCancel(std::string_view title, std::string_view prompt,
                                   Answer defaultAnswer, Icon icon = Icon::Question) = 0;
+    // Abort, Retry or (when offered) Ignore, after something failed; `defaultAnswer` is the
+    // button Enter presses. A box closed without an answer is Abort, which gives up safely.
+    virtual Answer askAbortRetryIgnore(std::string_view title, std::string_view prompt,
+                                       AbortRetryButtons buttons, Answer defaultAnswer,
+                                       Icon icon = Icon::Exclamation) = 0;
     // Ok or Cancel.
     virtual Answer askOkCancel(std::string_view title, std::string_view prompt,
                                Icon icon = Icon::Question) = 0;

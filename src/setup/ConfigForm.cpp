@@ -524,6 +524,12 @@ bool ConfigForm::tabVisible(int tab) const {
     return tab >= 0 && tab < ConfigTabCount;
 }
 
+int ConfigForm::nextVisibleTab(int from) const {
+    for (int tab = from; tab >= 0 && tab < ConfigTabCount; ++tab)
+        if (tabVisible(tab)) return tab;
+    return -1;
+}
+
 std::string_view ConfigForm::lastActiveControl(int tab) const {
     std::string_view last = lastControlOfTab(tab);
     if (last.empty()) return last;

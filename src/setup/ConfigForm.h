@@ -135,6 +135,8 @@ public:
     bool treasurerOnly() const { return checked("Check9"); }
     // Treasurer-only leagues do not show the scoring, points, blinds and custom 1 tabs.
     bool tabVisible(int tab) const;
+    // The first tab from `from` on that shows; -1 when none does.
+    int nextVisibleTab(int from) const;
     // The control whose leaving moving forward selects the next tab (the last one that can take
     // the focus).
     std::string_view lastActiveControl(int tab) const;

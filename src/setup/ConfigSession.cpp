@@ -123,6 +123,36 @@ bool ConfigSession::storeSettings(Prompter& prompter) {
     return true;
 }
 
+ConfigSession::OkStep ConfigSession::okOnTab(int tab, bool scheduleShown, Prompter& prompter) {
+    OkStep step;
+    if (!newLeague()) return step;
+    if (tab < TabSchedule) {
+        if (tab == TabTeams) {
+            ConfigForm::LeaveResult pair = m_form.checkBeforeStore(prompter);
+            if (!pair.accepted) return {OkStep::Kind::Stay, -1, pair.focus};
+        }
+        const int next = m_form.nextVisibleTab(tab + 1);
+        if (next >= 0) return {OkStep::Kind::NextTab, next, {}};
+        return step;
+    }
+    // Only a schedule shown in the grid can take holidays; until the league has one there is
+    // nothing to set.
+    if (tab != TabSchedule || existsInFolder(m_league.folder, LanesFileName) || !scheduleShown)
+        return step;
+    if (prompter.askYesNo("[ Configure Lane Assigment ]",
+                          "You have not set any holidays or position rounds yet\n"
+                          "       Would you like to set them now?",
+                          Answer::Yes) != Answer::Yes)
+        return step;
+    prompter.message("Continue until all of the weeks you want to change have been set to "
+                     "holidays, position rounds etc.\n"
+                     "Select your choice from the pop up menu. Use the up and down arrow to "
+                     "change to another week.\n"
+                     "Click on a week you want to make changes to by using the left mouse click "
+                     "or hit the space bar.");
+    return {OkStep::Kind::Stay, -1, {}};
+}
+
 ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     ConfigForm::LeaveResult check = m_form.checkBeforeStore(prompter);
     if (!check.accepted) return {std::nullopt, check.focus};
@@ -146,7 +176,7 @@ ConfigSession::Outcome ConfigSession::commit(Prompter& prompter) {
     }
     result.treasurerOnlyChanged =
         m_league.constants.TreasurerOnly() != m_constantsAtOpen.TreasurerOnly();
-    result.treasurerOnly = m_league.constants.treasurerOnly();
+    result.treasurerOnly = m_league.constants.isTreasurerOnly();
     result.dataChanged = m_form.weekDataChanged() || dateChanged;
     result.scheduleNeeded = m_form.scheduleNeeded();
     result.startNewLeague = newLeague() && listWeekFiles(m_league.folder).empty();

@@ -65,6 +65,19 @@ public:
     // Says that an old-style schedule file was set aside when the window opened; empty otherwise.
     const std::string& oldScheduleNotice() const { return m_oldScheduleNotice; }
 
+    // The window's OK on `tab`, before anything is stored. A new league is set up tab by tab: OK
+    // goes on to the next tab it shows (the teams tab's checks between boxes first), and on the
+    // schedule tab, while the schedule shown (`scheduleShown`) has not been saved, first offers
+    // to set holidays and position rounds; answered Yes, the window stays for them. Otherwise,
+    // and for an existing league, OK goes on to store (commit).
+    struct OkStep {
+        enum class Kind { Stay, NextTab, Store };
+        Kind kind = Kind::Store;
+        int tab = -1;      // NextTab: the tab to show
+        std::string focus; // Stay: the box to go back to; empty to stay where the focus is
+    };
+    OkStep okOnTab(int tab, bool scheduleShown, Prompter& prompter);
+
     // The window's OK. Runs the checks between boxes, stores the form into a copy of the record,
     // writes it and hands the counts to the league. On a refused check `focus` names the box to
     // go back to; a failed write is reported and nothing changes.

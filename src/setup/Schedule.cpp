@@ -7,17 +7,11 @@
 #include "store/LaneRec.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 std::uint8_t slotByte(int v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
@@ -47,7 +41,7 @@ std::optional<RotationTable> RotationTable::parse(std::string_view text, int num
             continue;
         }
         if (line.find(WrapMarker) != std::string_view::npos) break;
-        if (trimmed(line).empty()) continue;
+        if (trimBlanks(line).empty()) continue;
         std::vector<int> week(numTeams, 0);
         for (int k = 0; k < numTeams; ++k) {
             std::size_t at = static_cast<std::size_t>(2 * k);
@@ -172,10 +166,10 @@ ScheduleRead Schedule::read(const fs::path& file, int positions) {
             return result;
         }
         ScheduleRow row;
-        row.week = trimmed(rec.LaneWeek());
+        row.week = trimBlanks(rec.LaneWeek());
         row.date = rec.LaneDate();
         row.note = rec.LaneNote();
-        row.marked = !trimmed(row.note).empty();
+        row.marked = !trimBlanks(row.note).empty();
         row.startLane = rec.slot(1);
         row.lanes.resize(s.m_positions);
         for (int k = 0; k < s.m_positions; ++k)
@@ -207,7 +201,7 @@ std::string Schedule::bytes() const {
     for (const ScheduleRow& row : rows) {
         LaneRec rec = base(row.raw);
         // A text field is rewritten only when it changed, so its stored bytes survive otherwise.
-        if (trimmed(rec.LaneWeek()) != row.week) rec.setLaneWeek(row.week);
+        if (trimBlanks(rec.LaneWeek()) != row.week) rec.setLaneWeek(row.week);
         if (rec.LaneDate() != row.date) rec.setLaneDate(row.date);
         if (rec.LaneNote() != row.note) rec.setLaneNote(row.note);
         rec.setSlot(1, slotByte(row.startLane));
@@ -299,7 +293,7 @@ void Schedule::removeInsertedRow(int at) {
 bool Schedule::insertPositionRound(int at) {
     if (at < 0 || at >= static_cast<int>(rows.size())) return false;
     for (int i = at; i < static_cast<int>(rows.size()); ++i)
-        if (!trimmed(rows[i].note).empty()) return false;
+        if (!trimBlanks(rows[i].note).empty()) return false;
     for (int i = static_cast<int>(rows.size()) - 1; i > at; --i) {
         rows[i].startLane = rows[i - 1].startLane;
         rows[i].lanes = rows[i - 1].lanes;
@@ -317,7 +311,7 @@ void Schedule::moveLanesDownFrom(int at) {
     // rotation is lost in a holiday and no week is left without lanes behind one.
     std::vector<int> chain{at};
     for (int i = at + 1; i < static_cast<int>(rows.size()); ++i)
-        if (!rows[i].inserted() && trimmed(rows[i].note).empty()) chain.push_back(i);
+        if (!rows[i].inserted() && trimBlanks(rows[i].note).empty()) chain.push_back(i);
     for (std::size_t j = chain.size() - 1; j > 0; --j)
         rows[chain[j]].lanes = rows[chain[j - 1]].lanes;
     rows[at].lanes.assign(m_positions, 0);
@@ -354,7 +348,7 @@ int Schedule::moveDown(int at) {
 void Schedule::setNote(int at, std::string_view note) {
     if (at < 0 || at >= static_cast<int>(rows.size())) return;
     rows[at].note = std::string(note.substr(0, NoteWidth));
-    rows[at].marked = !trimmed(note).empty();
+    rows[at].marked = !trimBlanks(note).empty();
 }
 
 void Schedule::setManualPairing(int at, const std::vector<int>& teams, std::string_view comment) {
@@ -363,7 +357,7 @@ void Schedule::setManualPairing(int at, const std::vector<int>& teams, std::stri
     lanes.assign(m_positions, 0);
     for (int k = 0; k < m_positions && k < static_cast<int>(teams.size()); ++k)
         lanes[k] = teams[k];
-    std::string text = trimmed(comment);
+    std::string text = trimBlanks(comment);
     setNote(at, text.empty() ? std::string() : ">" + text + "<");
 }
 
@@ -387,7 +381,7 @@ void Schedule::setHeadings(int startLane, int splitEndLane, int splitNextLane) {
 std::optional<int> positionRoundLane(std::string_view typed, int cellValue, int numTeams,
                                      int startLane, std::string* message) {
     const int bound = numTeams + startLane - 2;
-    std::string text = trimmed(typed);
+    std::string text = trimBlanks(typed);
     if (text.empty() && cellValue % 2 == 1) return cellValue;
     int lane = static_cast<int>(Val(text));
     if (!text.empty() && lane % 2 == 1 && lane >= 1 && lane <= bound &&
@@ -405,13 +399,13 @@ WeekPairing pairingForWeek(const Schedule& schedule, int weekNo, int offset, int
     for (int k = 1; k <= numTeams; ++k)
         p.teamOrder[k] = k;
     for (const ScheduleRow& row : schedule.rows)
-        if (!trimmed(row.date).empty()) p.lastDate = trimmed(row.date);
+        if (!trimBlanks(row.date).empty()) p.lastDate = trimBlanks(row.date);
     for (const ScheduleRow& row : schedule.rows) {
         if (row.inserted()) continue;
         if (static_cast<int>(Val(row.week)) + offset != weekNo) continue;
         p.found = true;
         p.startLane = row.startLane;
-        p.note = trimmed(row.note);
+        p.note = trimBlanks(row.note);
         p.date = row.date;
         p.positionRound = p.note == PositionRoundNote;
         if (p.positionRound) return p;
@@ -477,7 +471,7 @@ void applyPairingSource(WeekPairing& p, const PairingSource& source,
 std::string proposedWeekDate(const League& league, const WeekPairing& pairing) {
     const bool euro = league.constants.EuroDates() != 0;
     const int days = league.constants.DaysBetween() > 0 ? league.constants.DaysBetween() : 7;
-    for (const std::string& last : {trimmed(league.DateBowled), pairing.lastDate})
+    for (const std::string& last : {trimBlanks(league.DateBowled), pairing.lastDate})
         if (isCalendarDate(last, euro))
             return DayNumberToDate(DateToDayNumber(last, euro) + days, euro);
     return {};

@@ -4,19 +4,9 @@
 
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
+#include "store/Text.h"
 
 namespace tolvane {
-
-namespace {
-
-std::string trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-} // namespace
 
 fs::path setAsideName(const fs::path& file) {
     std::error_code ec;
@@ -69,7 +59,7 @@ void ScheduleEditor::setLanes(int startLane, int splitEndLane, int splitNextLane
 bool ScheduleEditor::hasPositionRound() const {
     if (!m_schedule) return false;
     for (const ScheduleRow& row : m_schedule->rows)
-        if (trimmed(row.note) == PositionRoundNote) return true;
+        if (trimBlanks(row.note) == PositionRoundNote) return true;
     return false;
 }
 
@@ -165,8 +155,8 @@ ScheduleEditor::ItemResult ScheduleEditor::chooseItem(WeeksItem item, int row,
     case WeeksItem::CommentMoveDown: {
         if (inserted) removeRow();
         auto reason = prompter.input("Enter your reason for not bowling", "Enter Reason");
-        if (!reason || trimmed(*reason).empty()) break;
-        s.insertRow(row, trimmed(*reason), boxes.daysBetween, boxes.euroDates);
+        if (!reason || trimBlanks(*reason).empty()) break;
+        s.insertRow(row, trimBlanks(*reason), boxes.daysBetween, boxes.euroDates);
         r.changed = true;
         break;
     }
@@ -202,8 +192,8 @@ ScheduleEditor::ItemResult ScheduleEditor::chooseItem(WeeksItem item, int row,
             removeRow();
             break;
         }
-        if (!comment || trimmed(*comment).empty()) break;
-        s.setNote(row, trimmed(*comment));
+        if (!comment || trimBlanks(*comment).empty()) break;
+        s.setNote(row, trimBlanks(*comment));
         r.changed = true;
         break;
     }
@@ -229,7 +219,7 @@ ScheduleEditor::ItemResult ScheduleEditor::chooseItem(WeeksItem item, int row,
 void ScheduleEditor::askPositionRoundLane(int row, int numTeams, Prompter& prompter) {
     if (!m_schedule || row < 0 || row >= static_cast<int>(m_schedule->rows.size())) return;
     ScheduleRow& target = m_schedule->rows[row];
-    if (trimmed(target.note) != PositionRoundNote) return;
+    if (trimBlanks(target.note) != PositionRoundNote) return;
     const int proposed = target.startLane > 0 ? target.startLane : m_startLane;
     for (;;) {
         auto typed = prompter.input("Enter a new starting lane for the position round if needed",

@@ -5,17 +5,11 @@
 #include "print/ReportOutput.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 // " 1-2  ": the first number right-aligned in two, a dash, the second left-aligned in three.
 std::string pairText(int a, int b) {
@@ -41,7 +35,7 @@ void PrintSchedule(LinePrinter& out, const Schedule& schedule,
 
     bool split = false;
     for (const ScheduleRow& row : schedule.rows) {
-        const std::string note = trimmed(row.note);
+        const std::string note = trimBlanks(row.note);
         const bool splitRow = note == SplitSeasonNote;
         split = split || splitRow;
         out.print(rightJustify(row.week, 2)).print(" ");

@@ -168,7 +168,7 @@ void ChooseLeague(Shell& s) {
                                "Create a New League");
         chosen = folders.front();
     } else {
-        std::optional<std::string> pick = s.windows.chooseLeague(folders);
+        std::optional<std::string> pick = s.windows.chooseLeagueFolder(folders);
         if (!pick) {
             s.ResetToProgramDir();
             return;

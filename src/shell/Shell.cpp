@@ -9,7 +9,7 @@ namespace tolvane {
 
 MenuConditions Shell::conditions() const {
     MenuConditions c;
-    c.treasurerOnly = league.constants.treasurerOnly();
+    c.treasurerOnly = league.constants.isTreasurerOnly();
     c.bowlerFileExists = !league.folder.empty() && existsInFolder(league.folder, BowlerFileName);
     c.deleteLeagueEnabled = deleteLeagueEnabled;
     return c;
@@ -34,7 +34,7 @@ Answer Shell::AskSaveData() {
     Answer answer = prompter.askYesNoCancel("Save Data", "Data has not been saved! Save it Now?",
                                             Answer::Yes, Icon::Stop);
     if (answer == Answer::Yes) {
-        if (!saveWeek()) return Answer::Cancel;
+        if (!saveWeekAndEnableMenus()) return Answer::Cancel;
         prompter.message("   File Saved");
     }
     return answer;
@@ -57,9 +57,9 @@ bool Shell::openWeek(const std::string& file, const std::string& prior) {
         prompter.message(constants.message, "Load Data", Icon::Exclamation);
     league.constants = constants.constants;
     LoadWeekOptions options;
-    options.progress = [this] { windows.stepProgress(); };
+    options.progress = [this] { windows.stepProgressStrip(); };
     LoadWeekResult result = LoadWeek(league, session, prompter, options);
-    windows.hideProgress();
+    windows.hideProgressStrip();
     if (!result.loaded) {
         session.LeagueFile = oldFile;
         session.PriorFile = oldPrior;
@@ -85,10 +85,10 @@ void Shell::askLeagueType() {
                          "", Icon::Stop);
 }
 
-bool Shell::saveWeek() {
+bool Shell::saveWeekAndEnableMenus() {
     session.VersionStr = programVersionStr();
-    bool saved = SaveWeek(league, session, prompter, [this] { windows.stepProgress(); });
-    windows.hideProgress();
+    bool saved = SaveWeek(league, session, prompter, [this] { windows.stepProgressStrip(); });
+    windows.hideProgressStrip();
     if (saved) EnableMenus();
     return saved;
 }

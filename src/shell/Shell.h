@@ -26,7 +26,8 @@ public:
     virtual ~ShellWindows() = default;
 
     // Choose League over the league folders: the chosen one, or nothing when cancelled.
-    virtual std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) = 0;
+    virtual std::optional<std::string>
+    chooseLeagueFolder(const std::vector<std::string>& folders) = 0;
     // Load Data over the open league's week files: the chosen file, or nothing when cancelled
     // (also when the folder has no week file).
     virtual std::optional<std::string> loadData() = 0;
@@ -65,8 +66,8 @@ public:
     virtual void configureSchedule() {}
 
     // The progress strip of the status bar.
-    virtual void stepProgress() {}
-    virtual void hideProgress() {}
+    virtual void stepProgressStrip() {}
+    virtual void hideProgressStrip() {}
 };
 
 inline constexpr const char* PracticeLeagueFolder = "Practice League";
@@ -115,7 +116,7 @@ public:
     // written to the constants record.
     void askLeagueType();
     // Writes the constants and the week file LeagueFile; on success the menus are enabled.
-    bool saveWeek();
+    bool saveWeekAndEnableMenus();
 
     // The status bar text: the league folder's name, ": ", the week file.
     std::string statusText() const;

@@ -28,7 +28,7 @@ public:
     int fullHdcpAbovePinsRead() const {
         return FullHdcpAbovePins() < 1 ? 999 : FullHdcpAbovePins();
     }
-    bool treasurerOnly() const { return TreasurerOnly() != 0; }
+    bool isTreasurerOnly() const { return TreasurerOnly() != 0; }
 };
 
 // The values a new league starts with (every field the defaults routine sets).

@@ -4,12 +4,15 @@
 
 namespace tolvane {
 
-std::string TrimName(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    std::size_t first = text.find_first_not_of(' ');
+std::string trimBlanks(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
+    const std::size_t last = text.find_last_not_of(blanks);
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::string TrimName(std::string_view text) {
+    return trimBlanks(text.substr(0, text.find('\0')));
 }
 
 std::string padField(std::string_view text, std::size_t width) {

@@ -6,6 +6,10 @@
 
 namespace tolvane {
 
+// The text without its leading and trailing blanks; `blanks` lists the characters that count as
+// blanks (a space unless the caller says otherwise, as readers of typed files do for tabs).
+std::string trimBlanks(std::string_view text, std::string_view blanks = " ");
+
 // Cuts the text before its first NUL, then removes leading and trailing blanks.
 std::string TrimName(std::string_view text);
 

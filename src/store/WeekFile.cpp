@@ -5,6 +5,7 @@
 
 #include "store/Numbers.h"
 #include "store/RecordFile.h"
+#include "store/Text.h"
 
 namespace tolvane {
 
@@ -113,13 +114,6 @@ private:
     std::string_view m_lastToken; // the token that failed, for the message
 };
 
-std::string trimBlanks(std::string_view s) {
-    std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    std::size_t b = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, b - a + 1));
-}
-
 // What is being read, for the message of a failed read. It is put into words only when reading
 // fails: a full week has tens of thousands of numbers and nearly every read succeeds.
 // "bowler 3 of team 7": text, first, join, second, each part there when set.
@@ -202,7 +196,7 @@ WeekReadResult readWeekFile(std::string_view bytes, WeekState& week,
     std::vector<std::string> fields;
     for (std::size_t start = 0;;) {
         std::size_t comma = first.find(',', start);
-        fields.push_back(trimBlanks(first.substr(start, comma - start)));
+        fields.push_back(trimBlanks(first.substr(start, comma - start), " \t"));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -11,7 +11,6 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "../reports/GoldenFile.h"
 #include "print/ReportText.h"
 #include "session/Session.h"
 #include "session/WeekCycle.h"
@@ -19,6 +18,7 @@
 #include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"
 #include "store/ProgramLock.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -200,16 +200,7 @@ void writeText(const fs::path& file, const std::string& text) {
 
 // The week files posted from score files, compared with the golden files kept for them.
 void expectGoldenWeek(const fs::path& folder, const std::string& name) {
-    const std::string golden = std::string(TOLVANE_TEST_DATA) + "/golden/posting/" + name;
-    const std::string actual = test::readBytes((folder / name).string());
-    const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(golden, std::ios::binary) << actual;
-        return;
-    }
-    const std::string expected = test::readBytes(golden);
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << name;
-    EXPECT_EQ(expected, actual) << "differs from golden file " << name;
+    test::expectGolden("posting/" + name, test::readBytes((folder / name).string()));
 }
 
 } // namespace
@@ -446,7 +437,7 @@ TEST(Cli, ReportStandingsInEveryFormat) {
 
     CliResult text = cli("report " + quoted(league) + " standings");
     ASSERT_EQ(text.status, 0);
-    std::string expected = test::readBytes(test::goldenPath("standing-practice.txt"));
+    std::string expected = test::readBytes(test::goldenPath("reports/standing-practice.txt"));
     const std::size_t version = expected.find("Version 7.1.01");
     ASSERT_NE(version, std::string::npos);
     expected.replace(version + 8, 6, programVersionStr().substr(0, 6));

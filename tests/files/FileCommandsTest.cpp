@@ -177,7 +177,7 @@ TEST_F(FileCommands, AfterARestoreNothingReadBeforeItIsSavedOverIt) {
         if (*c.openAfter) {
             EXPECT_EQ(league.constants.LeagueName(), "Restored League");
             ASSERT_TRUE(shell.menus.leagueLoaded());
-            ASSERT_TRUE(shell.saveWeek());
+            ASSERT_TRUE(shell.saveWeekAndEnableMenus());
             EXPECT_EQ(readWholeFile(folder / "Constant.Tvk").value().substr(0, 30),
                       restoredConstants.substr(0, 30));
         } else {

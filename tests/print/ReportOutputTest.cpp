@@ -5,8 +5,8 @@
 
 #include "print/LeagueHeading.h"
 #include "print/ReportOutput.h"
-#include "reports/GoldenFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -65,15 +65,15 @@ void writeTwoSegmentReport(const fs::path& folder, bool colored) {
 TEST(ReportOutput, TwoSegmentReportInColour) {
     TempFolder folder;
     writeTwoSegmentReport(folder.path(), true);
-    expectGolden("two_segments_colour.rtf", readBytes(folder.path() / "Screen.Rtf"));
+    expectGolden("reports/two_segments_colour.rtf", readBytes(folder.path() / "Screen.Rtf"));
     // Screen.Txt holds the last segment's lines.
-    expectGolden("two_segments_last.txt", readBytes(folder.path() / "Screen.Txt"));
+    expectGolden("reports/two_segments_last.txt", readBytes(folder.path() / "Screen.Txt"));
 }
 
 TEST(ReportOutput, TwoSegmentReportInBlack) {
     TempFolder folder;
     writeTwoSegmentReport(folder.path(), false);
-    expectGolden("two_segments_black.rtf", readBytes(folder.path() / "Screen.Rtf"));
+    expectGolden("reports/two_segments_black.rtf", readBytes(folder.path() / "Screen.Rtf"));
 }
 
 TEST(ReportOutput, SegmentPrefixesAreAllBlackUnlessColoured) {
@@ -245,7 +245,7 @@ TEST(LeagueHeading, TheCasesOfTheBlock) {
     phones.setSecretaryPhone("(___) 222-3333");
     add("leading blanks kept, empty phone, area code missing", phones, "06-30-2024");
 
-    expectGolden("heading_cases.txt", all);
+    expectGolden("reports/heading_cases.txt", all);
 }
 
 // The phone column is built from the field's 14 stored bytes, trailing blanks included: an empty

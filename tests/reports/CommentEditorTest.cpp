@@ -6,6 +6,7 @@
 #include "reports/CommentEditor.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/ScriptedPrompter.h"
 
 namespace tolvane {
 namespace {
@@ -14,6 +15,7 @@ struct Fixture {
     test::TempFolder folder;
     League league = test::LeagueBuilder(folder.path()).teams(2, 1).build();
     Session session;
+    test::ScriptedPrompter prompter;
 
     int bypassOnDisk() const { return ReadConstants(folder.path()).constants.EditorBypass(); }
     // The constants file cannot be replaced while a folder stands in its place.
@@ -32,9 +34,10 @@ TEST(CommentEditor, EndingTheBypassClearsItInTheLeagueAndTheFile) {
     ASSERT_EQ(f.league.constants.EditorBypass(), 1);
     ASSERT_EQ(f.bypassOnDisk(), 1);
 
-    EXPECT_EQ(endEditorBypass(f.league), "");
+    EXPECT_TRUE(endEditorBypass(f.league, f.prompter));
     EXPECT_EQ(f.league.constants.EditorBypass(), 0);
     EXPECT_EQ(f.bypassOnDisk(), 0);
+    EXPECT_TRUE(f.prompter.shown().empty());
 }
 
 // When the file cannot be written the league keeps what the file holds: settings that could not
@@ -56,8 +59,9 @@ TEST(CommentEditor, AFailedWriteLeavesTheLeagueAsTheFile) {
     EXPECT_EQ(f.league.Comments, "Dues are due");
     EXPECT_TRUE(f.session.DataChanged);
 
-    EXPECT_NE(endEditorBypass(f.league), "");
+    EXPECT_FALSE(endEditorBypass(f.league, f.prompter));
     EXPECT_EQ(f.league.constants.EditorBypass(), 1);
+    EXPECT_EQ(f.prompter.messages().size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GoldenFile.h"
+#include "support/GoldenFile.h"
 
 #include "reports/ClassicRecap.h"
 #include "reports/IndividualRecaps.h"
@@ -571,8 +571,8 @@ TEST(RecapGoldens, ClassicRecapOfTheSmallLeagueInTwoOptionSets) {
     const ClassicRecapOptions standard = ClassicRecapOptions::fromConstants(league.constants);
     ASSERT_TRUE(WriteClassicRecap(out, recapOf(league, names), standard, "7.1.01"));
     ASSERT_TRUE(out.finishReport(prompter));
-    test::expectGolden("recap-classic-small.txt", *readWholeFile(out.textPath()));
-    test::expectGolden("recap-classic-small.rtf", *readWholeFile(out.rtfPath()));
+    test::expectGolden("reports/recap-classic-small.txt", *readWholeFile(out.textPath()));
+    test::expectGolden("reports/recap-classic-small.rtf", *readWholeFile(out.rtfPath()));
 
     ClassicRecapOptions asBowled;
     asBowled.hdcpKind = 4;
@@ -581,7 +581,7 @@ TEST(RecapGoldens, ClassicRecapOfTheSmallLeagueInTwoOptionSets) {
     asBowled.scratchTotals = true;
     asBowled.matchWinsToDate = true;
     league.constants.setRecapWeeklyHighs(0);
-    test::expectGolden("recap-classic-small-asbowled.txt",
+    test::expectGolden("reports/recap-classic-small-asbowled.txt",
                        ClassicRecapText(recapOf(league, names), asBowled, "7.1.01"));
 }
 
@@ -590,11 +590,12 @@ TEST(RecapGoldens, TrueRecapOfTheSmallLeague) {
     League league = test::buildSmallLeague(folder.path());
     const RecapNames names = RecapNames::read(folder.path());
     ASSERT_GE(league.constants.TeamHdcpMethod(), 2);
-    test::expectGolden("recap-true-small.txt", TrueRecapText(recapOf(league, names)));
+    test::expectGolden("reports/recap-true-small.txt", TrueRecapText(recapOf(league, names)));
     // scratch team totals, no series points
     league.constants.setTeamHdcpMethod(1);
     league.constants.setPointsPerSeries(0);
-    test::expectGolden("recap-true-small-scratch.txt", TrueRecapText(recapOf(league, names)));
+    test::expectGolden("reports/recap-true-small-scratch.txt",
+                       TrueRecapText(recapOf(league, names)));
 }
 
 TEST(RecapGoldens, IndividualSheetsOfATeamAndASubOverThreeWeeks) {
@@ -622,7 +623,7 @@ TEST(RecapGoldens, IndividualSheetsOfATeamAndASubOverThreeWeeks) {
                             {find("Split Happens"), find("Maria Novak")}, o, prompter, out);
     ASSERT_TRUE(run.printed);
     ASSERT_TRUE(out.finishReport(prompter));
-    test::expectGolden("recap-individual-small.txt", *readWholeFile(out.textPath()));
+    test::expectGolden("reports/recap-individual-small.txt", *readWholeFile(out.textPath()));
 }
 
 TEST(RecapWeeklyHighs, TiesJoinNamesAndOneBowlerNeverTiesWithHimself) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GoldenFile.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportViewer.h"
 #include "store/LeagueRecords.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GoldenFile.h"
 #include "reports/Rtf.h"
+#include "support/GoldenFile.h"
 
 using namespace tolvane;
 using tolvane::test::readBytes;
@@ -28,7 +28,7 @@ std::vector<std::string> texts(const RtfDocument& doc) {
 } // namespace
 
 TEST(Rtf, AReportFileReadsAsItsLinesWithBlanksKept) {
-    RtfDocument doc = readOrFail(readBytes(test::goldenPath("two_segments_colour.rtf")));
+    RtfDocument doc = readOrFail(readBytes(test::goldenPath("reports/two_segments_colour.rtf")));
     auto lines = texts(doc);
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], "");                                   // before the first segment's \par
@@ -114,7 +114,7 @@ TEST(Rtf, WhatTheWriterWritesReadsBackToTheSameRuns) {
 
     // And a report file and another editor's file: read, written, read again.
     std::vector<RtfDocument> docs = {
-        made, readOrFail(readBytes(test::goldenPath("two_segments_black.rtf"))),
+        made, readOrFail(readBytes(test::goldenPath("reports/two_segments_black.rtf"))),
         readOrFail(fixture("wordpad.rtf"))};
     for (const RtfDocument& doc : docs) {
         std::string written = writeRtf(doc);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "league/PracticeLeague.h"
-#include "reports/GoldenFile.h"
 #include "reports/LaneSchedule.h"
 #include "session/WeekCycle.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SmallLeague.h"
@@ -34,9 +34,9 @@ TEST(StandingSheet, SmallLeagueGoldens) {
     league.Comments = "Banquet on May 3rd.\r\nBring your own pins.\r\n\r\n\r\n\r\n";
     const std::string color = sheetOf(league, true).rtf();
     const std::string black = sheetOf(league, false).rtf();
-    test::expectGolden("standing-small.rtf", color);
-    test::expectGolden("standing-small-black.rtf", black);
-    test::expectGolden("standing-small.txt", richSheetText(color));
+    test::expectGolden("reports/standing-small.rtf", color);
+    test::expectGolden("reports/standing-small-black.rtf", black);
+    test::expectGolden("reports/standing-small.txt", richSheetText(color));
     EXPECT_EQ(richSheetText(color), richSheetText(black));
 }
 
@@ -57,8 +57,8 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::TempFolder folder;
     const League league = practiceWeekSix(folder);
     const std::string color = sheetOf(league, true).rtf();
-    test::expectGolden("standing-practice.rtf", color);
-    test::expectGolden("standing-practice.txt", richSheetText(color));
+    test::expectGolden("reports/standing-practice.rtf", color);
+    test::expectGolden("reports/standing-practice.txt", richSheetText(color));
 }
 
 // The sheet's text form stands in the report's own columns: no line is wider than 79 (but the
@@ -122,6 +122,45 @@ TEST(StandingSheet, AFailedWriteIsReportedNotShown) {
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].rfind("Can't save file Screen.Rtf", 0), 0u)
         << prompter.messages()[0];
+}
+
+// Print, Standing Sheet: the comment editor first, and a cancelled editor prints nothing; with
+// the bypass set the editor is passed by for this one sheet and the bypass ends afterwards.
+TEST(StandingSheet, TheCommandPassesTheEditorOnlyForOneSheet) {
+    struct Case {
+        const char* what;
+        bool bypass;
+        bool editorOk;
+        std::vector<std::string> steps;
+        bool written;
+    };
+    const Case cases[] = {
+        {"editor cancelled", false, false, {"editor"}, false},
+        {"editor OK", false, true, {"editor", "report"}, true},
+        {"bypassed", true, false, {"report"}, true},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        League league = test::buildSmallLeague(folder.path());
+        league.constants.setEditorBypass(c.bypass ? 1 : 0);
+        ASSERT_EQ(WriteConstants(folder.path(), league.constants), "");
+        Session session;
+        test::ScriptedPrompter prompter;
+        std::vector<std::string> steps;
+        StandingSheetSteps windows;
+        windows.editComments = [&] {
+            steps.push_back("editor");
+            return c.editorOk;
+        };
+        windows.showReport = [&] { steps.push_back("report"); };
+        standingSheetCommand(league, session, prompter, windows);
+        EXPECT_EQ(steps, c.steps) << c.what;
+        EXPECT_EQ(fs::exists(folder.path() / "Screen.Rtf"), c.written) << c.what;
+        EXPECT_EQ(session.ReportTitle, "Standing Sheet") << c.what;
+        EXPECT_EQ(league.constants.EditorBypass(), 0) << c.what;
+        EXPECT_EQ(ReadConstants(folder.path()).constants.EditorBypass(), 0) << c.what;
+        EXPECT_TRUE(prompter.messages().empty()) << c.what;
+    }
 }
 
 TEST(StandingSheet, NoHighsNoticeWhenHighsAreAskedForButNoKindIsSet) {

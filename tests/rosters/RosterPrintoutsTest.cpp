@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "print/ReportText.h"
-#include "reports/GoldenFile.h"
 #include "rosters/RosterPrintouts.h"
 #include "store/Dates.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -67,13 +67,13 @@ TEST(RosterPrintouts, GoldenLabelsAndListings) {
     test::TempFolder folder;
     auto list = people(folder);
     const std::string pageBreak(PageBreakText);
-    test::expectGolden("roster_single_labels.txt", singleLabels(list));
-    test::expectGolden("roster_5160.txt",
+    test::expectGolden("reports/roster_single_labels.txt", singleLabels(list));
+    test::expectGolden("reports/roster_5160.txt",
                        wideLabels(list, RosterPrintout::Avery5160, 1, pageBreak));
-    test::expectGolden("roster_5161.txt",
+    test::expectGolden("reports/roster_5161.txt",
                        wideLabels(list, RosterPrintout::Avery5161, 0, pageBreak));
-    test::expectGolden("roster_listing_ss.txt", rosterListing(list, true));
-    test::expectGolden("roster_listing.txt", rosterListing(list, false));
+    test::expectGolden("reports/roster_listing_ss.txt", rosterListing(list, true));
+    test::expectGolden("reports/roster_listing.txt", rosterListing(list, false));
 }
 
 TEST(RosterPrintouts, PageBreakAfterAFullPageOfLabels) {

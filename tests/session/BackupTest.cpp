@@ -3,6 +3,7 @@
 #include "session/Backup.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
 
@@ -177,4 +178,37 @@ TEST(Backup, RestoreIntoAnEmptyLeague) {
         CopyFiles(league, backup, CopyDirection::Restore, {"00Start.Tvl", "Constant.Tvk"}, {});
     EXPECT_EQ(r.copied, 2);
     EXPECT_EQ(listBackupFiles(league), (std::vector<std::string>{"00Start.Tvl", "Constant.Tvk"}));
+}
+
+// A backup may leave a file out; the copy kept before week files are rewritten may not, so its
+// question has no Ignore. Retry is the default of both, and the file is named under the reason.
+TEST(Backup, TheCopyErrorQuestionOffersIgnoreOnlyWhereAFileMayBeLeftOut) {
+    struct Case {
+        const char* what;
+        AbortRetryButtons buttons;
+        Answer answer;
+        CopyErrorChoice expected;
+        const char* kind;
+    };
+    using B = AbortRetryButtons;
+    using C = CopyErrorChoice;
+    const Case cases[] = {
+        {"backup, Retry", B::AbortRetryIgnore, Answer::Retry, C::Retry, "abortRetryIgnore"},
+        {"backup, Ignore", B::AbortRetryIgnore, Answer::Ignore, C::Ignore, "abortRetryIgnore"},
+        {"backup, Abort", B::AbortRetryIgnore, Answer::Abort, C::Abort, "abortRetryIgnore"},
+        {"rewrite, Retry", B::AbortRetry, Answer::Retry, C::Retry, "abortRetry"},
+        {"rewrite, Abort", B::AbortRetry, Answer::Abort, C::Abort, "abortRetry"},
+    };
+    for (const Case& c : cases) {
+        test::ScriptedPrompter prompter;
+        prompter.answer(c.answer);
+        const CopyErrorHandler handler = copyErrorQuestion(prompter, "Makeup Games", c.buttons);
+        EXPECT_EQ(handler("01Sep05.Tvl", "No space left on device"), c.expected) << c.what;
+        ASSERT_EQ(prompter.shown().size(), 1u) << c.what;
+        const auto& asked = prompter.shown()[0];
+        EXPECT_EQ(asked.kind, c.kind) << c.what;
+        EXPECT_EQ(asked.title, "Makeup Games") << c.what;
+        EXPECT_EQ(asked.text, "No space left on device\n\n01Sep05.Tvl") << c.what;
+        EXPECT_EQ(asked.defaultAnswer, Answer::Retry) << c.what;
+    }
 }

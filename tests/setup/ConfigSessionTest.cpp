@@ -12,6 +12,7 @@
 #include "store/LaneRec.h"
 #include "store/RecordFile.h"
 #include "store/WeekFile.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -259,7 +260,7 @@ TEST(ConfigSession, CountsAndTreasurerOnlyReachTheLeagueOnOk) {
     EXPECT_TRUE(l.session.DataChanged);
     EXPECT_TRUE(out.result->treasurerOnlyChanged);
     EXPECT_TRUE(out.result->treasurerOnly);
-    EXPECT_TRUE(l.league.constants.treasurerOnly());
+    EXPECT_TRUE(l.league.constants.isTreasurerOnly());
 }
 
 TEST(ConfigSession, OkKeepsAFieldAnotherWindowStoredMeanwhile) {
@@ -461,26 +462,69 @@ TEST(ConfigSession, PrintOfANewLeagueChecksTheBowlersFirst) {
     EXPECT_EQ(league.BowlersBowling, 3);
 }
 
+// OK on a new league's tabs: the next tab it shows (the teams tab's checks first), and on the
+// schedule tab the offer to set holidays while the schedule shown is not saved yet.
+TEST(ConfigSession, NewLeagueOkWalksTheTabsThenOffersHolidays) {
+    using Kind = ConfigSession::OkStep::Kind;
+    test::TempFolder folder;
+    League league;
+    league.folder = folder.path();
+    Session session;
+    test::ScriptedPrompter prompter;
+    ConfigSession s(league, session, ConfigStart::Configure);
+    ASSERT_TRUE(s.newLeague());
+
+    ConfigSession::OkStep step = s.okOnTab(TabOfficers, false, prompter);
+    EXPECT_EQ(step.kind, Kind::NextTab);
+    EXPECT_EQ(step.tab, TabTeams);
+
+    s.form().setText("Text2_1", "5");
+    ASSERT_TRUE(s.form().leave("Text2_1", prompter).accepted);
+    step = s.okOnTab(TabTeams, false, prompter);
+    EXPECT_EQ(step.kind, Kind::Stay);
+    EXPECT_EQ(step.focus, "Text2_1");
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    step = s.okOnTab(TabTeams, false, prompter);
+    EXPECT_EQ(step.kind, Kind::NextTab);
+    EXPECT_EQ(step.tab, TabScoring);
+
+    // A treasurer-only league passes by the tabs it does not show.
+    s.form().setChecked("Check9", true);
+    step = s.okOnTab(TabTeams, false, prompter);
+    EXPECT_EQ(step.kind, Kind::NextTab);
+    EXPECT_EQ(step.tab, TabCustom2);
+    step = s.okOnTab(TabCustom2, false, prompter);
+    EXPECT_EQ(step.kind, Kind::NextTab);
+    EXPECT_EQ(step.tab, TabSchedule);
+
+    // Without a schedule shown there is nothing to set; with one, Yes stays to set holidays.
+    EXPECT_EQ(s.okOnTab(TabSchedule, false, prompter).kind, Kind::Store);
+    const std::size_t shown = prompter.shown().size();
+    prompter.answer(Answer::Yes);
+    step = s.okOnTab(TabSchedule, true, prompter);
+    EXPECT_EQ(step.kind, Kind::Stay);
+    EXPECT_EQ(step.focus, "");
+    prompter.answer(Answer::No);
+    EXPECT_EQ(s.okOnTab(TabSchedule, true, prompter).kind, Kind::Store);
+    ASSERT_EQ(prompter.shown().size(), shown + 3);
+    EXPECT_EQ(prompter.shown()[shown].kind, "yesNo");
+    EXPECT_EQ(prompter.shown()[shown].title, "[ Configure Lane Assigment ]");
+    EXPECT_EQ(prompter.shown()[shown + 1].kind, "message");
+    EXPECT_EQ(prompter.shown()[shown + 2].kind, "yesNo");
+    EXPECT_TRUE(prompter.allAnswered());
+    EXPECT_FALSE(existsInFolder(folder.path(), ConstantsFileName)); // nothing stored yet
+}
+
+// An existing league stores on OK whichever tab is shown.
+TEST(ConfigSession, ExistingLeagueOkStoresFromAnyTab) {
+    ExistingLeague l;
+    ConfigSession s(l.league, l.session, ConfigStart::Configure);
+    for (int tab : {TabOfficers, TabTeams, TabSchedule})
+        EXPECT_EQ(s.okOnTab(tab, true, l.prompter).kind, ConfigSession::OkStep::Kind::Store);
+    EXPECT_TRUE(l.prompter.shown().empty());
+}
+
 // ---- the configuration report
-
-namespace {
-
-std::string goldenPath(const std::string& name) {
-    return std::string(TOLVANE_TEST_DATA) + "/golden/setup/" + name;
-}
-
-void expectGolden(const std::string& name, const std::string& actual) {
-    const char* update = std::getenv("TOLVANE_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        fs::create_directories(fs::path(goldenPath(name)).parent_path());
-        std::ofstream(goldenPath(name), std::ios::binary) << actual;
-        return;
-    }
-    std::string expected = fileBytes(goldenPath(name));
-    EXPECT_EQ(expected, actual) << "differs from golden file " << name;
-}
-
-} // namespace
 
 TEST(ConfigurationReport, PracticeLeague) {
     test::TempFolder folder;
@@ -495,7 +539,7 @@ TEST(ConfigurationReport, PracticeLeague) {
 
     ConfigSession s(league, session, ConfigStart::Configure);
     std::string report = s.report();
-    expectGolden("config-report-practice.txt", report);
+    test::expectGolden("setup/config-report-practice.txt", report);
 
     ASSERT_EQ(WriteConfigurationReport(folder.path(), s.form(), s.lanes() ? &*s.lanes() : nullptr),
               "");

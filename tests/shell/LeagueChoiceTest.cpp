@@ -109,7 +109,7 @@ TEST_F(LeagueChoice, ChangeLeagueCancelledAtTheSaveQuestionKeepsTheLeague) {
     EXPECT_EQ(session.LeagueFolder, "A");
     EXPECT_TRUE(session.DataChanged);
     EXPECT_TRUE(shell.menus.leagueLoaded());
-    EXPECT_EQ(windows.opened, (std::vector<std::string>{"chooseLeague"}));
+    EXPECT_EQ(windows.opened, (std::vector<std::string>{"chooseLeagueFolder"}));
 }
 
 TEST_F(LeagueChoice, DuplicateWeekNumbersAreReportedAndTheNewestWeekStaysOpen) {

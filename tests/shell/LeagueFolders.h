@@ -66,12 +66,13 @@ public:
     std::optional<LeagueType> typeChoice;
     int schedulesBuilt = 0;
 
-    std::vector<std::string> opened; // "chooseLeague", "loadData", ...
+    std::vector<std::string> opened; // "chooseLeagueFolder", "loadData", ...
     std::vector<std::string> offeredFolders;
     int progressSteps = 0;
 
-    std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) override {
-        opened.push_back("chooseLeague");
+    std::optional<std::string>
+    chooseLeagueFolder(const std::vector<std::string>& folders) override {
+        opened.push_back("chooseLeagueFolder");
         offeredFolders = folders;
         return next(leagueChoices);
     }
@@ -117,7 +118,7 @@ public:
         opened.push_back("leagueType");
         return typeChoice;
     }
-    void stepProgress() override { ++progressSteps; }
+    void stepProgressStrip() override { ++progressSteps; }
 
 private:
     template <class T> static std::optional<T> next(std::deque<std::optional<T>>& queue) {

@@ -112,7 +112,7 @@ TEST_F(SaveQuestions, ExitAnswers) {
 
 TEST_F(SaveQuestions, SavingStepsTheProgressForEveryLineAndPair) {
     windows.progressSteps = 0;
-    ASSERT_TRUE(shell.saveWeek());
+    ASSERT_TRUE(shell.saveWeekAndEnableMenus());
     // Two teams, two teams' bowlers, one sub, 240 high-score pairs.
     EXPECT_EQ(windows.progressSteps, 2 + 2 + 1 + 240);
     EXPECT_EQ(shell.caption(), "Tolvane. Version " + programVersionStr());

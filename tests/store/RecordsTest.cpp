@@ -144,6 +144,24 @@ TEST(Records, NamesAreTrimmedAndCutAtNul) {
     EXPECT_EQ(TrimName("  a b  "), "a b");
 }
 
+// Only the blanks asked for go, and only at the ends.
+TEST(Records, TrimBlanksTakesTheBlanksGiven) {
+    struct Case {
+        std::string_view text, blanks;
+        std::string trimmed;
+    } cases[] = {
+        {"  a  b  ", " ", "a  b"},
+        {"\ta b\t", " ", "\ta b\t"},
+        {"\t a b \r", " \t\r", "a b"},
+        {"     ", " ", ""},
+        {"", " ", ""},
+        {"x", " ", "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trimBlanks(c.text, c.blanks), c.trimmed) << c.text;
+    EXPECT_EQ(trimBlanks("  a  "), "a");
+}
+
 TEST(Records, PlaceholderNames) {
     for (const char* name : {"Blind Bowler", "BLINDER", "blind", "Vacant", "VACANT Male"})
         EXPECT_TRUE(isPlaceholderName(name)) << name;

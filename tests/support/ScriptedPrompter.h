@@ -13,10 +13,13 @@ namespace tolvane::test {
 class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
-        std::string kind; // "message", "yesNo", "yesNoCancel", "okCancel", "input", "beep"
+        // "message", "yesNo", "yesNoCancel", "abortRetryIgnore", "abortRetry", "okCancel",
+        // "input", "beep"
+        std::string kind;
         std::string title;
         std::string text;
-        // The button Enter presses, for the Yes/No questions; Ok for every other kind.
+        // The button Enter presses, for the Yes/No and Abort/Retry questions; Ok for every other
+        // kind.
         Answer defaultAnswer = Answer::Ok;
     };
 
@@ -49,6 +52,15 @@ public:
     Answer askYesNoCancel(std::string_view title, std::string_view prompt, Answer defaultAnswer,
                           Icon) override {
         return next("yesNoCancel", title, prompt, defaultAnswer);
+    }
+    Answer askAbortRetryIgnore(std::string_view title, std::string_view prompt,
+                               AbortRetryButtons buttons, Answer defaultAnswer, Icon) override {
+        const bool ignoreOffered = buttons == AbortRetryButtons::AbortRetryIgnore;
+        const Answer a =
+            next(ignoreOffered ? "abortRetryIgnore" : "abortRetry", title, prompt, defaultAnswer);
+        if (a != Answer::Abort && a != Answer::Retry && (a != Answer::Ignore || !ignoreOffered))
+            throw std::logic_error("no such button on the question: " + std::string(prompt));
+        return a;
     }
     Answer askOkCancel(std::string_view title, std::string_view prompt, Icon) override {
         return next("okCancel", title, prompt);

@@ -3,14 +3,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeView>
@@ -46,8 +44,10 @@ bool isRemovableMount(const QString& root) {
 
 } // namespace
 
-frmConvert::frmConvert(Options options, QWidget* parent)
-    : QDialog(parent), m_options(std::move(options)) {
+frmConvert::frmConvert(Options options, QWidget* parent, ConvertPrompter* prompter)
+    : QDialog(parent), m_options(std::move(options)),
+      m_ownPrompter(prompter ? nullptr : std::make_unique<QtConvertPrompter>(this)),
+      m_prompter(prompter ? prompter : m_ownPrompter.get()) {
     setObjectName("frmConvert");
     setWindowTitle(QString::fromStdString(convertCaption(m_options.version.toStdString())));
 
@@ -123,7 +123,7 @@ frmConvert::frmConvert(Options options, QWidget* parent)
     connect(m_browseOldEdition, &QPushButton::clicked, this, &frmConvert::browseOldEdition);
     connect(m_begin, &QPushButton::clicked, this, &frmConvert::beginConversion);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &frmConvert::showHelp);
+    connect(help, &QPushButton::clicked, this, &frmConvert::showHelpText);
 
     QString start = m_options.startFolder;
     if (start.isEmpty() || !QDir(start).exists())
@@ -161,10 +161,8 @@ void frmConvert::browseRemovable() {
                 return;
             }
         }
-        QMessageBox box(QMessageBox::Critical, windowTitle(),
-                        "Drive is not available or door is open",
-                        QMessageBox::Retry | QMessageBox::Cancel, this);
-        if (box.exec() != QMessageBox::Retry) return;
+        if (!m_prompter->askRetryCancel(windowTitle(), "Drive is not available or door is open"))
+            return;
         // Retry: look at the volumes again.
         m_drives->blockSignals(true);
         m_drives->clear();
@@ -182,8 +180,7 @@ void frmConvert::browseOldEdition() {
 void frmConvert::beginConversion() {
     if (m_files->count() == 0) return;
     if (m_options.destination.isEmpty()) {
-        const QString chosen =
-            QFileDialog::getExistingDirectory(this, "Destination", QDir::homePath());
+        const QString chosen = m_prompter->chooseFolder("Destination", QDir::homePath());
         if (chosen.isEmpty()) return;
         m_options.destination = chosen;
         m_destination->setText(QDir::toNativeSeparators(chosen));
@@ -191,14 +188,11 @@ void frmConvert::beginConversion() {
     const fs::path destination = toPath(m_options.destination);
     ConversionOptions options;
     if (holdsCurrentLeagueFiles(destination)) {
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        "The folder " + QDir::toNativeSeparators(m_options.destination) +
-                            " already holds Tolvane league files.\n"
-                            "Replace them with the converted files? The files there now are "
-                            "moved into a dated folder inside it.",
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) return;
+        const QString question = "The folder " + QDir::toNativeSeparators(m_options.destination) +
+                                 " already holds Tolvane league files.\n"
+                                 "Replace them with the converted files? The files there now "
+                                 "are moved into a dated folder inside it.";
+        if (!m_prompter->askYesNo(windowTitle(), question, false)) return;
         options.replaceExisting = true;
     }
     std::vector<std::string> files;
@@ -211,17 +205,15 @@ void frmConvert::beginConversion() {
     for (const std::string& name : m_report.converted)
         m_converted->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
 
-    QMessageBox done(m_report.allConverted() ? QMessageBox::Information : QMessageBox::Warning,
-                     windowTitle(), QString::fromStdString(conversionEndMessage(m_report)),
-                     QMessageBox::Ok, this);
-    done.exec();
+    m_prompter->message(windowTitle(), QString::fromStdString(conversionEndMessage(m_report)),
+                        m_report.allConverted() ? ConvertPrompter::Icon::Information
+                                                : ConvertPrompter::Icon::Warning);
     accept();
 }
 
-void frmConvert::showHelp() {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), QString::fromStdString(convertHelpText()),
-                    QMessageBox::Ok, this);
-    box.exec();
+void frmConvert::showHelpText() {
+    m_prompter->message(windowTitle(), QString::fromStdString(convertHelpText()),
+                        ConvertPrompter::Icon::None);
 }
 
 } // namespace tolvane::upvane

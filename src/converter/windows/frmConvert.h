@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "converter/Conversion.h"
+#include "converter/windows/ConvertPrompter.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -25,7 +27,10 @@ public:
         QString oldEditionFolder; // the older edition's own folder (Command2)
         QString version;          // for the caption
     };
-    explicit frmConvert(Options options, QWidget* parent = nullptr);
+    // Questions, messages and the folder dialog go through `prompter`; without one, through the
+    // real boxes over this window.
+    explicit frmConvert(Options options, QWidget* parent = nullptr,
+                        ConvertPrompter* prompter = nullptr);
 
     QString sourceFolder() const { return m_source; }
     QString destination() const { return m_options.destination; }
@@ -39,9 +44,11 @@ private:
     void browseRemovable();
     void browseOldEdition();
     void beginConversion();
-    void showHelp();
+    void showHelpText();
 
     Options m_options;
+    std::unique_ptr<ConvertPrompter> m_ownPrompter;
+    ConvertPrompter* m_prompter;
     QString m_source;
     ConversionReport m_report;
     bool m_ran = false;

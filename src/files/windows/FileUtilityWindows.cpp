@@ -12,7 +12,6 @@
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
 #include "session/windows/Codec.h"
-#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
@@ -35,13 +34,13 @@ public:
         return frmBackup::choose(toQString(caption), files, topic, m_parent);
     }
     CopyErrorChoice copyError(const std::string& file, const std::string& reason) override {
-        return askCopyError(m_parent, toQString(m_caption), file, reason);
+        return askCopyError(m_shell.prompter, m_caption, file, reason);
     }
     std::optional<std::string>
     chooseLeagueToRemove(const std::vector<std::string>& names) override {
         return frmRemoveLeague::choose(names, m_parent);
     }
-    void setCaption(const std::string& caption) { m_caption = caption; }
+    void setCopyErrorTitle(const std::string& caption) { m_caption = caption; }
 
 private:
     Shell& m_shell;
@@ -53,13 +52,13 @@ private:
 
 void backupWindow(Shell& shell, QWidget* parent) {
     QtFileWindows windows(shell, parent);
-    windows.setCaption(BackupCaption);
+    windows.setCopyErrorTitle(BackupCaption);
     BackupCommand(shell, windows);
 }
 
 void restoreWindow(Shell& shell, QWidget* parent, bool openLoadData) {
     QtFileWindows windows(shell, parent);
-    windows.setCaption(RestoreCaption);
+    windows.setCopyErrorTitle(RestoreCaption);
     RestoreCommand(shell, windows, openLoadData);
 }
 

@@ -14,6 +14,7 @@
 #include "reports/windows/frmNameEditor.h"
 #include "reports/windows/frmRichText.h"
 #include "reports/windows/frmToPrint.h"
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
@@ -88,10 +89,9 @@ void openExternalEditor(League& league, Session& session, Prompter& prompter,
     }
     if (reportLaunchers().startDetached(toQString(editor), {pathToQString(copy)})) return;
     prompter.message(editorNotFoundMessage(editor));
-    league.constants.setEditorPath("RICHEDIT");
-    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
-        prompter.message("The league settings could not be written (" + error + ").", "",
-                         Icon::Stop);
+    LeagueConstants changed = league.constants;
+    changed.setEditorPath("RICHEDIT");
+    storeConstants(league, changed, prompter);
     showReportWindow(league, session, prompter, request, parent);
 }
 

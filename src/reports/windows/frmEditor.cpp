@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/frmNameEditor.h"
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
+#include "store/LeagueRecords.h"
 
 namespace tolvane {
 
@@ -106,7 +108,8 @@ void frmEditor::changeEditors() {
 void frmEditor::accept() {
     const std::string error = form().store(m_league, m_session);
     if (!error.empty())
-        m_prompter.message("Can't save file Constant.Tvk\n" + error, "", Icon::Exclamation);
+        m_prompter.message(storeConstantsFailure(m_league.file(ConstantsFileName), error), "",
+                           Icon::Exclamation);
     QDialog::accept();
 }
 

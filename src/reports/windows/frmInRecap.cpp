@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
@@ -157,12 +158,12 @@ std::optional<frmInRecap::Result> frmInRecap::choose(League& league, Prompter& p
                                                      QWidget* parent) {
     frmInRecap window(league, std::move(entries), parent);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
-    league.constants.setStartDate(window.startDate());
-    league.constants.setEndDate(window.endDate());
-    if (window.result().options.refreshDataFile) league.constants.setRecapFileCount(0);
-    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
-        prompter.message("Can't save file " + std::string(ConstantsFileName) + "\n" + error, "",
-                         Icon::Exclamation);
+    LeagueConstants changed = league.constants;
+    changed.setStartDate(window.startDate());
+    changed.setEndDate(window.endDate());
+    if (window.result().options.refreshDataFile) changed.setRecapFileCount(0);
+    // The sheets print the dates stored: without them there is nothing to print.
+    if (!storeConstants(league, changed, prompter)) return std::nullopt;
     return window.result();
 }
 

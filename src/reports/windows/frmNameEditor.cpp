@@ -1,7 +1,6 @@
 #include "reports/windows/frmNameEditor.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,8 +8,10 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/UserReportSettings.h"
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
+#include "session/windows/FileDialogs.h"
 #include "store/LeagueRecords.h"
 
 namespace tolvane {
@@ -67,8 +68,8 @@ EditorChoiceForm frmNameEditor::form() const {
 }
 
 void frmNameEditor::browse() {
-    QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Choose the editor program"),
-                                                QStringLiteral("/usr/bin"));
+    QString path = fileDialogs().openFileName(this, QStringLiteral("Choose the editor program"),
+                                              QStringLiteral("/usr/bin"));
     if (path.isEmpty()) return;
     m_program->setText(path);
     m_choices[3]->setChecked(true);
@@ -82,11 +83,11 @@ void frmNameEditor::accept() {
     }
     if (!r.usersEditor.empty() && !m_userSettings.setChosenEditor(r.usersEditor))
         m_prompter.message("The editor program could not be recorded in the program's settings.");
-    LeagueConstants& c = m_league.constants;
-    c.setEditorPath(r.editorPath);
-    c.setEditorChoiceAlways(r.editorChoiceAlways);
-    std::string error = WriteConstants(m_league.folder, c);
-    if (!error.empty()) m_prompter.message("Can't save file Constant.Tvk: " + error);
+    LeagueConstants changed = m_league.constants;
+    changed.setEditorPath(r.editorPath);
+    changed.setEditorChoiceAlways(r.editorChoiceAlways);
+    // A choice that could not be stored is not taken: the window stays for Cancel or another try.
+    if (!storeConstants(m_league, changed, m_prompter)) return;
     QDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "reports/windows/frmNameEditor.h"
+#include "session/StoreConstants.h"
 #include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
 
@@ -101,11 +102,12 @@ std::optional<ClassicRecapOptions> frmPrcpOptions::choose(League& league, Sessio
     frmPrcpOptions window(league, prompter, parent);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     const RecapOptionsForm f = window.form();
-    if (f.changesWeekData(league.constants)) session.DataChanged = true;
-    f.store(league.constants);
-    if (std::string error = WriteConstants(league.folder, league.constants); !error.empty())
-        prompter.message("Can't save file " + std::string(ConstantsFileName) + "\n" + error, "",
-                         Icon::Exclamation);
+    const bool weekDataChanged = f.changesWeekData(league.constants);
+    LeagueConstants changed = league.constants;
+    f.store(changed);
+    // The sheets follow the options stored: without them there is nothing to print.
+    if (!storeConstants(league, changed, prompter)) return std::nullopt;
+    if (weekDataChanged) session.DataChanged = true;
     return f.printOptions();
 }
 

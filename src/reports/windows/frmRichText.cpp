@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QImage>
@@ -37,8 +36,10 @@
 #include "reports/windows/RtfTextDocument.h"
 #include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmPrinterOptions.h"
+#include "session/StoreConstants.h"
 #include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
+#include "session/windows/FileDialogs.h"
 #include "store/LeagueRecords.h"
 #include "store/Text.h"
 
@@ -412,8 +413,8 @@ bool frmRichText::writeFile(const QString& path, const std::string& bytes) {
 }
 
 void frmRichText::fileOpen() {
-    QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"),
-                                                pathToQString(m_league.folder), fileFilter());
+    QString path = fileDialogs().openFileName(this, QStringLiteral("Open"),
+                                              pathToQString(m_league.folder), fileFilter());
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -466,15 +467,14 @@ bool frmRichText::saveFile(const QString& path) {
 }
 
 void frmRichText::fileSaveAs() {
-    QFileDialog dialog(this, QStringLiteral("Save As"), pathToQString(m_league.folder),
-                       fileFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(QStringLiteral("Screen.Rtf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return; // nothing is saved
-    QString path = dialog.selectedFiles().first();
+    QString chosenFilter;
+    const QString path = fileDialogs().saveFileName(
+        this, QStringLiteral("Save As"),
+        QDir(pathToQString(m_league.folder)).filePath(QStringLiteral("Screen.Rtf")), fileFilter(),
+        &chosenFilter);
+    if (path.isEmpty()) return; // nothing is saved
     QStringList filters = fileFilter().split(QStringLiteral(";;"));
-    int type = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    int type = static_cast<int>(filters.indexOf(chosenFilter));
     if (type >= 0 && type <= 2)
         saveFileAs(path, static_cast<SaveType>(type));
     else
@@ -500,8 +500,8 @@ QString frmRichText::proposedPdfPath() const {
 
 void frmRichText::fileSavePdf() {
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), proposedPdfPath(),
-                                     QStringLiteral("PDF files (*.pdf)"));
+        fileDialogs().saveFileName(this, QStringLiteral("Save as PDF"), proposedPdfPath(),
+                                   QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
@@ -839,7 +839,7 @@ void frmRichText::insertPicture() {
             }
         }
     }
-    QString path = QFileDialog::getOpenFileName(
+    QString path = fileDialogs().openFileName(
         this, QStringLiteral("Insert Image"), folder,
         QStringLiteral("Bitmap Image(*.Bmp;*.bmp) (*.Bmp *.bmp *.BMP);;Pictures (*.png *.jpg "
                        "*.jpeg *.gif *.bmp)"));
@@ -878,10 +878,9 @@ void frmRichText::runPaintbrush() {
 // -------------------------------------------------------------------------------
 // Printer/Page-Options
 
+// Each page option ends with the league's record stored as it stands.
 void frmRichText::afterPageOptionsItem() {
-    if (std::string error = WriteConstants(m_league.folder, m_league.constants); !error.empty())
-        m_prompter.message("The league settings could not be written (" + error + ").", "",
-                           Icon::Stop);
+    storeConstants(m_league, m_league.constants, m_prompter);
 }
 
 void frmRichText::pauseAfterCopies() {

@@ -19,10 +19,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int SeriesCol = 13, TotalCol = 14, GamesCol = 15, AverageCol = 18;
-constexpr int KeepCol = 35, SexCol = 36, JuniorCol = 37, PacerCol = 38, PreBowlCol = 39,
-              CaptainCol = 40, AbcCol = 41;
-
 QString caption(const RosterColumn& c) {
     QString text = toQString(c.caption1).trimmed();
     if (!c.caption2.empty()) text += " " + toQString(c.caption2).trimmed();
@@ -102,15 +98,18 @@ RosterBowlerPage::RosterBowlerPage(RosterEditModel& model, Prompter& prompter, Q
     connect(m_people, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling) showPerson();
     });
-    connect(m_keep, &QRadioButton::toggled, this, [this](bool on) { setFlag(KeepCol, on); });
+    connect(m_keep, &QRadioButton::toggled, this,
+            [this](bool on) { setFlag(BowlerCol::Keep, on); });
     connect(m_male, &QRadioButton::toggled, this, [this](bool on) {
-        setFlag(SexCol, on);
-        if (on) setFlag(AbcCol, false); // men's cards are the association's own
+        setFlag(BowlerCol::Sex, on);
+        if (on) setFlag(BowlerCol::Abc, false); // men's cards are the association's own
         showPerson();
     });
-    for (auto [box, col] :
-         {std::pair{m_junior, JuniorCol}, std::pair{m_abc, AbcCol}, std::pair{m_pacer, PacerCol},
-          std::pair{m_preBowl, PreBowlCol}, std::pair{m_captain, CaptainCol}}) {
+    for (auto [box, col] : {std::pair<QCheckBox*, int>{m_junior, BowlerCol::Junior},
+                            {m_abc, BowlerCol::Abc},
+                            {m_pacer, BowlerCol::Pacer},
+                            {m_preBowl, BowlerCol::PreBowl},
+                            {m_captain, BowlerCol::Captain}}) {
         int c = col;
         connect(box, &QCheckBox::toggled, this, [this, c](bool on) { setFlag(c, on); });
     }
@@ -122,7 +121,7 @@ void RosterBowlerPage::fill() {
     m_people->clear();
     const RosterGrid names = RosterGrid::Names;
     for (int r = 0; r < m_model.rowCount(names); ++r) {
-        const std::string& name = m_model.cell(names, r, 1).text;
+        const std::string& name = m_model.cell(names, r, NameCol::Name).text;
         if (TrimName(name).empty()) continue;
         m_people->addItem(toQString(name), m_model.rows(names)[r].recNo);
     }
@@ -147,15 +146,15 @@ void RosterBowlerPage::showPerson() {
     for (int i = 0; i < Boxes; ++i)
         m_boxes[i]->setText(valid ? toQString(m_model.cell(g, row, FirstColumn + i).text) : "");
     auto on = [&](int col) { return valid && m_model.cell(g, row, col).text == "True"; };
-    (on(KeepCol) ? m_keep : m_calculate)->setChecked(true);
-    const bool male = valid && m_model.cell(g, row, SexCol).text == "  M";
+    (on(BowlerCol::Keep) ? m_keep : m_calculate)->setChecked(true);
+    const bool male = valid && m_model.cell(g, row, BowlerCol::Sex).text == "  M";
     (male ? m_male : m_female)->setChecked(true);
-    m_junior->setChecked(on(JuniorCol));
-    m_abc->setChecked(on(AbcCol));
+    m_junior->setChecked(on(BowlerCol::Junior));
+    m_abc->setChecked(on(BowlerCol::Abc));
     m_abc->setEnabled(!male);
-    m_pacer->setChecked(on(PacerCol));
-    m_preBowl->setChecked(on(PreBowlCol));
-    m_captain->setChecked(on(CaptainCol));
+    m_pacer->setChecked(on(BowlerCol::Pacer));
+    m_preBowl->setChecked(on(BowlerCol::PreBowl));
+    m_captain->setChecked(on(BowlerCol::Captain));
     const int index = m_people->currentIndex();
     m_back->setEnabled(valid && index > 0);
     m_next->setEnabled(valid && index + 1 < m_people->count());
@@ -177,9 +176,9 @@ void RosterBowlerPage::store(int box) {
     if (fromQString(text) == m_model.cell(RosterGrid::Bowlers, row, col).text) return;
     if (!m_model.setCell(RosterGrid::Bowlers, row, col, fromQString(text))) {
         m_prompter.beep();
-    } else if (col == SeriesCol || col == TotalCol || col == GamesCol) {
+    } else if (col == BowlerCol::Series || col == BowlerCol::TotalPins || col == BowlerCol::Games) {
         m_model.recalcBowler(row);
-    } else if (col == AverageCol) {
+    } else if (col == BowlerCol::CurAvg) {
         m_model.handicapFromAverage(row);
     }
     showPerson();

@@ -26,7 +26,7 @@ class RosterBowlerPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Boxes = 28;
-    static constexpr int FirstColumn = 7;
+    static constexpr int FirstColumn = BowlerCol::Game1; // the boxes run to BowlerCol::Count6
 
     RosterBowlerPage(RosterEditModel& model, Prompter& prompter, QWidget* parent = nullptr);
 

@@ -25,24 +25,25 @@ struct CardBox {
 // Last name, first, initial, address, apartment, city, state, zip, the two parts of the men's
 // card, social security, phone, birthday, e-mail and the two parts of the women's card.
 constexpr std::array<CardBox, RosterCardPage::Boxes> CardBoxes = {{
-    {"Last Name", 4},
-    {"First", 2},
-    {"Initial", 3},
-    {"Address", 7},
-    {"Apt #", 8},
-    {"City", RosterEditModel::CityColumn},
-    {"State", 10},
-    {"Zip/Postal", 11},
-    {"ABC ID #", 19},
-    {"-", 20},
-    {"Social Security", 12},
-    {"Evening Phone", 13},
-    {"Birthday", 14},
-    {"Email Address", 23},
-    {"WIBC ID#", 21},
-    {"-", 22},
+    {"Last Name", NameCol::Last},
+    {"First", NameCol::First},
+    {"Initial", NameCol::Mid},
+    {"Address", NameCol::Addr1},
+    {"Apt #", NameCol::Addr2},
+    {"City", NameCol::City},
+    {"State", NameCol::State},
+    {"Zip/Postal", NameCol::Zip},
+    {"ABC ID #", NameCol::Abc1},
+    {"-", NameCol::Abc2},
+    {"Social Security", NameCol::Ss},
+    {"Evening Phone", NameCol::Phone},
+    {"Birthday", NameCol::Birthday},
+    {"Email Address", NameCol::Email},
+    {"WIBC ID#", NameCol::Wibc1},
+    {"-", NameCol::Wibc2},
 }};
-constexpr int FeesColumn = 17;
+constexpr int CityBox = 5;
+static_assert(CardBoxes[CityBox].column == NameCol::City);
 // The fee options in their order on the page, as FeesPaidIn codes.
 constexpr std::array<int, 4> FeeCodes = {1, 2, 3, 0};
 
@@ -109,7 +110,7 @@ void RosterCardPage::fill() {
     m_people->clear();
     const RosterGrid names = RosterGrid::Names;
     for (int r = 0; r < m_model.rowCount(names); ++r) {
-        const std::string& name = m_model.cell(names, r, 1).text;
+        const std::string& name = m_model.cell(names, r, NameCol::Name).text;
         if (TrimName(name).empty()) continue;
         m_people->addItem(toQString(name), m_model.rows(names)[r].recNo);
     }
@@ -119,10 +120,10 @@ void RosterCardPage::fill() {
     QStringList cities;
     for (const std::string& city : m_model.cities())
         cities << toQString(city);
-    auto* completer = new QCompleter(cities, m_boxes[5]);
+    auto* completer = new QCompleter(cities, m_boxes[CityBox]);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::InlineCompletion);
-    m_boxes[5]->setCompleter(completer);
+    m_boxes[CityBox]->setCompleter(completer);
     m_filling = false;
     showPerson();
 }
@@ -141,7 +142,7 @@ void RosterCardPage::showPerson() {
         m_boxes[i]->setText(valid ? toQString(m_model.editText(g, row, CardBoxes[i].column))
                                   : QString());
     if (valid) {
-        int code = feesCode(m_model.cell(g, row, FeesColumn).text);
+        int code = feesCode(m_model.cell(g, row, NameCol::Fees).text);
         for (int i = 0; i < 4; ++i)
             if (FeeCodes[i] == code) m_fees[i]->setChecked(true);
     }
@@ -167,8 +168,8 @@ void RosterCardPage::setFees(int code) {
     if (m_filling || row < 0) return;
     // The fees column cycles through its four values.
     for (int i = 0;
-         i < 4 && feesCode(m_model.cell(RosterGrid::Names, row, FeesColumn).text) != code; ++i)
-        m_model.toggle(RosterGrid::Names, row, FeesColumn);
+         i < 4 && feesCode(m_model.cell(RosterGrid::Names, row, NameCol::Fees).text) != code; ++i)
+        m_model.toggle(RosterGrid::Names, row, NameCol::Fees);
     emit edited();
 }
 

@@ -65,7 +65,7 @@ void addNewBowlers(RosterChangeContext& x) {
     } while (yes(x, "Add another bowler", "Would you like to add another bowler"));
 }
 
-void addBowlerToEachTeam(RosterChangeContext& x) {
+void addBowlerToEachTeamCommand(RosterChangeContext& x) {
     if (refusedUpFront(x, growRosterRefusal(x.league))) return;
     if (!yes(x, "Add Another Bowler to Each Team", "Do you really wish add additional bowlers?"))
         return;
@@ -146,7 +146,7 @@ void removeTwoTeams(RosterChangeContext& x) {
 
 // Two teams at the end: their pages typed in the Teams and Bowlers window; an abort there leaves
 // the league as it was.
-void addTwoTeams(RosterChangeContext& x) {
+void addTwoTeamsCommand(RosterChangeContext& x) {
     if (refusedUpFront(x, addTeamsRefusal(x.league))) return;
     std::optional<AverageEntryMode> mode = frmAverageInfo::choose(x.prompter, x.parent);
     if (!mode) return;
@@ -257,7 +257,7 @@ void hideSubs(RosterChangeContext& x) {
     });
 }
 
-void recallSub(RosterChangeContext& x) {
+void recallSubCommand(RosterChangeContext& x) {
     std::optional<int> sub =
         chooseSub(x.league, SubList::Hidden, "Choose Sub to Restore", x.prompter, x.parent);
     if (!sub) return;
@@ -273,10 +273,10 @@ void swapTwoBowlers(RosterChangeContext& x) {
 }
 
 void swapSub(RosterChangeContext& x) {
-    swapSubWithBowler(x.league, x.prompter, x.parent, [&x] { changed(x); });
+    showSwapSub(x.league, x.prompter, x.parent, [&x] { changed(x); });
 }
 
-void arrangeTeams(RosterChangeContext& x) {
+void arrangeTeamsCommand(RosterChangeContext& x) {
     if (arrangeTeamOrder(x.league, x.prompter, x.parent)) changed(x);
 }
 
@@ -287,13 +287,13 @@ void arrangeLineup(RosterChangeContext& x) {
 }
 
 constexpr RosterMenuCommand Commands[] = {
-    {"mnuArrange_1", addTwoTeams},     {"mnuArrange_2", addNewBowlers},
-    {"mnuArrange_3", addNewSubs},      {"mnuArrange_4", addBowlerToEachTeam},
-    {"mnuArrange_11", removeTwoTeams}, {"mnuArrange_12", removeBowlerWindow},
-    {"mnuArrange_13", removeSubs},     {"mnuArrange_14", decrementBowlers},
-    {"mnuArrange_21", hideSubs},       {"mnuArrange_22", recallSub},
-    {"mnuArrange_31", swapTwoBowlers}, {"mnuArrange_32", swapSub},
-    {"mnuEdit_8", arrangeTeams},       {"mnuEdit_9", arrangeLineup},
+    {"mnuArrange_1", addTwoTeamsCommand}, {"mnuArrange_2", addNewBowlers},
+    {"mnuArrange_3", addNewSubs},         {"mnuArrange_4", addBowlerToEachTeamCommand},
+    {"mnuArrange_11", removeTwoTeams},    {"mnuArrange_12", removeBowlerWindow},
+    {"mnuArrange_13", removeSubs},        {"mnuArrange_14", decrementBowlers},
+    {"mnuArrange_21", hideSubs},          {"mnuArrange_22", recallSubCommand},
+    {"mnuArrange_31", swapTwoBowlers},    {"mnuArrange_32", swapSub},
+    {"mnuEdit_8", arrangeTeamsCommand},   {"mnuEdit_9", arrangeLineup},
 };
 
 } // namespace
@@ -327,7 +327,7 @@ bool lineupRosterChange(League& league, Prompter& prompter, LineupRosterChange c
                          "a sub, select them from the sub list and they\nbe placed back on "
                          "the sub list when through");
         bool swapped = false;
-        swapSubWithBowler(league, prompter, over, [&] { swapped = true; });
+        showSwapSub(league, prompter, over, [&] { swapped = true; });
         if (swapped) prompter.message("Swap Sub and bowler Completed");
         return swapped;
     }

@@ -33,7 +33,7 @@ QVariant RosterGridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         if (m_grid == RosterGrid::Teams) return {};
         if (!r.isPerson()) return QBrush(QColor(192, 192, 192));
-        if (col == 1) return QBrush(QColor(192, 255, 255));
+        if (col == BowlerCol::Name) return QBrush(QColor(192, 255, 255)); // also NameCol::Name
         if (m_grid == RosterGrid::Bowlers && r.team % 2 == 0)
             return QApplication::palette().brush(QPalette::Button);
         return QBrush(Qt::white);

@@ -48,7 +48,7 @@ QWidget* RosterCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     else
         edit->setMaxLength(c.maxLength);
     if (c.rightAlign) edit->setAlignment(Qt::AlignRight);
-    if (m_model.grid() == RosterGrid::Names && index.column() == RosterEditModel::CityColumn) {
+    if (m_model.grid() == RosterGrid::Names && index.column() == NameCol::City) {
         // The city memory completes a typed city inline.
         QStringList cities;
         for (const std::string& city : m_model.session().cities())

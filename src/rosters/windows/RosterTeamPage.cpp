@@ -16,8 +16,11 @@ namespace {
 
 // The caption of each box, by teams-grid column.
 QString boxCaption(int col) {
-    if (col >= 3 && col <= 8) return QString("Game %1").arg(col - 2);
-    if (col >= 24 && col <= 29) return QString("Hndcp Game %1").arg(col - 23);
+    if (col >= TeamCol::Game1 && col < TeamCol::Game1 + 6)
+        return QString("Game %1").arg(col - TeamCol::Game1 + 1);
+    if (col >= TeamCol::Hcp1 && col <= TeamCol::Hcp6)
+        return QString("Hndcp Game %1").arg(col - TeamCol::Hcp1 + 1);
+    // From the series to the division, in the grid's order.
     static const char* const captions[] = {"Series",
                                            "Scratch totals",
                                            "Handicap totals",
@@ -33,7 +36,7 @@ QString boxCaption(int col) {
                                            "High series scratch",
                                            "High series handicap",
                                            "Division (0 - 9)"};
-    return captions[col - 9];
+    return captions[col - TeamCol::Series];
 }
 
 } // namespace
@@ -84,7 +87,7 @@ void RosterTeamPage::fill() {
     m_filling = true;
     m_teams->clear();
     for (int r = 0; r < m_model.rowCount(RosterGrid::Teams); ++r)
-        m_teams->addItem(toQString(m_model.cell(RosterGrid::Teams, r, 1).text));
+        m_teams->addItem(toQString(m_model.cell(RosterGrid::Teams, r, TeamCol::Name).text));
     m_teams->setCurrentIndex(std::min(keep, m_teams->count() - 1));
     m_filling = false;
     showTeam(m_teams->currentIndex());

@@ -22,7 +22,7 @@ class RosterTeamPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Boxes = 27;
-    static constexpr int FirstColumn = 3;
+    static constexpr int FirstColumn = TeamCol::Game1; // the boxes run to TeamCol::Hcp6
 
     RosterTeamPage(RosterEditModel& model, Prompter& prompter, QWidget* parent = nullptr);
 

@@ -26,14 +26,13 @@
 #include "session/WeekCycle.h"
 #include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
-#include "session/windows/HelpWindow.h"
+#include "session/windows/DialogButtons.h"
 #include "store/Dates.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicRosterEditor = 10900;
 const char* const NotAvailable = "This function is not available in this version.";
 const char* const CtrlTip = "To edit within a field without destroying it first. Click on the "
                             "field to select it and press the CTRL key";
@@ -88,7 +87,7 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
         m_gridModels[g] = new RosterGridModel(*m_model, grid, this);
         m_grids[g] = new RosterGridView(*m_gridModels[g], prompter);
         m_grids[g]->setObjectName(QString("MSFlexGrid%1").arg(g + 1));
-        m_grids[g]->columnEntered = [this, grid](int col) { showStatus(grid, col); };
+        m_grids[g]->columnEntered = [this, grid](int col) { showColumnStatus(grid, col); };
         connect(m_gridModels[g], &RosterGridModel::edited, this, &frmEditTeams::refreshGrids);
         m_tabs->addTab(m_grids[g], captions[g]);
     }
@@ -272,7 +271,7 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     connect(m_ascending, &QAction::triggered, this, [this] { sortNames(true); });
     connect(m_descending, &QAction::triggered, this, [this] { sortNames(false); });
     connect(add("&Help", "Starts the help engine", "tbHelp"), &QAction::triggered, this,
-            [] { ShowHelpTopic(HelpTopicRosterEditor); });
+            [] { ShowHelp(HelpTopicNo::RosterEditor); });
 }
 
 void frmEditTeams::tabChanged(int tab) {
@@ -292,7 +291,7 @@ void frmEditTeams::tabChanged(int tab) {
     }
     if (tab >= 0 && tab <= 2) {
         QModelIndex at = m_grids[tab]->currentIndex();
-        if (at.isValid()) showStatus(static_cast<RosterGrid>(tab), at.column());
+        if (at.isValid()) showColumnStatus(static_cast<RosterGrid>(tab), at.column());
     }
     showCommandButtons();
 }
@@ -329,7 +328,7 @@ void frmEditTeams::storeOpenEdits() {
     if (box && m_singleHolder->isAncestorOf(box)) emit box->editingFinished();
 }
 
-void frmEditTeams::showStatus(RosterGrid grid, int column) {
+void frmEditTeams::showColumnStatus(RosterGrid grid, int column) {
     m_status->setText(toQString(m_model->columns(grid)[column].status));
 }
 
@@ -346,7 +345,7 @@ void frmEditTeams::setOpenBlankRows(bool on) {
 
 void frmEditTeams::sortNames(bool ascending) {
     QModelIndex at = m_grids[2]->currentIndex();
-    int col = at.isValid() ? at.column() : 1;
+    int col = at.isValid() ? at.column() : NameCol::Name;
     m_model->sortNames(col, ascending);
     m_gridModels[2]->reset();
     m_grids[2]->applyRowVisibility();

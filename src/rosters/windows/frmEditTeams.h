@@ -82,7 +82,7 @@ private:
     void filesExit();
     void printRoster(RosterPrintout item);
     void findRoutine();
-    void showStatus(RosterGrid grid, int column);
+    void showColumnStatus(RosterGrid grid, int column);
     void openWeek();
     void storeOpenEdits();
     void saveFromToolBar();

@@ -10,10 +10,6 @@
 
 namespace tolvane {
 
-namespace {
-constexpr int HelpTopicGetSub = helpTopicNumber(HelpTopicNo::ChooseSub);
-}
-
 frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWidget* parent)
     : QDialog(parent), m_choices(std::move(choices)) {
     setObjectName("frmGetSub");
@@ -44,7 +40,7 @@ frmGetSub::frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWi
     connect(b[0], &QPushButton::clicked, this, &frmGetSub::choose);
     connect(b[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(b[4], &QPushButton::clicked, this, [this] {
-        if (showHelp) showHelp(HelpTopicGetSub);
+        if (showHelp) showHelp(HelpTopicNo::ChooseSub);
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rosters/SubChoices.h"
+#include "session/HelpTopics.h"
 #include "session/Prompter.h"
 #include "session/windows/ChoiceList.h"
 
@@ -20,7 +21,7 @@ public:
     frmGetSub(std::vector<SubChoice> choices, const QString& caption, QWidget* parent = nullptr);
     // The chosen sub's index, when OK chose one.
     std::optional<int> chosenSub() const { return m_chosen; }
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
 
 private:
     void choose();

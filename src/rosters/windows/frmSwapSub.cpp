@@ -61,8 +61,8 @@ void frmSwapSub::swap() {
     load();
 }
 
-void swapSubWithBowler(League& league, Prompter& prompter, QWidget* parent,
-                       const std::function<void()>& changed) {
+void showSwapSub(League& league, Prompter& prompter, QWidget* parent,
+                 const std::function<void()>& changed) {
     if (activeSubList(league).empty()) {
         prompter.message("No Subs to swap");
         return;

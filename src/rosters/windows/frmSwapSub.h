@@ -37,7 +37,7 @@ private:
 };
 
 // The menu item: "No Subs to swap" when there is no active sub, else the window.
-void swapSubWithBowler(League& league, Prompter& prompter, QWidget* parent,
-                       const std::function<void()>& changed);
+void showSwapSub(League& league, Prompter& prompter, QWidget* parent,
+                 const std::function<void()>& changed);
 
 } // namespace tolvane

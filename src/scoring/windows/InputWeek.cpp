@@ -1,26 +1,40 @@
 #include "scoring/windows/InputWeek.h"
 
-#include "scoring/LineupSession.h"
-#include "scoring/Posting.h"
 #include "scoring/ScoreFile.h"
-#include "scoring/WeekEntry.h"
+#include "scoring/WeekInput.h"
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
 #include "scoring/windows/frmInputScores.h"
 #include "session/WeekCycle.h"
+#include "session/windows/Codec.h"
+#include "session/windows/FileDialogs.h"
 
 namespace tolvane {
+
+std::optional<std::string> chooseScoreFileText(const League& league, Prompter& prompter,
+                                               QWidget* parent) {
+    const QString file = fileDialogs().openFileName(parent, "Import Weekly Scores from a File",
+                                                    pathToQString(league.folder),
+                                                    "Score files (*.csv *.txt);;All files (*)");
+    if (file.isEmpty()) return std::nullopt;
+    const fs::path path = pathFromQString(file);
+    std::optional<std::string> text = readScoreFileText(path);
+    if (!text)
+        prompter.message(utf8ToCp1252(path.string()) + ": the score file cannot be read.", "",
+                         Icon::Exclamation);
+    return text;
+}
 
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                        const InputWeekSteps& steps) {
     if (steps.askSaveData && steps.askSaveData() == Answer::Cancel) return;
-    if (league.constants.treasurerOnly()) {
+    if (league.constants.isTreasurerOnly()) {
         prompter.message("The treasurer's week is not available in this version.",
                          "Input Weekly Scores");
         return;
     }
-    league.WeekNo += 1;
+    raiseWeekForEntry(league);
     auto cancelled = [&] {
         if (steps.reloadLatestWeek) steps.reloadLatestWeek();
         if (steps.savedStateChanged) steps.savedStateChanged();
@@ -29,13 +43,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         cancelled();
         return;
     }
-    if (league.constants.ZeroCurrentWonLost() == 1)
-        for (TeamLine& team : league.Teams) {
-            team[TeamLine::WonCur] = 0;
-            team[TeamLine::LostCur] = 0;
-        }
-    ResetWeek(league, false);
-    session.DataChanged = true;
+    readyWeekForEntry(league, session);
     if (steps.savedStateChanged) steps.savedStateChanged();
 
     if (league.constants.HideHotKeys() == 0) {
@@ -74,12 +82,7 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
     };
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
-        std::vector<const PairSheet*> sheets;
-        for (int i = 0; i < entry.pairCount(); ++i)
-            sheets.push_back(&entry.sheet(i));
-        PostWeek(league, sheets, questions);
-        if (removeTemporaryWeekFile(league)) session.LeagueFile.clear();
-        session.DataChanged = true;
+        postEnteredWeek(league, session, entry, questions);
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (steps.savePostedWeek) steps.savePostedWeek();
         if (steps.savedStateChanged) steps.savedStateChanged();

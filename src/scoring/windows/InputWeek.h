@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scoring/windows/frmBowlerLineup.h"
+#include "session/HelpTopics.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -29,7 +30,7 @@ struct InputWeekSteps {
     std::function<void()> savePostedWeek;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
     // The lineup window's roster changes; without them it offers none.
     LineupRosterChanges rosterChanges;
     // The weekly payments window after a posted week has been saved, for a league that tracks
@@ -37,6 +38,12 @@ struct InputWeekSteps {
     // changes nothing of the week just saved.
     std::function<bool()> weeklyPayments;
 };
+
+// "Import Weekly Scores from a File...": the score file chosen in the file dialog (the league
+// folder shown first), read whole. Nothing when the dialog was cancelled or the file cannot be
+// read or is too large to be a score file (which is said, naming the file).
+std::optional<std::string> chooseScoreFileText(const League& league, Prompter& prompter,
+                                               QWidget* parent);
 
 void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWidget* parent,
                        const InputWeekSteps& steps);

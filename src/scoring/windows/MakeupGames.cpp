@@ -9,7 +9,6 @@
 #include "scoring/windows/frmGetMakeupTeam.h"
 #include "scoring/windows/frmInputScores.h"
 #include "session/windows/Codec.h"
-#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
@@ -50,8 +49,9 @@ void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* 
     std::optional<MakeupResult> result;
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
-        result = makeup.complete(questions, datedBackupFolderName("Makeup"),
-                                 protectingCopyErrorBox(&window, "Makeup Games"));
+        result = makeup.complete(
+            questions, datedBackupFolderName("Makeup"),
+            copyErrorQuestion(prompter, "Makeup Games", AbortRetryButtons::AbortRetry));
     };
     window.activatePair();
     window.exec();

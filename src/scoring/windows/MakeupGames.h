@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/Backup.h"
+#include "session/HelpTopics.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -21,7 +22,7 @@ struct MakeupSteps {
     std::function<std::optional<std::string>()> chooseWeekFile;
     // Loads the newest week file again (the league's state after the makeup, or as it was).
     std::function<void()> reloadLatestWeek;
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
 };
 
 void makeupGames(League& league, Session& session, Prompter& prompter, QWidget* parent,

@@ -8,7 +8,6 @@
 #include "scoring/windows/WindowPostingQuestions.h"
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmInputScores.h"
-#include "session/windows/CopyErrorBox.h"
 
 namespace tolvane {
 
@@ -54,13 +53,12 @@ void reInputWeeklyScores(League& league, Session& session, Prompter& prompter, Q
     bool saved = false;
     window.postWeek = [&] {
         WindowPostingQuestions questions(prompter, &window);
-        std::vector<const PairSheet*> sheets;
-        for (int i = 0; i < entry.pairCount(); ++i)
-            sheets.push_back(&entry.sheet(i));
-        PostWeek(league, sheets, questions);
+        PostWeek(league, entry.sheets(), questions);
         std::string backup;
-        saved = saveReInput(league, session, prompter, *plan, datedBackupFolderName("Re-input"),
-                            protectingCopyErrorBox(&window, "Re Input Weekly Scores"), &backup);
+        saved = saveReInput(
+            league, session, prompter, *plan, datedBackupFolderName("Re-input"),
+            copyErrorQuestion(prompter, "Re Input Weekly Scores", AbortRetryButtons::AbortRetry),
+            &backup);
         if (saved)
             prompter.message(plan->weekFile + " has been entered again and saved.\n\nThe week " +
                                  "file as it was is kept in the folder \"" + backup +

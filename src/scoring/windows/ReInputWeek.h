@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scoring/windows/frmBowlerLineup.h"
+#include "session/HelpTopics.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -24,7 +25,7 @@ struct ReInputSteps {
     std::function<void(const std::string& file)> loadWeek;
     // The saved state changed (the main window's "File Saved" box).
     std::function<void()> savedStateChanged;
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
     // The lineup window's roster changes; without them it offers none.
     LineupRosterChanges rosterChanges;
 };

@@ -17,7 +17,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicLineup = helpTopicNumber(HelpTopicNo::BowlerLineup);
 const QColor ActiveColour(192, 255, 255);
 constexpr const char* NotAvailable = "This function is not available in this version.";
 constexpr const char* KeysLine =
@@ -119,7 +118,7 @@ frmBowlerLineup::frmBowlerLineup(LineupSession& session, int activeSide, QWidget
                                  {"Command4", "&Swap Two Bowlers", rosterChange(1)},
                                  {"Command5", "Swap Sub &With Bowlers", rosterChange(2)},
                                  {"Command6", "&Help", [this] {
-                                      if (showHelp) showHelp(HelpTopicLineup);
+                                      if (showHelp) showHelp(HelpTopicNo::BowlerLineup);
                                   }}});
     m_ok = buttons.buttons[0];
     m_ok->setToolTip("Click OK or press the ESC key");
@@ -241,8 +240,9 @@ void frmBowlerLineup::reject() {
 }
 
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
-                                     std::function<void(int)> showHelp, std::array<bool, 2> locked,
-                                     bool makeup, const LineupRosterChanges& rosterChanges) {
+                                     std::function<void(HelpTopicNo)> showHelp,
+                                     std::array<bool, 2> locked, bool makeup,
+                                     const LineupRosterChanges& rosterChanges) {
     League& league = entry.league();
     LineupSession session(league, entry.pairPos(), entry.lineupWeek(), prompter);
     for (int s = 0; s < 2; ++s)

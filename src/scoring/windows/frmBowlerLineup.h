@@ -13,6 +13,7 @@
 
 #include "scoring/LineupSession.h"
 #include "scoring/WeekEntry.h"
+#include "session/HelpTopics.h"
 
 class QCheckBox;
 class QLabel;
@@ -36,7 +37,7 @@ public:
     std::array<bool, 2> changed() const {
         return {m_session.lineupChanged(0), m_session.lineupChanged(1)};
     }
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
     // "Add &New Sub", "&Swap Two Bowlers" and "Swap Sub &With Bowlers": each true when the roster
     // changed. A button without its change is disabled; during a makeup all three are hidden.
     std::array<std::function<bool()>, 3> rosterChanges;
@@ -70,7 +71,7 @@ private:
 // changed. A `locked` side (a makeup's team that bowled on its night) cannot be changed; a makeup
 // offers no roster changes, nor does a lineup without `rosterChanges`.
 std::array<bool, 2> openBowlerLineup(WeekEntry& entry, Prompter& prompter, QWidget* parent,
-                                     std::function<void(int)> showHelp = {},
+                                     std::function<void(HelpTopicNo)> showHelp = {},
                                      std::array<bool, 2> locked = {}, bool makeup = false,
                                      const LineupRosterChanges& rosterChanges = {});
 

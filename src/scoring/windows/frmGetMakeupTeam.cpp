@@ -37,8 +37,7 @@ frmGetMakeupTeam::frmGetMakeupTeam(const MakeupSession& session, Prompter& promp
         makeDialogButtons(this, {{"Command1", "&OK", [this] { ok(); }, true},
                                  {"Command2", "&Cancel", [this] { reject(); }},
                                  {"Command3", "&Help", [this] {
-                                      if (showHelp)
-                                          showHelp(helpTopicNumber(HelpTopicNo::MakeupTeam));
+                                      if (showHelp) showHelp(HelpTopicNo::MakeupTeam);
                                   }}});
     m_ok = buttons.buttons[0];
     auto* options = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scoring/Makeup.h"
+#include "session/HelpTopics.h"
 #include "session/Prompter.h"
 
 class QCheckBox;
@@ -30,7 +31,7 @@ public:
     frmGetMakeupTeam(const MakeupSession& session, Prompter& prompter, QWidget* parent = nullptr);
     // The pair, when OK chose two teams.
     std::optional<MakeupTeams> chosen() const { return m_chosen; }
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
 
 protected:
     void showEvent(QShowEvent* event) override;

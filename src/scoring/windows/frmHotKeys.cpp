@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "session/StoreConstants.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 #include "store/LeagueRecords.h"
@@ -54,14 +55,9 @@ frmHotKeys::frmHotKeys(League& league, Prompter& prompter, QWidget* parent) : QD
     // Each box is stored at once; a failed write puts the box back and says why.
     auto store = [this, &league, &prompter](QCheckBox* box, auto get, auto set) {
         connect(box, &QCheckBox::clicked, this, [box, get, set, &league, &prompter](bool on) {
-            const std::int16_t before = (league.constants.*get)();
-            (league.constants.*set)(on ? 1 : 0);
-            const std::string error = WriteConstants(league.folder, league.constants);
-            if (!error.empty()) {
-                (league.constants.*set)(before);
-                prompter.message("The setting could not be stored: " + error, "Hot Keys",
-                                 Icon::Exclamation);
-            }
+            LeagueConstants changed = league.constants;
+            (changed.*set)(on ? 1 : 0);
+            storeConstants(league, changed, prompter);
             box->setChecked((league.constants.*get)() != 0);
         });
     };

@@ -20,6 +20,7 @@
 
 #include "scoring/windows/PairSheetModel.h"
 #include "session/HelpTopics.h"
+#include "session/StoreConstants.h"
 #include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
@@ -28,8 +29,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int HelpTopicInputScores = helpTopicNumber(HelpTopicNo::EnteringScores);
-constexpr int HelpTopicTutorial = helpTopicNumber(HelpTopicNo::Tutorial);
 constexpr int NameWidth = 170, GameWidth = 40, SeriesWidth = 60;
 
 QTableView* makeGrid(QWidget* parent, const QString& name, QAbstractItemModel* model) {
@@ -78,16 +77,11 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
     tutorial->setObjectName("mnuHelp_3");
 
     connect(m_turbo, &QAction::triggered, this, [this](bool on) {
-        LeagueConstants& c = m_entry.league().constants;
-        const std::int16_t before = c.TurboKey();
-        c.setTurboKey(on ? 1 : 0);
-        const std::string error = WriteConstants(m_entry.league().folder, c);
-        if (!error.empty()) {
-            c.setTurboKey(before);
-            m_prompter.message("The Turbo Key setting could not be stored: " + error,
-                               "Input Weekly Scores", Icon::Exclamation);
-        }
-        m_turbo->setChecked(c.TurboKey() != 0);
+        League& league = m_entry.league();
+        LeagueConstants changed = league.constants;
+        changed.setTurboKey(on ? 1 : 0);
+        storeConstants(league, changed, m_prompter);
+        m_turbo->setChecked(league.constants.TurboKey() != 0);
     });
     connect(print, &QAction::triggered, this, &frmInputScores::printMenu);
     connect(exitItem, &QAction::triggered, this, &frmInputScores::reject);
@@ -95,10 +89,10 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
         if (hotKeysWindow) hotKeysWindow();
     });
     connect(helpInput, &QAction::triggered, this, [this] {
-        if (showHelp) showHelp(HelpTopicInputScores);
+        if (showHelp) showHelp(HelpTopicNo::EnteringScores);
     });
     connect(tutorial, &QAction::triggered, this, [this] {
-        if (showHelp) showHelp(HelpTopicTutorial);
+        if (showHelp) showHelp(HelpTopicNo::Tutorial);
     });
 
     auto* layout = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "scoring/WeekEntry.h"
+#include "session/HelpTopics.h"
 
 class QCheckBox;
 class QFont;
@@ -40,7 +41,7 @@ public:
     // Posting the week after OK on the last pair. Without it OK on the last pair is disabled.
     std::function<void()> postWeek;
     // A help topic by number.
-    std::function<void(int)> showHelp;
+    std::function<void(HelpTopicNo)> showHelp;
     // Entering a posted week again: its lineups are the week's own, so OK never opens the lineup
     // window on the next pair.
     bool reInput = false;

@@ -40,6 +40,12 @@ Answer fromButton(int button) {
         return Answer::No;
     case QMessageBox::Ok:
         return Answer::Ok;
+    case QMessageBox::Abort:
+        return Answer::Abort;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Ignore:
+        return Answer::Ignore;
     default:
         return Answer::Cancel;
     }
@@ -86,6 +92,22 @@ Answer QtPrompter::askYesNoCancel(std::string_view title, std::string_view promp
     return ask(owner(), title, prompt, icon,
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                yesOrNoButton(defaultAnswer));
+}
+
+Answer QtPrompter::askAbortRetryIgnore(std::string_view title, std::string_view prompt,
+                                       AbortRetryButtons buttons, Answer defaultAnswer, Icon icon) {
+    const bool ignoreOffered = buttons == AbortRetryButtons::AbortRetryIgnore;
+    QMessageBox::StandardButtons offered = QMessageBox::Abort | QMessageBox::Retry;
+    if (ignoreOffered) offered |= QMessageBox::Ignore;
+    QMessageBox box(boxIcon(icon), boxTitle(title), toQString(prompt), offered, owner());
+    QMessageBox::StandardButton enter = QMessageBox::Retry;
+    if (defaultAnswer == Answer::Abort) enter = QMessageBox::Abort;
+    if (defaultAnswer == Answer::Ignore && ignoreOffered) enter = QMessageBox::Ignore;
+    box.setDefaultButton(enter);
+    // Esc and the close box answer Abort.
+    box.setEscapeButton(QMessageBox::Abort);
+    const Answer answer = fromButton(box.exec());
+    return answer == Answer::Retry || answer == Answer::Ignore ? answer : Answer::Abort;
 }
 
 Answer QtPrompter::askOkCancel(std::string_view title, std::string_view prompt, Icon icon) {

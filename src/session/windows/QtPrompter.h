@@ -21,6 +21,9 @@ public:
                     Icon icon = Icon::Question) override;
     Answer askYesNoCancel(std::string_view title, std::string_view prompt, Answer defaultAnswer,
                           Icon icon = Icon::Question) override;
+    Answer askAbortRetryIgnore(std::string_view title, std::string_view prompt,
+                               AbortRetryButtons buttons, Answer defaultAnswer,
+                               Icon icon = Icon::Exclamation) override;
     Answer askOkCancel(std::string_view title, std::string_view prompt,
                        Icon icon = Icon::Question) override;
     std::optional<std::string> input(std::string_view prompt, std::string_view title,

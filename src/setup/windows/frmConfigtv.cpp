@@ -509,7 +509,7 @@ void frmConfigtv::focusChanged(QWidget* old, QWidget* now) {
     if (accepted && m_movingForward && m_tabs->currentIndex() == def->tab &&
         m_session.form().lastActiveControl(def->tab) == name) {
         int next = nextTabMovingForward(def->tab, m_session.newLeague());
-        if (next >= 0) next = nextVisibleTab(next);
+        if (next >= 0) next = m_session.form().nextVisibleTab(next);
         if (next >= 0 && m_session.mode() != ConfigMode::ScheduleOnly) selectTab(next);
     }
     m_inFocusChange = false;
@@ -549,12 +549,6 @@ void frmConfigtv::goToBox(std::string_view name) {
     m_inFocusChange = guard;
 }
 
-int frmConfigtv::nextVisibleTab(int from) const {
-    for (int tab = from; tab >= 0 && tab < ConfigTabCount; ++tab)
-        if (m_session.form().tabVisible(tab)) return tab;
-    return -1;
-}
-
 void frmConfigtv::selectTab(int tab) {
     m_tabs->setCurrentIndex(tab);
     for (const ConfigControlDef& def : configControls()) {
@@ -589,24 +583,20 @@ void frmConfigtv::showEvent(QShowEvent* event) {
 
 void frmConfigtv::okClicked() {
     if (!commitFocusedBox()) return;
-    int tab = m_tabs->currentIndex();
-    if (m_session.newLeague() && tab < TabSchedule) {
-        // A new league is set up tab by tab.
-        if (tab == TabTeams) {
-            ConfigForm::LeaveResult pair = m_session.form().checkBeforeStore(m_prompter);
-            sync();
-            if (!pair.accepted) {
-                goToBox(pair.focus);
-                return;
-            }
-        }
-        int next = nextVisibleTab(tab + 1);
-        if (next >= 0) {
-            selectTab(next);
-            return;
-        }
+    const bool scheduleShown = m_laneModel && m_laneModel->rowCount() > 0;
+    const ConfigSession::OkStep step =
+        m_session.okOnTab(m_tabs->currentIndex(), scheduleShown, m_prompter);
+    sync();
+    switch (step.kind) {
+    case ConfigSession::OkStep::Kind::Stay:
+        if (!step.focus.empty()) goToBox(step.focus);
+        return;
+    case ConfigSession::OkStep::Kind::NextTab:
+        selectTab(step.tab);
+        return;
+    case ConfigSession::OkStep::Kind::Store:
+        break;
     }
-    if (m_session.newLeague() && tab == TabSchedule && !askedHolidays()) return;
     if (!m_scheduleTab->saveForOk()) return;
     ConfigSession::Outcome out = m_session.commit(m_prompter);
     sync();
@@ -617,26 +607,6 @@ void frmConfigtv::okClicked() {
     m_result = out.result;
     m_closing = true;
     QDialog::accept();
-}
-
-bool frmConfigtv::askedHolidays() {
-    // Only a schedule shown in the grid can take holidays; until the league has one there is
-    // nothing to set.
-    if (existsInFolder(m_session.league().folder, LanesFileName) || !m_laneModel ||
-        m_laneModel->rowCount() == 0)
-        return true;
-    if (m_prompter.askYesNo("[ Configure Lane Assigment ]",
-                            "You have not set any holidays or position rounds yet\n"
-                            "       Would you like to set them now?",
-                            Answer::Yes) != Answer::Yes)
-        return true;
-    m_prompter.message("Continue until all of the weeks you want to change have been set to "
-                       "holidays, position rounds etc.\n"
-                       "Select your choice from the pop up menu. Use the up and down arrow to "
-                       "change to another week.\n"
-                       "Click on a week you want to make changes to by using the left mouse click "
-                       "or hit the space bar.");
-    return false;
 }
 
 void frmConfigtv::askCancel() {
@@ -677,7 +647,7 @@ void frmConfigtv::exitClicked() {
 
 void frmConfigtv::helpClicked() {
     if (m_hooks.showHelp)
-        m_hooks.showHelp(helpTopicNumber(HelpTopicNo::Configuration));
+        m_hooks.showHelp(HelpTopicNo::Configuration);
     else
         ShowHelp(HelpTopicNo::Configuration);
 }

@@ -9,7 +9,7 @@
 //     "Edit &Date and Schedule":       ... ConfigStart::Schedule ...
 // and, when a result comes back, refreshes "File Saved" (result->dataChanged) and, when
 // result->treasurerOnlyChanged, sets up its Input menu again from the constants' TreasurerOnly
-// (MenuState::EnableMenus with MenuConditions::treasurerOnly = league.constants.treasurerOnly()).
+// (MenuState::EnableMenus with MenuConditions::treasurerOnly = league.constants.isTreasurerOnly()).
 
 #include <QDialog>
 #include <functional>
@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "session/HelpTopics.h"
 #include "setup/ConfigSession.h"
 
 class QAction;
@@ -38,7 +39,7 @@ class ScheduleTab;
 // What the window asks of the program around it.
 struct ConfigWindowHooks {
     // The "&Help" button and menu: the help topic by number (ShowHelpTopic when not set).
-    std::function<void(int topic)> showHelp;
+    std::function<void(HelpTopicNo topic)> showHelp;
     // "Print &Configuration Report" and "Print &Schedule": shows the report text file just written
     // ("Screen.Txt" of the league folder) over the window `over`. The report windows sit above the
     // setup windows, so whoever opens the configuration hands them in (the main window does);
@@ -79,10 +80,7 @@ private:
     bool commitFocusedBox();
     void goToBox(std::string_view name);
     void selectTab(int tab);
-    int nextVisibleTab(int from) const;
     void moveFocus(bool forward);
-    // A new league's last OK: the offer to set holidays first; false when the window stays.
-    bool askedHolidays();
     std::string nameOf(QObject* widget) const;
     std::string boxText(QLineEdit* edit) const;
 

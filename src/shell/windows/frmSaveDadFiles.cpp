@@ -113,7 +113,7 @@ void frmSaveDadFiles::accept() {
     // another name can be tried or the save cancelled.
     std::string previous = m_shell.session.LeagueFile;
     m_shell.session.LeagueFile = *file;
-    if (!m_shell.saveWeek()) {
+    if (!m_shell.saveWeekAndEnableMenus()) {
         m_shell.session.LeagueFile = previous;
         return;
     }

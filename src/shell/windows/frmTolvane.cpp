@@ -8,8 +8,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,24 +283,14 @@ void frmTolvane::registerHandlers() {
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
         steps.savedStateChanged = [this] { ShowSavedState(); };
         steps.savePostedWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         steps.weeklyPayments = [this, &session, &prompter] {
             return editWeeklyPayments(m_shell.league, session, prompter, this);
         };
         if (fromFile)
-            steps.scoreFileText = [this, &prompter]() -> std::optional<std::string> {
-                const QString file = QFileDialog::getOpenFileName(
-                    this, "Import Weekly Scores from a File", pathToQString(m_shell.league.folder),
-                    "Score files (*.csv *.txt);;All files (*)");
-                if (file.isEmpty()) return std::nullopt;
-                QFile in(file);
-                if (in.size() > 4 * 1024 * 1024 || !in.open(QIODevice::ReadOnly)) {
-                    prompter.message(fileNameFromQString(file) + ": the score file cannot be read.",
-                                     "", Icon::Exclamation);
-                    return std::nullopt;
-                }
-                return in.readAll().toStdString();
+            steps.scoreFileText = [this, &prompter] {
+                return chooseScoreFileText(m_shell.league, prompter, this);
             };
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
@@ -328,14 +316,10 @@ void frmTolvane::registerHandlers() {
     // sheet in the report window. A bypass holds for one sheet.
     setMenuHandler("mnuPrint_1", [this, &session, &prompter] {
         League& league = m_shell.league;
-        session.ReportTitle = StandingSheetTitle;
-        if (league.constants.EditorBypass() == 0 &&
-            !showCommentEditor(league, session, prompter, this))
-            return;
-        if (PrintStandingSheet(league, prompter))
-            ShowReport(league, session, prompter, ReportRequest{}, this);
-        if (const std::string error = endEditorBypass(league); !error.empty())
-            prompter.message("Can't save file Constant.Tvk\n" + error, "", Icon::Exclamation);
+        StandingSheetSteps steps;
+        steps.editComments = [&] { return showCommentEditor(league, session, prompter, this); };
+        steps.showReport = [&] { ShowReport(league, session, prompter, ReportRequest{}, this); };
+        standingSheetCommand(league, session, prompter, steps);
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
         showCommentEditor(m_shell.league, session, prompter, this);
@@ -354,7 +338,7 @@ void frmTolvane::registerHandlers() {
             m_shell.openWeek(file, m_shell.session.PriorFile);
         };
         steps.savedStateChanged = [this] { ShowSavedState(); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
         reInputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
@@ -366,7 +350,7 @@ void frmTolvane::registerHandlers() {
             return frmLoadData::choose(m_shell.session, m_shell.prompter, this);
         };
         steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
-        steps.showHelp = [](int topic) { ShowHelpTopic(topic); };
+        steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         makeupGames(m_shell.league, session, prompter, this, steps);
         ShowStatus();
     });
@@ -401,7 +385,7 @@ void frmTolvane::registerHandlers() {
         frmNameEditor editors(m_shell.league, prompter, this);
         editors.exec();
     });
-    setMenuHandler("mnuConfig_7", [this] { repairRecords(); });
+    setMenuHandler("mnuConfig_7", [this] { repairRecordsCommand(); });
 
     setMenuHandler("mnuHelp_1", [] { ShowHelpContents(); });
     setMenuHandler("mnuHelp_2", [] { SearchHelp(); });
@@ -652,7 +636,7 @@ void frmTolvane::fileOpen() {
 }
 
 void frmTolvane::fileSave() {
-    if (m_shell.saveWeek()) m_shell.prompter.message("    File Saved");
+    if (m_shell.saveWeekAndEnableMenus()) m_shell.prompter.message("    File Saved");
 }
 
 void frmTolvane::fileConvert() {
@@ -705,7 +689,7 @@ void frmTolvane::editRosterAt(int escCode) {
     ShowSavedState();
 }
 
-void frmTolvane::repairRecords() {
+void frmTolvane::repairRecordsCommand() {
     RepairResult result = RepairRecords(m_shell.league, m_shell.session, m_shell.prompter);
     // A renumbered team or person got a placeholder name: the roster editor lets it be typed.
     if (result.openRosterEditor) editRosterAt(0);
@@ -714,7 +698,7 @@ void frmTolvane::repairRecords() {
 
 // The windows the league flows open.
 
-std::optional<std::string> frmTolvane::chooseLeague(const std::vector<std::string>& folders) {
+std::optional<std::string> frmTolvane::chooseLeagueFolder(const std::vector<std::string>& folders) {
     return frmNewLeague::choose(folders, this);
 }
 

@@ -80,7 +80,7 @@ protected:
 
 private:
     // ShellWindows
-    std::optional<std::string> chooseLeague(const std::vector<std::string>& folders) override;
+    std::optional<std::string> chooseLeagueFolder(const std::vector<std::string>& folders) override;
     std::optional<std::string> loadData() override;
     std::optional<NewLeagueOption> newLeagueOptions() override;
     bool optionAvailable(NewLeagueOption option) const override;
@@ -94,8 +94,8 @@ private:
     DeleteFilesResult deleteFiles() override;
     void startConverter() override;
     void configureSchedule() override;
-    void stepProgress() override { StepProgress(); }
-    void hideProgress() override { HideProgress(); }
+    void stepProgressStrip() override { StepProgress(); }
+    void hideProgressStrip() override { HideProgress(); }
 
     void buildMenus();
     void configure(ConfigStart start);
@@ -115,7 +115,7 @@ private:
     void converterFinished(const std::string& leagueFolder);
     void fileExit();
     void shrinkOrExpand();
-    void repairRecords();
+    void repairRecordsCommand();
     void editRosterAt(int escCode);
     bool mayEnd();
 

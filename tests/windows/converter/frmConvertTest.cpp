@@ -1,11 +1,13 @@
 // Upvane's window: the week files of the chosen folder, Begin, the question before replacing a
-// league, the end message and the help text.
+// league, the destination chosen in the folder dialog, the end message and the help text.
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <deque>
 
 #include "converter/OldLeagueWriter.h"
 #include "converter/windows/frmConvert.h"
@@ -14,6 +16,7 @@
 
 using namespace tolvane;
 using namespace tolvane::test;
+using tolvane::upvane::ConvertPrompter;
 using tolvane::upvane::frmConvert;
 
 namespace {
@@ -36,6 +39,45 @@ std::function<void(QMessageBox&)> press(QMessageBox::StandardButton button, QStr
         box.button(button)->click();
     };
 }
+
+// Answers the window's questions and its folder dialog from queues and records what was shown.
+class ScriptedConvertPrompter : public ConvertPrompter {
+public:
+    struct Shown {
+        QString kind; // "message", "yesNo", "retryCancel", "folder"
+        QString title;
+        QString text;
+        bool yesByDefault = false;
+        Icon icon = Icon::None;
+    };
+    std::deque<bool> answers;    // Yes or Retry when true
+    std::deque<QString> folders; // an empty one cancels the dialog
+    std::vector<Shown> shown;
+
+    void message(const QString& title, const QString& text, Icon icon) override {
+        shown.push_back({"message", title, text, false, icon});
+    }
+    bool askYesNo(const QString& title, const QString& prompt, bool yesByDefault) override {
+        shown.push_back({"yesNo", title, prompt, yesByDefault});
+        return next(answers);
+    }
+    bool askRetryCancel(const QString& title, const QString& prompt) override {
+        shown.push_back({"retryCancel", title, prompt});
+        return next(answers);
+    }
+    QString chooseFolder(const QString& caption, const QString& start) override {
+        shown.push_back({"folder", caption, start});
+        return next(folders);
+    }
+
+private:
+    template <class T> static T next(std::deque<T>& queue) {
+        if (queue.empty()) qFatal("an unexpected question");
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
 
 } // namespace
 
@@ -127,6 +169,68 @@ private slots:
             if (e.is_directory()) folders.push_back(e.path());
         QCOMPARE(folders.size(), std::size_t(1));
         QCOMPARE(*readWholeFile(folders[0] / "Constant.Tvk"), std::string("kept"));
+    }
+
+    // Without a destination given, Begin asks for one in the folder dialog; cancelling it
+    // converts nothing and says nothing.
+    void theDestinationIsChosenInTheFolderDialogWhenNoneWasGiven() {
+        TempFolder old, dest;
+        upvane::test::sampleLeague().write(old.path());
+        ScriptedConvertPrompter prompter;
+        frmConvert window({{}, qpath(old.path()), {}, "7.1.1"}, nullptr, &prompter);
+        QCOMPARE(child<QLabel>(window, "Label4")->text(),
+                 QString("(chosen when the conversion begins)"));
+
+        prompter.folders = {QString()};
+        child<QPushButton>(window, "Command3")->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QCOMPARE(prompter.shown[0].kind, QString("folder"));
+        QCOMPARE(prompter.shown[0].title, QString("Destination"));
+        QCOMPARE(prompter.shown[0].text, QDir::homePath());
+        QVERIFY(!window.converted());
+        QVERIFY(fs::is_empty(dest.path()));
+
+        prompter.shown.clear();
+        prompter.folders = {qpath(dest.path())};
+        child<QPushButton>(window, "Command3")->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(2));
+        QCOMPARE(prompter.shown[1].kind, QString("message"));
+        QCOMPARE(prompter.shown[1].text, QString("All files have been converted"));
+        QVERIFY(prompter.shown[1].icon == ConvertPrompter::Icon::Information);
+        QCOMPARE(window.destination(), qpath(dest.path()));
+        QCOMPARE(child<QLabel>(window, "Label4")->text(),
+                 QDir::toNativeSeparators(qpath(dest.path())));
+        QVERIFY(window.converted());
+        QVERIFY(fs::exists(dest.path() / "01Sep03.Tvl"));
+    }
+
+    // Replacing a league is asked with No as the answer Enter gives; a damaged week is said
+    // with a warning.
+    void replacingAskedWithNoAsDefaultAndProblemsWarned() {
+        TempFolder old, programDir;
+        const fs::path dest = programDir.path() / "League";
+        fs::create_directories(dest);
+        upvane::test::sampleLeague().write(old.path());
+        upvane::test::writeFile(old.path() / "02Sep10.Trl", "09/10/2003,5.2\r\n 4 3");
+        upvane::test::writeFile(dest / "Constant.Tvk", "kept");
+        ScriptedConvertPrompter prompter;
+        frmConvert window({qpath(dest), qpath(old.path()), {}, "7.1.1"}, nullptr, &prompter);
+
+        prompter.answers = {false};
+        child<QPushButton>(window, "Command3")->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QCOMPARE(prompter.shown[0].kind, QString("yesNo"));
+        QCOMPARE(prompter.shown[0].title, QString("Convert Tolvira to Tv Ver.7.1.1"));
+        QVERIFY(!prompter.shown[0].yesByDefault);
+        QCOMPARE(*readWholeFile(dest / "Constant.Tvk"), std::string("kept"));
+
+        prompter.answers = {true};
+        child<QPushButton>(window, "Command3")->click();
+        QCOMPARE(prompter.shown.size(), std::size_t(3));
+        QCOMPARE(prompter.shown[2].kind, QString("message"));
+        QVERIFY(prompter.shown[2].text.contains("02Sep10.Trl"));
+        QVERIFY(prompter.shown[2].icon == ConvertPrompter::Icon::Warning);
+        QVERIFY(!window.converted());
     }
 
     void helpShowsItsText() {

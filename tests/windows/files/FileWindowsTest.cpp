@@ -25,7 +25,6 @@
 #include "files/windows/frmRemoveLeague.h"
 #include "files/windows/frmWeekPreview.h"
 #include "league/windows/frmLoadData.h"
-#include "session/windows/CopyErrorBox.h"
 #include "session/windows/HelpWindow.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/frmTolvane.h"
@@ -285,39 +284,6 @@ private slots:
         list->setCurrentRow(1);
         click(w, "Command1");
         QCOMPARE(w.chosen(), std::optional<std::string>("Tuesday Mixed"));
-    }
-
-    // A backup may leave a file out; the copy kept before week files are rewritten may not, so
-    // its box has no Ignore (and Retry stays the default).
-    void theCopyErrorBoxOffersIgnoreOnlyWhereAFileMayBeLeftOut() {
-        struct Case {
-            const char* what;
-            CopyErrorHandler handler;
-            bool ignoreOffered;
-        };
-        const CopyErrorHandler backup = [](const std::string& file, const std::string& reason) {
-            return askCopyError(nullptr, "Backup Data Files", file, reason);
-        };
-        const Case cases[] = {
-            {"backup", backup, true},
-            {"before a rewrite", protectingCopyErrorBox(nullptr, "Makeup Games"), false},
-        };
-        for (const Case& c : cases) {
-            bool ignoreOffered = false;
-            QString text;
-            WindowScript script;
-            script.then<QMessageBox>([&](QMessageBox& box) {
-                ignoreOffered = box.button(QMessageBox::Ignore) != nullptr;
-                text = box.text();
-                QVERIFY(box.button(QMessageBox::Abort));
-                QCOMPARE(box.defaultButton(), box.button(QMessageBox::Retry));
-                box.button(QMessageBox::Abort)->click();
-            });
-            QCOMPARE(c.handler("01Sep05.Tvl", "No space left on device"), CopyErrorChoice::Abort);
-            QVERIFY2(script.done() && script.unexpected().isEmpty(), c.what);
-            QVERIFY2(ignoreOffered == c.ignoreOffered, c.what);
-            QCOMPARE(text, QString("No space left on device\n\n01Sep05.Tvl"));
-        }
     }
 
     void backupAndRestoreThroughTheMainWindowMenus() {

@@ -37,12 +37,14 @@
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
 using namespace tolvane;
 using tolvane::test::child;
 using tolvane::test::LeagueBuilder;
+using tolvane::test::ScriptedFileDialogs;
 using tolvane::test::ScriptedPrompter;
 using tolvane::test::snap;
 using tolvane::test::TempFolder;
@@ -616,6 +618,34 @@ private slots:
         QVERIFY(window.saveFileAs(base, frmRichText::SaveType::Htm));
         const std::string html = fileBytes(folder.path() / "copy.htm");
         QVERIFY(html.find("<PRE>\r\n    www.") != std::string::npos);
+        window.close();
+    }
+
+    // Save As proposes "Screen.Rtf" in the league folder; the kind picked in the dialog decides
+    // the format and the extension, and a cancelled dialog saves nothing.
+    void saveAsTakesTheNameAndKindChosenInTheDialog() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"one line"});
+        frmRichText window(league, session, prompter, ReportRequest{true});
+        ScriptedFileDialogs dialogs;
+        const QString copy = pathToQString(folder.path() / "copy");
+        dialogs.setNextFileName(copy, "Plain Text Format(*.Txt;*.txt) (*.Txt *.txt *.TXT)");
+        dialogs.setNextFileName({});
+        window.fileSaveAs();
+        window.fileSaveAs();
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(dialogs.asked().size(), std::size_t(2));
+        QCOMPARE(dialogs.asked()[0].kind, QString("save"));
+        QCOMPARE(dialogs.asked()[0].caption, QString("Save As"));
+        QCOMPARE(dialogs.asked()[0].proposed, pathToQString(folder.path() / "Screen.Rtf"));
+        QVERIFY(dialogs.asked()[0].filter.startsWith("Rich Text Document (*.Rtf)"));
+        QCOMPARE(fileBytes(folder.path() / "copy.Txt").substr(0, 8), std::string("one line"));
+        QCOMPARE(prompter.messages(),
+                 (std::vector<std::string>{(folder.path() / "copy.Txt").string() +
+                                           " Saved in text format"}));
         window.close();
     }
 

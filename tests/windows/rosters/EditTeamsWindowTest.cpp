@@ -14,10 +14,12 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "rosters/windows/frmEditTeams.h"
 #include "rosters/windows/frmFindTeamBowler.h"
+#include "session/windows/HelpWindow.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 #include "support/ScriptedPrompter.h"
@@ -100,6 +102,24 @@ private:
     }
 
 private slots:
+    void initTestCase() { InitHelp(TOLVANE_SHARE_DIR "/help", nullptr); }
+
+    // The tool bar's Help opens the editor's own page.
+    void helpOpensTheEditorsPage() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        frmEditTeams w(league, session, prompter, RosterStart{});
+        child<QAction>(w, "tbHelp")->trigger();
+        QCOMPARE(helpWindow()->currentTopic(), 10900);
+        QVERIFY(helpWindow()
+                    ->findChild<QTextBrowser*>("HelpPage")
+                    ->toPlainText()
+                    .contains("Team and bowler editor"));
+        helpWindow()->close();
+    }
+
     void typedValuesAreStoredOnOk() {
         TempFolder folder;
         League league = makeLeague(folder);

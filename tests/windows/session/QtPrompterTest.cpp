@@ -59,6 +59,49 @@ private slots:
         QVERIFY(script.done());
     }
 
+    // The question after a failure: Ignore only where it is offered, Retry under Enter, and a box
+    // closed without an answer gives up (Abort).
+    void abortRetryIgnoreOffersItsButtonsAndGivesUpWhenClosed() {
+        struct Case {
+            const char* how;
+            AbortRetryButtons buttons;
+            std::function<void(QMessageBox&)> close;
+            Answer expected;
+        };
+        using B = AbortRetryButtons;
+        const Case cases[] = {
+            {"Ignore", B::AbortRetryIgnore,
+             [](QMessageBox& b) { b.button(QMessageBox::Ignore)->click(); }, Answer::Ignore},
+            {"Enter", B::AbortRetry, [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
+             Answer::Retry},
+            {"Abort", B::AbortRetry, [](QMessageBox& b) { b.button(QMessageBox::Abort)->click(); },
+             Answer::Abort},
+            {"Esc", B::AbortRetryIgnore,
+             [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, Answer::Abort},
+            {"close box", B::AbortRetry, [](QMessageBox& b) { b.close(); }, Answer::Abort},
+        };
+        for (const Case& c : cases) {
+            QtPrompter prompter;
+            bool ignoreOffered = false;
+            QString text;
+            WindowScript script;
+            script.then<QMessageBox>([&](QMessageBox& box) {
+                ignoreOffered = box.button(QMessageBox::Ignore) != nullptr;
+                text = box.text();
+                QVERIFY(box.button(QMessageBox::Abort) && box.button(QMessageBox::Retry));
+                QCOMPARE(box.defaultButton(), box.button(QMessageBox::Retry));
+                c.close(box);
+            });
+            const Answer a = prompter.askAbortRetryIgnore("Backup Data Files",
+                                                          "No space left on device\n\n01Sep05.Tvl",
+                                                          c.buttons, Answer::Retry);
+            QVERIFY2(script.done(), c.how);
+            QVERIFY2(ignoreOffered == (c.buttons == B::AbortRetryIgnore), c.how);
+            QCOMPARE(text, QString("No space left on device\n\n01Sep05.Tvl"));
+            QVERIFY2(a == c.expected, c.how);
+        }
+    }
+
     // Enter presses the default the caller gave: No for a question whose Yes cannot be undone.
     void enterAnswersTheGivenDefault() {
         QtPrompter prompter;

@@ -385,7 +385,7 @@ private slots:
         child<QPushButton>(w, "cmdOK")->click();
         QVERIFY(w.result().has_value());
         QVERIFY(w.result()->treasurerOnlyChanged);
-        QVERIFY(p.league.constants.treasurerOnly());
+        QVERIFY(p.league.constants.isTreasurerOnly());
     }
 
     void newLeagueWizardStepsThroughTheTabs() {
@@ -502,7 +502,7 @@ private slots:
         ConfigSession session(league, s, ConfigStart::Configure);
         int reports = 0;
         int teamsWhilePrinting = -1;
-        ConfigWindowHooks hooks{[](int) {},
+        ConfigWindowHooks hooks{[](HelpTopicNo) {},
                                 [&](QWidget*) {
                                     ++reports;
                                     teamsWhilePrinting = league.NumTeams;
@@ -539,7 +539,7 @@ private slots:
         ScriptedPrompter prompter;
         ConfigSession session(p.league, p.session, ConfigStart::Configure);
         int helpTopic = 0, reports = 0;
-        ConfigWindowHooks hooks{[&](int topic) { helpTopic = topic; },
+        ConfigWindowHooks hooks{[&](HelpTopicNo topic) { helpTopic = helpTopicNumber(topic); },
                                 [&](QWidget*) { ++reports; }};
         frmConfigtv w(session, prompter, hooks);
         showActive(w);

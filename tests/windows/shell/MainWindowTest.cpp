@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -24,6 +25,7 @@
 #include "scoring/windows/frmInputScores.h"
 #include "session/Documents.h"
 #include "session/WeekCycle.h"
+#include "session/windows/Codec.h"
 #include "session/windows/HelpWindow.h"
 #include "setup/windows/frmConfigtv.h"
 #include "setup/windows/frmPairTeam.h"
@@ -33,6 +35,7 @@
 #include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
 #include "support/MustWrite.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowScript.h"
 
@@ -349,6 +352,58 @@ private slots:
         QVERIFY2(entry.unexpected().isEmpty(), qPrintable(entry.unexpected()));
         const QStringList all{"Command3", "Command4", "Command5"};
         QCOMPARE(offered, (std::vector<QStringList>{all, all}));
+    }
+
+    // Input, "Import Weekly Scores from a File...": the score file is chosen in the file dialog
+    // over the league folder and fills the entry; a file that cannot be read is named and
+    // nothing is entered.
+    void importedScoresComeFromTheFileChosenInTheDialog() {
+        App app;
+        const fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setHideHotKeys(1);
+        app.league.constants.setShowLineupFirst(0);
+        const fs::path scores = app.tempDir.path() / "week1.csv";
+        mustWrite(writeFileAtomic(scores, "1,1,200,190,180\n1,2,150,151,152\n"
+                                          "2,1,140,141,142\n2,2,140,141,143\n"));
+        ScriptedFileDialogs dialogs;
+        dialogs.setNextFileName(pathToQString(scores));
+
+        QString shownGame;
+        WindowScript entry;
+        entry.then<frmPairTeam>([](frmPairTeam& w) { child<QPushButton>(w, "Command1")->click(); })
+            .then<frmInputScores>([&](frmInputScores& w) {
+                shownGame =
+                    child<QTableView>(w, "MSFlexGrid1_0")->model()->index(1, 3).data().toString();
+                app.prompter.answer(Answer::Yes);
+                QTest::mouseClick(child<QPushButton>(w, "Command2"), Qt::LeftButton);
+            });
+        app.run("mnuInput_4", entry);
+        QVERIFY2(entry.unexpected().isEmpty(), qPrintable(entry.unexpected()));
+        QCOMPARE(shownGame, QString("200"));
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(dialogs.asked().size(), std::size_t(1));
+        QCOMPARE(dialogs.asked()[0].kind, QString("open"));
+        QCOMPARE(dialogs.asked()[0].caption, QString("Import Weekly Scores from a File"));
+        QCOMPARE(dialogs.asked()[0].proposed, pathToQString(folder));
+        QCOMPARE(dialogs.asked()[0].filter, QString("Score files (*.csv *.txt);;All files (*)"));
+
+        // Abandoning the entry reloaded the week from its files, so the settings made in memory
+        // above are set again.
+        app.league.constants.setHideHotKeys(1);
+        app.league.constants.setShowLineupFirst(0);
+        const fs::path missing = app.tempDir.path() / "missing.csv";
+        dialogs.setNextFileName(pathToQString(missing));
+        WindowScript unreadable;
+        unreadable.then<frmPairTeam>(
+            [](frmPairTeam& w) { child<QPushButton>(w, "Command1")->click(); });
+        app.run("mnuInput_4", unreadable);
+        QVERIFY2(unreadable.unexpected().isEmpty(), qPrintable(unreadable.unexpected()));
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(app.prompter.messages().back(),
+                 missing.string() + ": the score file cannot be read.");
+        QCOMPARE(app.league.WeekNo, 0); // the saved week is back
     }
 
     // Print, Standing Sheet: the comment editor first, then the sheet in the report window; a
