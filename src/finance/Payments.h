@@ -110,7 +110,7 @@ public:
     const WeekState& week() const { return m_work; }
     const fs::path& folder() const { return m_work.folder; }
     int weekNo() const { return m_work.WeekNo; }
-    bool treasurerOnly() const { return m_work.constants.treasurerOnly(); }
+    bool treasurerOnly() const { return m_work.constants.isTreasurerOnly(); }
 
     // --- the payments page, one team at a time
     int teamCount() const { return m_work.teamCount(); }

@@ -306,7 +306,7 @@ void frmTolvane::registerHandlers() {
         ShowStatus();
     };
     setMenuHandler("mnuInput_1", [this, inputWeek, treasurerInput] {
-        if (m_shell.league.constants.treasurerOnly())
+        if (m_shell.league.constants.isTreasurerOnly())
             treasurerInput();
         else
             inputWeek(false);
