@@ -404,7 +404,8 @@ void frmTolvane::registerFinanceHandlers() {
     Session& session = m_shell.session;
     Prompter& prompter = m_shell.prompter;
     setMenuHandler("mnuEdit_12", [this, &session, &prompter] {
-        if (editWeeklyPayments(m_shell.league, session, prompter, this)) m_shell.saveWeek();
+        if (editWeeklyPayments(m_shell.league, session, prompter, this))
+            m_shell.saveWeekAndEnableMenus();
         ShowSavedState();
     });
     setMenuHandler("mnuFinance_1", [this, &session, &prompter] {
