@@ -6,6 +6,8 @@
 #include "FuzzSupport.h"
 #include "converter/OldLeagueWriter.h"
 #include "files/ZipBackup.h"
+#include "finance/FinanceSheet.h"
+#include "finance/PrizeFund.h"
 #include "reports/ReportSettings.h"
 #include "reports/Rtf.h"
 #include "setup/Schedule.h"
@@ -73,6 +75,26 @@ void leagueSeeds() {
                     [](const std::string&, const std::string&) { return CopyErrorChoice::Abort; });
     if (zipped.aborted || zipped.copied == 0) throw std::runtime_error("no backup written");
     seed("zip_backup", "league.zip", fileBytes(backups.path() / "league.zip"));
+
+    // The treasurer's files: a financial sheet with figures and names, a prize file with some
+    // denominations in use, and amounts kept for a team and a sub.
+    FinanceSheet sheet = FinanceSheet::fresh(4, 3, 2025, 2026);
+    sheet.setValue(2, "12.50");
+    sheet.setValue(FinanceBox::LumpSum, "100");
+    sheet.texts[0] = "Banquet";
+    seed("finance_files", "Finance.Tvk", sheet.bytes());
+    PrizeFile prize;
+    prize.denominations[2].use = prize.denominations[4].use = prize.denominations[12].use = true;
+    prize.settings[SupplyTeamWins] = true;
+    seed("finance_files", PrizeFileName, prize.bytes());
+    PrizeAmounts amounts;
+    amounts.season = "09-01-2025";
+    amounts.entries.push_back({PrizeCategory::Teams, 1, {}});
+    amounts.entries.back().line.wins = Cents::parse("12.5");
+    amounts.entries.back().line.perWin = Cents::parse("3.75");
+    amounts.entries.push_back({PrizeCategory::Subs, 2, {}});
+    amounts.entries.back().line.charges = Cents::parse("20");
+    seed("finance_files", PrizeAmountsFileName, amounts.bytes());
 
     seed("score_file", "names.csv",
          "team,who,game1,game2,game3\r\n1,1,150,160,170\r\n1,Ann Lee,B,V,\r\n"

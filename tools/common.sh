@@ -36,7 +36,7 @@ build_tree() {
 # corpus at the same time (./test during a long run) does not write over it. Stops at the first crash, leak, hang or undefined
 # behaviour, leaving the input that caused it and the log in build-fuzz/artifacts.
 TOLVANE_FUZZ_TARGETS=(week_file team_rec bowlr_rec constants lanes print_settings rtf score_file
-                      zip_backup old_week old_league)
+                      zip_backup finance_files old_week old_league)
 
 fuzz_readers() {
     local amount=$1 corpus=$2

@@ -71,7 +71,12 @@ void ResetWeek(League& league, bool reInput) {
     }
     for (int s = 1; s <= league.subCount(); ++s)
         resetPerson(league.Subs[s], recordOf(all, league.Subs[s]), first, false);
-    if (!reInput) defaultLineup(league);
+    if (reInput) return;
+    defaultLineup(league);
+    // A new week: nothing collected for the 50/50 pot yet, and the weekly payments are filled in
+    // afresh when the payments window next opens.
+    league.PotToday = 0;
+    league.PaymentsFilled = 0;
 }
 
 LineupSession::LineupSession(League& league, int pairPos, LineupWeek& week, Prompter& prompter)

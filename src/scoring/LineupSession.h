@@ -31,8 +31,9 @@ struct LineupItem {
 void defaultLineup(League& league);
 
 // The start-of-week reset: team games and extra rows, last week's games of every person (the
-// placeholders named BLIND or VACANT keep theirs), prior averages, and (not for a re-input) the
-// default lineup.
+// placeholders named BLIND or VACANT keep theirs), prior averages, last week's payments carried
+// into what was paid before, and (not for a re-input) the default lineup, an empty 50/50 pot for
+// the day and the weekly payments to be filled in.
 void ResetWeek(League& league, bool reInput);
 
 class LineupSession {

@@ -54,7 +54,11 @@ namespace tolvane {
     TOPIC(HandicapSheets, 620)                                                                     \
     TOPIC(ScoreSheets, 4350)                                                                       \
     TOPIC(Awards, 7020)                                                                            \
-    TOPIC(WibcAwardForm, 7030)
+    TOPIC(WibcAwardForm, 7030)                                                                     \
+    TOPIC(WeeklyPayments, 8280)                                                                    \
+    TOPIC(FinancialSheet, 6960)                                                                    \
+    TOPIC(PrizeFund, 6970)                                                                         \
+    TOPIC(Calculator, 6980)
 
 enum class HelpTopicNo : int {
 #define TOLVANE_HELP_TOPIC_ENUM(name, number) name = number,

@@ -37,6 +37,7 @@
 #include "reports/windows/UserReportSettings.h"
 #include "reports/windows/frmPrinterOptions.h"
 #include "session/StoreConstants.h"
+#include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "session/windows/FileDialogs.h"
 #include "store/LeagueRecords.h"
@@ -231,7 +232,11 @@ void frmRichText::buildWindow() {
     QAction* exitButton = tools->addAction(QStringLiteral("Exit"));
     exitButton->setObjectName(QStringLiteral("tbExit"));
     connect(exitButton, &QAction::triggered, this, &QDialog::close);
-    m_calculatorButton->setEnabled(false); // until the calculator is there to open
+    // The calculator comes from the program around the report window.
+    if (calculatorAvailable())
+        setCalculator([this] { tolvane::openCalculator(this); });
+    else
+        m_calculatorButton->setEnabled(false);
     layout->addWidget(tools);
 
     m_text = new QTextEdit(this);

@@ -27,6 +27,7 @@
 #include "rosters/windows/RosterTeamPage.h"
 #include "rosters/windows/frmFindTeamBowler.h"
 #include "session/WeekCycle.h"
+#include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 #include "store/Dates.h"
@@ -269,8 +270,11 @@ void frmEditTeams::buildToolBar(QToolBar* bar) {
     connect(
         add("&Find", "Brings up a dialog box to allow you to search for a name or score", "tbFind"),
         &QAction::triggered, this, &frmEditTeams::findRoutine);
-    // The handicap calculator window is not part of this version.
-    notAvailable(add("&Calculator", "", "tbCalculator"));
+    QAction* calculator = add("&Calculator", "Brings up our handicap calculator", "tbCalculator");
+    if (calculatorAvailable())
+        connect(calculator, &QAction::triggered, this, [this] { openCalculator(this); });
+    else
+        notAvailable(calculator);
     m_ascending = add("&A_Sorts", "Sorts the Name and address database Ascending", "tbAscending");
     m_descending = add("&D_Sorts", "Sorts the Name and address database Decending", "tbDescending");
     connect(m_ascending, &QAction::triggered, this, [this] { sortNames(true); });

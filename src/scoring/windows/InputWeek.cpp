@@ -6,6 +6,7 @@
 #include "scoring/windows/frmBowlerLineup.h"
 #include "scoring/windows/frmHotKeys.h"
 #include "scoring/windows/frmInputScores.h"
+#include "session/WeekCycle.h"
 #include "session/windows/Codec.h"
 #include "session/windows/FileDialogs.h"
 
@@ -87,6 +88,12 @@ void inputWeeklyScores(League& league, Session& session, Prompter& prompter, QWi
         if (steps.savedStateChanged) steps.savedStateChanged();
         if (league.AwardsAfterPosting == 1 && steps.showAwardsAfterPosting)
             steps.showAwardsAfterPosting(&window);
+        // A week whose saving was cancelled stops here; one that was saved goes on to the
+        // weekly payments when the league tracks them.
+        if (session.DataChanged || league.constants.TrackFinances() != 1 || !steps.weeklyPayments)
+            return;
+        if (steps.weeklyPayments()) SaveWeek(league, session, prompter);
+        if (steps.savedStateChanged) steps.savedStateChanged();
     };
     if (league.constants.ShowLineupFirst() != 0) {
         const auto changed = openBowlerLineup(entry, prompter, parent, steps.showHelp, {}, false,

@@ -36,6 +36,10 @@ struct InputWeekSteps {
     std::function<void(HelpTopicNo)> showHelp;
     // The lineup window's roster changes; without them it offers none.
     LineupRosterChanges rosterChanges;
+    // The weekly payments window after a posted week has been saved, for a league that tracks
+    // its finances: true when it was left with Exit (the week is then saved again). Cancel
+    // changes nothing of the week just saved.
+    std::function<bool()> weeklyPayments;
 };
 
 // "Import Weekly Scores from a File...": the score file chosen in the file dialog (the league

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 
@@ -51,6 +53,13 @@ frmGetHiScores::frmGetHiScores(League& league, Prompter& prompter, int category,
     m_list = new QComboBox(this);
     m_list->setObjectName("Combo1");
     m_list->installEventFilter(this);
+
+    // F3 brings up the calculator.
+    if (calculatorAvailable()) {
+        auto* calculator = new QShortcut(QKeySequence(Qt::Key_F3), this);
+        calculator->setObjectName("CalculatorKey");
+        connect(calculator, &QShortcut::activated, this, [this] { openCalculator(this); });
+    }
 
     auto* rows = new QGridLayout;
     for (int i = 0; i < HighTable::Ranks; ++i) {

@@ -21,6 +21,7 @@
 #include "scoring/windows/PairSheetModel.h"
 #include "session/HelpTopics.h"
 #include "session/StoreConstants.h"
+#include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "store/LeagueRecords.h"
 
@@ -160,8 +161,13 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
     auto* calculator = new QToolButton(this);
     calculator->setObjectName("Calculator");
     calculator->setText("Calculator");
-    calculator->setEnabled(false);
-    calculator->setToolTip("This function is not available in this version.");
+    if (calculatorAvailable()) {
+        calculator->setToolTip(CalculatorTip);
+        connect(calculator, &QToolButton::clicked, this, [this] { openCalculator(this); });
+    } else {
+        calculator->setEnabled(false);
+        calculator->setToolTip("This function is not available in this version.");
+    }
     buttons->addWidget(calculator);
     layout->addLayout(buttons);
 

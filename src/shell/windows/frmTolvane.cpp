@@ -28,6 +28,11 @@
 #include "awards/windows/frmSpecialAward.h"
 #include "files/windows/FileUtilityWindows.h"
 #include "files/windows/frmBackup.h"
+#include "finance/windows/TreasurerWeekFlow.h"
+#include "finance/windows/frmCalc.h"
+#include "finance/windows/frmCharges.h"
+#include "finance/windows/frmFinance.h"
+#include "finance/windows/frmPrizeFund2.h"
 #include "league/RepairRecords.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"
@@ -55,6 +60,7 @@
 #include "season/windows/frmSplitSeason.h"
 #include "season/windows/frmStartSeason.h"
 #include "session/Documents.h"
+#include "session/windows/CalculatorHook.h"
 #include "session/windows/Codec.h"
 #include "session/windows/Desktop.h"
 #include "session/windows/DialogButtons.h"
@@ -151,9 +157,24 @@ frmTolvane::frmTolvane(Session& session, League& league, Prompter& prompter, QWi
     buildStatusBar();
     registerHandlers();
     applyMenus();
+    // One calculator at a time, beside the window it was opened from: a window that runs modally
+    // must be its parent, or the calculator would take no input while that window is open.
+    setCalculatorOpener([this](QWidget* over) {
+        QWidget* owner = over ? over->window() : this;
+        if (m_calculator && m_calculator->parentWidget() == owner) {
+            m_calculator->raise();
+            m_calculator->activateWindow();
+            return;
+        }
+        if (m_calculator) m_calculator->close();
+        m_calculator = new frmCalc(m_shell.league.constants, m_shell.prompter, owner);
+        m_calculator->show();
+    });
 }
 
-frmTolvane::~frmTolvane() = default;
+frmTolvane::~frmTolvane() {
+    setCalculatorOpener({});
+}
 
 void frmTolvane::buildMenus() {
     auto addItems = [this](QMenu* menu, const MenuDef& def, auto& self) -> void {
@@ -308,6 +329,9 @@ void frmTolvane::registerHandlers() {
         };
         steps.showHelp = [](HelpTopicNo topic) { ShowHelp(topic); };
         steps.rosterChanges = lineupRosterChanges(m_shell);
+        steps.weeklyPayments = [this, &session, &prompter] {
+            return editWeeklyPayments(m_shell.league, session, prompter, this);
+        };
         if (fromFile)
             steps.scoreFileText = [this, &prompter] {
                 return chooseScoreFileText(m_shell.league, prompter, this);
@@ -315,7 +339,22 @@ void frmTolvane::registerHandlers() {
         inputWeeklyScores(m_shell.league, session, prompter, this, steps);
         ShowStatus();
     };
-    setMenuHandler("mnuInput_1", [inputWeek] { inputWeek(false); });
+    // A treasurer-only league enters no scores: its week is the weekly payments.
+    auto treasurerInput = [this, &session, &prompter] {
+        TreasurerWeekSteps steps;
+        steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+        steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
+        steps.saveWeek = [this] { saveDataWindow(SaveDataPurpose::Posting); };
+        steps.savedStateChanged = [this] { ShowSavedState(); };
+        treasurerWeek(m_shell.league, session, prompter, this, steps);
+        ShowStatus();
+    };
+    setMenuHandler("mnuInput_1", [this, inputWeek, treasurerInput] {
+        if (m_shell.league.constants.isTreasurerOnly())
+            treasurerInput();
+        else
+            inputWeek(false);
+    });
     setMenuHandler("mnuInput_4", [inputWeek] { inputWeek(true); });
     // The standing sheet: the comment editor first (unless passed by for this sheet), then the
     // sheet in the report window. A bypass holds for one sheet.
@@ -388,6 +427,7 @@ void frmTolvane::registerHandlers() {
             run(x);
         });
     setMenuHandler("mnuUtil_5", [this] { editRosterAt(26); });
+    registerFinanceHandlers();
     setMenuHandler("mnuPrint_19", [this, &session, &prompter] {
         ShowReadme(m_shell.league, session, prompter, this);
     });
@@ -428,6 +468,30 @@ void frmTolvane::registerListedReports() {
                 ShowReport(m_shell.league, session, m_shell.prompter, *request, this);
         });
     }
+}
+
+// The league's money: the weekly payments (saved with the week on Exit; Cancel changes nothing),
+// their printouts, the prize fund and the financial sheet.
+void frmTolvane::registerFinanceHandlers() {
+    Session& session = m_shell.session;
+    Prompter& prompter = m_shell.prompter;
+    setMenuHandler("mnuEdit_12", [this, &session, &prompter] {
+        if (editWeeklyPayments(m_shell.league, session, prompter, this))
+            m_shell.saveWeekAndEnableMenus();
+        ShowSavedState();
+    });
+    setMenuHandler("mnuFinance_1", [this, &session, &prompter] {
+        printChargesReport(m_shell.league, session, prompter, this);
+    });
+    setMenuHandler("mnuFinance_2", [this, &session, &prompter] {
+        printPaymentSheets(m_shell.league, session, prompter, this);
+    });
+    setMenuHandler("mnuUtil_4", [this, &session, &prompter] {
+        editPrizeFund(m_shell.league, session, prompter, this);
+    });
+    setMenuHandler("mnuUtil_6", [this, &session, &prompter] {
+        editFinanceSheet(m_shell.league, session, prompter, this);
+    });
 }
 
 // The recap sheets: the classic and true recaps print the week's pairing from the lane schedule

@@ -34,6 +34,10 @@ class QMenu;
 class QSettings;
 
 namespace tolvane {
+class frmCalc;
+}
+
+namespace tolvane {
 
 class frmSorts;
 
@@ -118,6 +122,7 @@ private:
     // The newspaper report the awards report ends with when the league asks for it; empty while
     // this version has no newspaper report.
     NewsReportText awardsNewsReport() const;
+    void registerFinanceHandlers();
     void registerHandlers();
     void runMenuItem(const QString& name);
     // Runs a File command: afterwards the start-up flag is cleared and the status refreshed.
@@ -152,8 +157,10 @@ private:
     std::unique_ptr<ProgramLock> m_lock; // this window's program folder, while it runs
     fs::path m_tempFolder;
     bool m_ending = false;
-    qint64 m_converterPid = 0;  // Upvane while it runs (started detached, watched by a timer)
-    QPointer<frmSorts> m_sorts; // the sorts window while it is open
+    qint64 m_converterPid = 0;      // Upvane while it runs (started detached, watched by a timer)
+    QPointer<frmSorts> m_sorts;     // the sorts window while it is open
+    qint64 m_converterPid = 0;      // Upvane while it runs (started detached, watched by a timer)
+    QPointer<frmCalc> m_calculator; // the calculator window while it is open
 };
 
 } // namespace tolvane
