@@ -3,9 +3,9 @@
 #include "finance/FinanceSheet.h"
 #include "finance/PaymentReports.h"
 #include "print/ReportText.h"
-#include "reports/GoldenFile.h"
 #include "scoring/LineupSession.h"
 #include "setup/Schedule.h"
+#include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
 #include "support/ScriptedPrompter.h"
@@ -80,7 +80,7 @@ protected:
 TEST_F(PaymentReports, ChargesReport) {
     const PaymentsBook book(league);
     const std::string text = chargesReportText(book, "7.1.01");
-    expectGolden("finance-charges.txt", text);
+    expectGolden("reports/finance-charges.txt", text);
     const std::vector<std::string> lines = splitLines(text);
     // Ann: two charges, -20.00, and the season payoff of 30 weeks less what she paid: 270.00.
     auto ann = std::find_if(lines.begin(), lines.end(),
@@ -123,7 +123,7 @@ TEST_F(PaymentReports, PaymentSheetsAreForTheComingWeek) {
     EXPECT_EQ(league.WeekNo, 5); // the league's week is never moved
     EXPECT_EQ(league.DateBowled, "10-02-2025");
     const std::string text = paymentSheetsText(book, week);
-    expectGolden("finance-payment-sheets.txt", text);
+    expectGolden("reports/finance-payment-sheets.txt", text);
     const std::vector<std::string> lines = splitLines(text);
     EXPECT_NE(lines[3].find("Week # 6"), std::string::npos);
     EXPECT_NE(lines[3].find("Lane 5"), std::string::npos);

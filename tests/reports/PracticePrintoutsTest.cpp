@@ -45,7 +45,7 @@ TEST(PracticePrintouts, Goldens) {
     for (const auto& [name, text] : reports) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(text.empty());
-        test::expectGolden(name, text);
+        test::expectGolden(std::string("reports/") + name, text);
     }
 
     const ScoreSheetWeek coming = comingScoreSheetWeekOf(league);
@@ -60,7 +60,7 @@ TEST(PracticePrintouts, Goldens) {
         ASSERT_TRUE(sheets);
         const std::string name = "practice-score-sheets-kind" + std::to_string(kind) + ".txt";
         SCOPED_TRACE(name);
-        test::expectGolden(name, sheets->text);
+        test::expectGolden("reports/" + name, sheets->text);
     }
 }
 

@@ -105,7 +105,7 @@ TEST(ScoreSheets, PlainPaperRuledGolden) {
     o.points = true;
     o.comment = "Dues are due.\r\nThank you!\r\n";
     const std::string text = Sheets(league, &schedule).text(o);
-    test::expectGolden("score-sheets-kind4-small.txt", text);
+    test::expectGolden("reports/score-sheets-kind4-small.txt", text);
     EXPECT_EQ(pages(text).size(), 2u);
 }
 
@@ -114,13 +114,13 @@ TEST(ScoreSheets, PlainPaperGraphicAndPrePrintedGoldens) {
     const League league = test::buildSmallLeague(folder.path());
     const Schedule schedule = readSchedule(league);
     const Sheets sheets(league, &schedule);
-    test::expectGolden("score-sheets-kind3-small.txt",
+    test::expectGolden("reports/score-sheets-kind3-small.txt",
                        sheets.text(plainPaper(3, PrintBowlerAverage | PrintBowlerHandicap)));
     ScoreSheetOptions b = plainPaper(1, PrintBowlerAverage | PrintBowlerHandicap |
                                             TotalBowlerAverages | TotalBowlerHandicaps);
-    test::expectGolden("score-sheets-kind1-small.txt", sheets.text(b));
+    test::expectGolden("reports/score-sheets-kind1-small.txt", sheets.text(b));
     b.kind = 2;
-    test::expectGolden("score-sheets-kind2-small.txt", sheets.text(b));
+    test::expectGolden("reports/score-sheets-kind2-small.txt", sheets.text(b));
 }
 
 // Two teams bowling four games, method 3: 520 - 3 x 150 = 70 at 50 % is 35 a game.

@@ -159,7 +159,6 @@ private:
     bool m_ending = false;
     qint64 m_converterPid = 0;      // Upvane while it runs (started detached, watched by a timer)
     QPointer<frmSorts> m_sorts;     // the sorts window while it is open
-    qint64 m_converterPid = 0;      // Upvane while it runs (started detached, watched by a timer)
     QPointer<frmCalc> m_calculator; // the calculator window while it is open
 };
 
