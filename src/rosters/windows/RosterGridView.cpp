@@ -1,12 +1,14 @@
 #include "rosters/windows/RosterGridView.h"
 
 #include <QCompleter>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "rosters/RosterLayout.h"
@@ -213,21 +215,23 @@ void RosterGridView::applyLayout() {
 // needs no new layout) and the heading, measured in the grid's font: never a number or name cut
 // short with room to spare. A text is measured as the sum of its characters' advances (the cells
 // hold Windows-1252 bytes, whose advances are looked up once per font), which is never less than
-// the text as drawn and keeps a full league's grids quick to lay out.
+// the text as drawn and keeps a full league's grids quick to lay out. The advances are summed
+// unrounded: many fonts advance by fractions of a pixel, and a sum of rounded advances falls
+// short of the drawn text by up to half a pixel a character.
 int RosterGridView::textWidth(std::string_view bytes) const {
-    if (m_advanceFont != font() || m_advance[static_cast<unsigned char>('0')] == 0) {
+    if (m_advanceFont != font() || m_advance[static_cast<unsigned char>('0')] <= 0) {
         m_advanceFont = font();
-        const QFontMetrics metrics = fontMetrics();
+        const QFontMetricsF metrics(font());
         for (int byte = 0; byte < 256; ++byte) {
             const QString ch = toQString(std::string(1, static_cast<char>(byte)));
             m_advance[static_cast<std::size_t>(byte)] =
                 byte < 32 || ch.isEmpty() ? 0 : metrics.horizontalAdvance(ch);
         }
     }
-    int width = 0;
+    qreal width = 0;
     for (char ch : bytes)
         width += m_advance[static_cast<unsigned char>(ch)];
-    return width;
+    return static_cast<int>(std::ceil(width));
 }
 
 int RosterGridView::cellWidth(int row, int column) const {

@@ -99,8 +99,8 @@ private:
     Prompter& m_prompter;
     int m_frozenCount = 0;
     RosterFrozenView* m_frozen = nullptr;
-    mutable QFont m_advanceFont;              // the font m_advance was measured in
-    mutable std::array<int, 256> m_advance{}; // each Windows-1252 byte's advance
+    mutable QFont m_advanceFont;                // the font m_advance was measured in
+    mutable std::array<qreal, 256> m_advance{}; // each Windows-1252 byte's advance
 };
 
 } // namespace tolvane
