@@ -73,7 +73,7 @@ TEST(AverageRecompute, AveragesAreKeptForTheFirstGamesThenCalculated) {
     const WalkResult r = resetCalcKeep(s.folder(), c, options());
     ASSERT_TRUE(r.ok()) << r.message;
     for (int w = 1; w <= 2; ++w) {
-        const BowlerLine& kept = s.week(weekFile(w)).Bowlers(1, 1);
+        const BowlerLine kept = s.week(weekFile(w)).Bowlers(1, 1);
         EXPECT_EQ(kept[BowlerLine::AvgMode], 2) << w;
         EXPECT_EQ(kept[BowlerLine::CurAvg], 190) << w;
         EXPECT_EQ(kept[BowlerLine::PriorAvg], 190) << w;

@@ -112,7 +112,7 @@ TEST(HighScoreRebuild, RecountedMilestonesAreTheSeasonsSoFar) {
     for (int w = 1; w <= 4; ++w) {
         lastWeeks = count;
         const std::string file = "0" + std::to_string(w) + "Week" + std::to_string(w) + ".Tvl";
-        const BowlerLine& b = s.week(file).Bowlers(1, 2);
+        const BowlerLine b = s.week(file).Bowlers(1, 2);
         for (int g = 0; g < 3; ++g) {
             const float game = b[BowlerLine::Game1 + g];
             count += game >= 150 && game < 200;

@@ -81,7 +81,7 @@ TEST(ScoreCorrection, ATeamsGameCarriesIntoTheLaterWeeksPins) {
     for (const char* f : {"00START.Tvl", "01Week1.Tvl", "02Week2.Tvl"})
         EXPECT_EQ(readFile(s.folder() / f), before.at(f)) << f;
     for (const char* f : {"03Week3.Tvl", "04Week4.Tvl", "05Week5.Tvl"}) {
-        const TeamLine& now = s.week(f).Teams[2];
+        const TeamLine now = s.week(f).Teams[2];
         const TeamLine& then = was[f].Teams[2];
         EXPECT_EQ(now[TeamLine::PinsScr], then[TeamLine::PinsScr] + delta) << f;
         EXPECT_EQ(now[TeamLine::PinsHcp], then[TeamLine::PinsHcp] + delta) << f;
@@ -150,7 +150,7 @@ TEST(ScoreCorrection, APersonsCorrectionPostsTheLaterAveragesAgain) {
     for (int w = 2; w <= 4; ++w) {
         const std::string f = "0" + std::to_string(w) + "Week" + std::to_string(w) + ".Tvl";
         const BowlerLine& then = season.weeks[static_cast<std::size_t>(w)].Bowlers(2, 2);
-        const BowlerLine& now = s.week(f).Bowlers(2, 2);
+        const BowlerLine now = s.week(f).Bowlers(2, 2);
         EXPECT_EQ(now[BowlerLine::TotalPins], then[BowlerLine::TotalPins] - was2[BowlerLine::Game3])
             << f;
         EXPECT_EQ(now[BowlerLine::Games], then[BowlerLine::Games] - 1) << f;
