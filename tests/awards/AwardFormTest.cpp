@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "awards/AwardForm.h"
-#include "awards/SpecialAwardForm.h"
+#include "awards/EarnedAwardsForm.h"
 #include "store/LeagueRecords.h"
 #include "support/LeagueBuilder.h"
 
@@ -112,26 +112,26 @@ TEST_F(AwardFormTest, CalibratedPagePutsEachAnswerAtItsPlaceMovedByTheOffsets) {
     EXPECT_FALSE(form.summaryPage().legal);
 }
 
-TEST(SpecialAwardForm, StoresTheBoxesAndNumbers) {
+TEST(EarnedAwardsForm, StoresTheBoxesAndNumbers) {
     LeagueConstants c;
     InitConstants(c);
-    SpecialAwardForm form(c, 1);
-    EXPECT_TRUE(form.checked(SpecialAwardForm::AfterPosting));
-    EXPECT_EQ(form.number(SpecialAwardForm::YabaAfterGames), "9");
-    for (int b = 0; b < SpecialAwardForm::BoxCount; ++b)
-        form.setChecked(static_cast<SpecialAwardForm::Box>(b), false);
+    EarnedAwardsForm form(c, 1);
+    EXPECT_TRUE(form.checked(EarnedAwardsForm::AfterPosting));
+    EXPECT_EQ(form.number(EarnedAwardsForm::YabaAfterGames), "9");
+    for (int b = 0; b < EarnedAwardsForm::BoxCount; ++b)
+        form.setChecked(static_cast<EarnedAwardsForm::Box>(b), false);
     EXPECT_FALSE(form.printEnabled());
     // The newspaper box alone prints only where the newspaper report can be added.
-    form.setChecked(SpecialAwardForm::News, true);
+    form.setChecked(EarnedAwardsForm::News, true);
     EXPECT_TRUE(form.printEnabled(true));
     EXPECT_FALSE(form.printEnabled(false));
-    form.setChecked(SpecialAwardForm::Senior, true);
+    form.setChecked(EarnedAwardsForm::Senior, true);
     EXPECT_TRUE(form.printEnabled(false));
     EXPECT_TRUE(form.printEnabled());
-    form.setNumber(SpecialAwardForm::MaleHiGame, "250");
-    form.setNumber(SpecialAwardForm::FemaleOverSeries, "");
-    form.setNumber(SpecialAwardForm::MaleHiSeries, "7x"); // refused as typed
-    form.setNumber(SpecialAwardForm::YabaAfterGames, "99999");
+    form.setNumber(EarnedAwardsForm::MaleHiGame, "250");
+    form.setNumber(EarnedAwardsForm::FemaleOverSeries, "");
+    form.setNumber(EarnedAwardsForm::MaleHiSeries, "7x"); // refused as typed
+    form.setNumber(EarnedAwardsForm::YabaAfterGames, "99999");
     form.storeInto(c);
     EXPECT_EQ(c.IncludeAbcAwards(), 0);
     EXPECT_EQ(c.IncludeSeniorAwards(), 1);

@@ -25,7 +25,7 @@
 #include "awards/windows/AwardsCommands.h"
 #include "awards/windows/frmABCForm.h"
 #include "awards/windows/frmAwardsForm.h"
-#include "awards/windows/frmSpecialAward.h"
+#include "awards/windows/frmEarnedAwards.h"
 #include "files/windows/FileUtilityWindows.h"
 #include "files/windows/frmBackup.h"
 #include "finance/windows/TreasurerWeekFlow.h"
@@ -606,7 +606,7 @@ void frmTolvane::registerAwardHandlers() {
         form.exec();
     });
     setMenuHandler("Awards_3", [this] {
-        frmSpecialAward window(m_shell.league, m_shell.session, m_shell.prompter,
+        frmEarnedAwards window(m_shell.league, m_shell.session, m_shell.prompter,
                                awardsNewsReport(), this);
         window.exec();
     });

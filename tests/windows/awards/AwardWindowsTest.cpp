@@ -11,7 +11,7 @@
 
 #include "awards/windows/frmABCForm.h"
 #include "awards/windows/frmAwardsForm.h"
-#include "awards/windows/frmSpecialAward.h"
+#include "awards/windows/frmEarnedAwards.h"
 #include "league/PracticeLeague.h"
 #include "reports/windows/ShowReport.h"
 #include "session/WeekCycle.h"
@@ -103,7 +103,7 @@ private slots:
         int shown = 0;
         reportLaunchers().openUrl = [&](const QUrl&) { return ++shown > 0; };
 
-        frmSpecialAward window(league, session, prompter);
+        frmEarnedAwards window(league, session, prompter);
         auto* weekly = child<QPushButton>(window, "Command1");
         auto* yearly = child<QPushButton>(window, "Command2");
         QVERIFY(weekly->isEnabled());
@@ -158,7 +158,7 @@ private slots:
         ScriptedPrompter prompter;
         ReportLaunchers saved = reportLaunchers();
         reportLaunchers().openUrl = [](const QUrl&) { return true; };
-        frmSpecialAward window(league, session, prompter);
+        frmEarnedAwards window(league, session, prompter);
         child<QPushButton>(window, "Command2")->click();
         reportLaunchers() = saved;
         QCOMPARE(prompter.messages(),

@@ -1,4 +1,4 @@
-#include "awards/windows/frmSpecialAward.h"
+#include "awards/windows/frmEarnedAwards.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -21,7 +21,7 @@ namespace tolvane {
 
 namespace {
 
-using Form = SpecialAwardForm;
+using Form = EarnedAwardsForm;
 
 QPlainTextEdit* rulesText(const QString& text, QWidget* parent) {
     auto* box = new QPlainTextEdit(text, parent);
@@ -35,7 +35,7 @@ QPlainTextEdit* rulesText(const QString& text, QWidget* parent) {
 
 } // namespace
 
-frmSpecialAward::frmSpecialAward(League& league, Session& session, Prompter& prompter,
+frmEarnedAwards::frmEarnedAwards(League& league, Session& session, Prompter& prompter,
                                  NewsReportText newsReport, QWidget* parent)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
       m_newsReport(std::move(newsReport)), m_form(league.constants, league.AwardsAfterPosting) {
@@ -118,7 +118,7 @@ frmSpecialAward::frmSpecialAward(League& league, Session& session, Prompter& pro
     refreshButtons();
 }
 
-void frmSpecialAward::boxClicked(int box) {
+void frmEarnedAwards::boxClicked(int box) {
     const auto b = static_cast<Form::Box>(box);
     m_form.setChecked(b, m_boxes[static_cast<std::size_t>(box)]->isChecked());
     // Showing the awards after posting is a setting of the week: it changes the league at once.
@@ -129,20 +129,20 @@ void frmSpecialAward::boxClicked(int box) {
     refreshButtons();
 }
 
-void frmSpecialAward::refreshButtons() {
+void frmEarnedAwards::refreshButtons() {
     const bool on = m_form.printEnabled(bool(m_newsReport));
     m_weekly->setEnabled(on);
     m_yearly->setEnabled(on);
 }
 
-bool frmSpecialAward::storeSettings() {
+bool frmEarnedAwards::storeSettings() {
     LeagueConstants c = m_league.constants;
     m_form.storeInto(c);
     if (c == m_league.constants) return true;
     return storeConstants(m_league, c, m_prompter);
 }
 
-void frmSpecialAward::printAwards(bool yearly) {
+void frmEarnedAwards::printAwards(bool yearly) {
     if (!m_form.printEnabled(bool(m_newsReport))) return;
     // A record that could not be written is told; the report then runs on the settings the
     // league has.

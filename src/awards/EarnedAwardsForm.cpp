@@ -1,4 +1,4 @@
-#include "awards/SpecialAwardForm.h"
+#include "awards/EarnedAwardsForm.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ std::int16_t wholeNumber(const std::string& text) {
 
 } // namespace
 
-const char* SpecialAwardForm::boxCaption(Box box) {
+const char* EarnedAwardsForm::boxCaption(Box box) {
     static const char* const captions[] = {
         "Include ABC Pre Set Awards",
         "Include WIBC Pre Set Awards",
@@ -29,7 +29,7 @@ const char* SpecialAwardForm::boxCaption(Box box) {
     return captions[box];
 }
 
-const char* SpecialAwardForm::numberCaption(Number number) {
+const char* EarnedAwardsForm::numberCaption(Number number) {
     static const char* const captions[] = {
         "High Game Special (And Over)",
         "High Series Special (And Over)",
@@ -44,7 +44,7 @@ const char* SpecialAwardForm::numberCaption(Number number) {
     return captions[number];
 }
 
-SpecialAwardForm::SpecialAwardForm(const LeagueConstants& c, int awardsAfterPosting) {
+EarnedAwardsForm::EarnedAwardsForm(const LeagueConstants& c, int awardsAfterPosting) {
     m_boxes[Abc] = c.IncludeAbcAwards() == 1;
     m_boxes[Wibc] = c.IncludeWibcAwards() == 1;
     m_boxes[SpecMale] = c.IncludeSpecMale() == 1;
@@ -62,22 +62,22 @@ SpecialAwardForm::SpecialAwardForm(const LeagueConstants& c, int awardsAfterPost
         m_numbers[static_cast<std::size_t>(i)] = std::to_string(numbers[i]);
 }
 
-bool SpecialAwardForm::printEnabled(bool newsAvailable) const {
+bool EarnedAwardsForm::printEnabled(bool newsAvailable) const {
     for (int b = 0; b < BoxCount; ++b)
         if (m_boxes[static_cast<std::size_t>(b)] && (b != News || newsAvailable)) return true;
     return false;
 }
 
-bool SpecialAwardForm::numberAccepts(std::string_view text) {
+bool EarnedAwardsForm::numberAccepts(std::string_view text) {
     return text.size() <= 5 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void SpecialAwardForm::setNumber(Number n, std::string_view text) {
+void EarnedAwardsForm::setNumber(Number n, std::string_view text) {
     if (numberAccepts(text)) m_numbers[n] = std::string(text);
 }
 
-void SpecialAwardForm::storeInto(LeagueConstants& c) const {
+void EarnedAwardsForm::storeInto(LeagueConstants& c) const {
     auto flag = [this](Box b) -> std::int16_t { return m_boxes[b] ? 1 : 0; };
     c.setIncludeAbcAwards(flag(Abc));
     c.setIncludeWibcAwards(flag(Wibc));

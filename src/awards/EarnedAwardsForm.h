@@ -13,7 +13,7 @@
 
 namespace tolvane {
 
-class SpecialAwardForm {
+class EarnedAwardsForm {
 public:
     // The check boxes, in the window's order.
     enum Box {
@@ -44,7 +44,7 @@ public:
     };
     static const char* numberCaption(Number number);
 
-    SpecialAwardForm(const LeagueConstants& c, int awardsAfterPosting);
+    EarnedAwardsForm(const LeagueConstants& c, int awardsAfterPosting);
 
     bool checked(Box box) const { return m_boxes[box]; }
     void setChecked(Box box, bool on) { m_boxes[box] = on; }

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "awards/AwardsRun.h"
-#include "awards/SpecialAwardForm.h"
+#include "awards/EarnedAwardsForm.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -19,16 +19,16 @@ class QPushButton;
 
 namespace tolvane {
 
-class frmSpecialAward : public QDialog {
+class frmEarnedAwards : public QDialog {
     Q_OBJECT
 
 public:
     // `newsReport` is the newspaper report the awards report may end with; while it is empty the
     // "Include News Paper Report" box is offered disabled.
-    frmSpecialAward(League& league, Session& session, Prompter& prompter,
+    frmEarnedAwards(League& league, Session& session, Prompter& prompter,
                     NewsReportText newsReport = {}, QWidget* parent = nullptr);
 
-    const SpecialAwardForm& form() const { return m_form; }
+    const EarnedAwardsForm& form() const { return m_form; }
 
     // Stores the settings and shows the weekly (or yearly) awards report.
     void printAwards(bool yearly);
@@ -42,9 +42,9 @@ private:
     Session& m_session;
     Prompter& m_prompter;
     NewsReportText m_newsReport;
-    SpecialAwardForm m_form;
-    std::array<QCheckBox*, SpecialAwardForm::BoxCount> m_boxes{};
-    std::array<QLineEdit*, SpecialAwardForm::NumberCount> m_numbers{};
+    EarnedAwardsForm m_form;
+    std::array<QCheckBox*, EarnedAwardsForm::BoxCount> m_boxes{};
+    std::array<QLineEdit*, EarnedAwardsForm::NumberCount> m_numbers{};
     QPushButton* m_weekly = nullptr;
     QPushButton* m_yearly = nullptr;
 };
