@@ -34,4 +34,13 @@ const ReportKind* findReport(std::string_view name) {
     return nullptr;
 }
 
+std::string configuredNewspaperText(const fs::path& leagueFolder, const LeagueConstants& c,
+                                    const WeekState& week) {
+    const ReportKind* news = findReport("newspaper");
+    if (!news) return {};
+    const ReportOptions none;
+    const BuiltReport report = news->build({leagueFolder, c, week, {}, none});
+    return report.isText() ? report.plainText() : std::string();
+}
+
 } // namespace tolvane

@@ -4,8 +4,16 @@
 
 #include <set>
 
+#include "awards/AwardsRun.h"
+#include "league/PracticeLeague.h"
+#include "print/ReportText.h"
+#include "reports/NewsPaper.h"
+#include "reports/OtherPrintouts.h"
+#include "session/WeekCycle.h"
 #include "shell/MainMenu.h"
 #include "shell/Reports.h"
+#include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
 
@@ -26,7 +34,9 @@ TEST(Reports, EveryReportIsCompleteAndFoundByItsName) {
             EXPECT_FALSE(option.value.empty()) << option.flag;
         }
     }
-    for (std::string_view name : {"standings", "recap", "true-recap"})
+    for (std::string_view name :
+         {"standings", "recap", "true-recap", "handicap-table", "average-table", "lane-efficiency",
+          "captains", "nicknames", "newspaper", "score-sheets"})
         EXPECT_NE(findReport(name), nullptr) << name;
     EXPECT_EQ(findReport("summary"), nullptr);
     EXPECT_EQ(findReport(""), nullptr);
@@ -46,4 +56,33 @@ TEST(Reports, MenuItemsAreItemsOfThePrintMenu) {
         EXPECT_TRUE(printItems.count(std::string(kind.menuItem))) << kind.menuItem;
         EXPECT_TRUE(used.insert(kind.menuItem).second) << kind.menuItem << " runs two reports";
     }
+}
+
+// The earned awards end with the week's configured newspaper report as the "newspaper" report
+// builds it (what tolvane-cli prints for that name), when the league asks for it; a league whose
+// newspaper settings ask for no section adds nothing.
+TEST(Reports, TheAwardsEndWithTheConfiguredNewspaperReport) {
+    test::TempFolder folder;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
+    LeagueConstants c = ReadConstants(folder.path()).constants;
+    const WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
+    ASSERT_TRUE(read.week) << read.message;
+    const WeekState& week = *read.week;
+
+    const std::string news = configuredNewspaperText(folder.path(), c, week);
+    EXPECT_EQ(news, newsPaperReport(folder.path(), c, week));
+    EXPECT_NE(news.find("Ten Pin Titans                 793 2320"), std::string::npos) << news;
+
+    AwardsRunRequest request;
+    request.newsReport = configuredNewspaperText;
+    c.setIncludeNewsReport(1);
+    const std::vector<std::string> lines =
+        splitLines(runAwards(folder.path(), c, week, "7.1.01", request).report.text);
+    const std::vector<std::string> newsLines = splitLines(news);
+    ASSERT_GT(lines.size(), newsLines.size());
+    EXPECT_TRUE(std::equal(newsLines.begin(), newsLines.end(), lines.end() - newsLines.size()));
+
+    NewsSettings{}.store(c);
+    EXPECT_EQ(configuredNewspaperText(folder.path(), c, week), "");
 }

@@ -612,8 +612,9 @@ void frmTolvane::registerAwardHandlers() {
     });
 }
 
+// The earned awards end with the league's configured newspaper report when the league asks.
 NewsReportText frmTolvane::awardsNewsReport() const {
-    return {};
+    return configuredNewspaperText;
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the
