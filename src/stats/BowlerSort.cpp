@@ -163,6 +163,24 @@ void headingAt(LinePrinter& out, int column, std::string_view text) {
     if (out.column() <= column) out.tab(column).print(text);
 }
 
+// The columns a bowler list may print: the option that shows it, where it starts and its two
+// heading lines.
+struct ListColumn {
+    bool SortOptions::*shown;
+    int column;
+    std::string_view top, bottom;
+};
+constexpr ListColumn ListColumns[] = {
+    {&SortOptions::teamNumbers, 23, "Team", "No."},
+    {&SortOptions::gamesBowled, 28, "Games", "Bowled"},
+    {&SortOptions::pointsWon, 35, "Pts", "Won"},
+    {&SortOptions::totalPins, 39, "Total", "Pins"},
+    {&SortOptions::scratchGames, 45, "Scratch", "Game"},
+    {&SortOptions::handicapGames, 53, "Hndcp", "Game"},
+    {&SortOptions::scratchSeries, 59, "Scratch", "Series"},
+    {&SortOptions::handicapSeries, 67, "Hndcp", "Series"},
+};
+
 // A number as the lists print a season total: its text with a leading blank, cut to its last
 // five characters when that loses only the blank (a wider number is kept whole).
 std::string lastFive(float v) {
@@ -293,25 +311,13 @@ std::optional<std::string> bowlerSortReport(const WeekState& week, const LeagueC
     }
 
     out.print("Order").tab(7).print("Bowler's");
-    if (o.teamNumbers) headingAt(out, 23, "Team");
-    if (o.gamesBowled) headingAt(out, 28, "Games");
-    if (o.pointsWon) headingAt(out, 35, "Pts");
-    if (o.totalPins) headingAt(out, 39, "Total");
-    if (o.scratchGames) headingAt(out, 45, "Scratch");
-    if (o.handicapGames) headingAt(out, 53, "Hndcp");
-    if (o.scratchSeries) headingAt(out, 59, "Scratch");
-    if (o.handicapSeries) headingAt(out, 67, "Hndcp");
+    for (const ListColumn& col : ListColumns)
+        if (o.*col.shown) headingAt(out, col.column, col.top);
     if (o.keyHeading) headingAt(out, 74, "Sorted");
     out.endLine();
     out.print("No.").tab(7).print("Name");
-    if (o.teamNumbers) headingAt(out, 23, "No.");
-    if (o.gamesBowled) headingAt(out, 28, "Bowled");
-    if (o.pointsWon) headingAt(out, 35, "Won");
-    if (o.totalPins) headingAt(out, 39, "Pins");
-    if (o.scratchGames) headingAt(out, 45, "Game");
-    if (o.handicapGames) headingAt(out, 53, "Game");
-    if (o.scratchSeries) headingAt(out, 59, "Series");
-    if (o.handicapSeries) headingAt(out, 67, "Series");
+    for (const ListColumn& col : ListColumns)
+        if (o.*col.shown) headingAt(out, col.column, col.bottom);
     // The key column of the pins-over-average list is named by its own heading.
     if (item == 13) headingAt(out, 71, "Over Avg");
     if (o.keyHeading) headingAt(out, 74, "Column");
