@@ -87,11 +87,12 @@ float itemElement(const BowlerLine& b, int item) {
 void addKeys(std::vector<BowlerSortEntry>& out, BowlerSortEntry base, const BowlerLine& b,
              const LeagueConstants& c, const SortOptions& o, int item) {
     const auto threshold = static_cast<float>(o.threshold);
-    auto add = [&](RankKey key, float value) {
+    auto addKey = [&](RankKey key, float value) {
         base.key = key;
         base.value = value;
         out.push_back(base);
     };
+    auto add = [&](float key, float value) { addKey(RankKey(static_cast<double>(key)), value); };
     switch (item) {
     case 1:
     case 2: {
@@ -128,9 +129,9 @@ void addKeys(std::vector<BowlerSortEntry>& out, BowlerSortEntry base, const Bowl
             // half pin, so of two bowlers equal on both the regular bowler ranks higher.
             const float won = b[BowlerLine::GamesWon];
             const float half = !base.isSub() && won != Fix(won) ? 0.5f : 0.0f;
-            add(RankKey(won,
-                        static_cast<double>(b[BowlerLine::TotalPins]) + static_cast<double>(half)),
-                won);
+            addKey(RankKey(static_cast<double>(won), static_cast<double>(b[BowlerLine::TotalPins]) +
+                                                         static_cast<double>(half)),
+                   won);
             return;
         }
         add(element, element);
