@@ -2,18 +2,17 @@
 // name, each complete, each menu item a real item of the Print menu and used by one report only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "awards/AwardsRun.h"
-#include "league/PracticeLeague.h"
 #include "print/ReportText.h"
 #include "reports/NewsPaper.h"
 #include "reports/OtherPrintouts.h"
-#include "session/WeekCycle.h"
 #include "shell/MainMenu.h"
 #include "shell/Reports.h"
 #include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
+#include "support/PracticeWeek.h"
 
 using namespace tolvane;
 
@@ -63,12 +62,8 @@ TEST(Reports, MenuItemsAreItemsOfThePrintMenu) {
 // newspaper settings ask for no section adds nothing.
 TEST(Reports, TheAwardsEndWithTheConfiguredNewspaperReport) {
     test::TempFolder folder;
-    test::ScriptedPrompter prompter;
-    ASSERT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    LeagueConstants c = ReadConstants(folder.path()).constants;
-    const WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    ASSERT_TRUE(read.week) << read.message;
-    const WeekState& week = *read.week;
+    const League week = test::practiceLeagueAt(folder.path());
+    LeagueConstants c = week.constants;
 
     const std::string news = configuredNewspaperText(folder.path(), c, week);
     EXPECT_EQ(news, newsPaperReport(folder.path(), c, week));
