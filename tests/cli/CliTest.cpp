@@ -11,6 +11,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "finance/FinanceSheet.h"
+#include "finance/PrizeFund.h"
 #include "print/ReportText.h"
 #include "session/Session.h"
 #include "session/WeekCycle.h"
@@ -542,6 +544,205 @@ TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
         << option.out;
     EXPECT_EQ(option.out.find("Standing"), std::string::npos) << "nothing printed";
     EXPECT_EQ(cli("report " + quoted(league) + " --format txt").status, 2);
+}
+
+namespace {
+
+// The practice league made by the tool, and the league it holds on its latest week.
+struct PracticeLeague {
+    test::TempFolder programDir;
+    fs::path folder;
+    PracticeLeague() {
+        EXPECT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+        folder = programDir.path() / "Practice League";
+    }
+    CliResult report(const std::string& arguments) const {
+        return cliWithErrors("report " + quoted(folder) + " " + arguments);
+    }
+    League league() const {
+        League league;
+        const auto weeks = listWeekFiles(folder);
+        WeekFileRead read = readWeekState(folder, weeks.back());
+        EXPECT_TRUE(read.week) << read.message;
+        if (read.week) static_cast<WeekState&>(league) = std::move(*read.week);
+        league.folder = folder;
+        league.constants = ReadConstants(folder, ConstantsRepair::InMemoryOnly).constants;
+        return league;
+    }
+};
+
+// The line of a report that begins with `start`; empty when there is none.
+std::string lineStarting(const std::string& text, const std::string& start) {
+    for (const std::string& line : splitLines(text))
+        if (line.rfind(start, 0) == 0) return line;
+    return {};
+}
+
+void expectListed(const PracticeLeague& p, std::initializer_list<const char*> names) {
+    const CliResult list = p.report("");
+    for (const char* name : names)
+        EXPECT_NE(list.out.find("  " + std::string(name) + " "), std::string::npos)
+            << name << "\n"
+            << list.out;
+}
+
+} // namespace
+
+// The sorts and statistics lists: a key by its number, the options a user changes most, and a
+// key, a value or a count out of range refused with the range and nothing printed.
+TEST(Cli, ReportSortsAndStatistics) {
+    PracticeLeague p;
+    expectListed(p, {"team-sort", "bowler-sort", "top-averages", "most-improved", "final-averages"});
+    const auto before = folderSnapshot(p.folder);
+
+    const CliResult teams = p.report("team-sort --key 1");
+    ASSERT_EQ(teams.status, 0) << teams.out;
+    EXPECT_NE(teams.out.find("Team Scratch Series (Week)"), std::string::npos) << teams.out;
+    const std::string first = lineStarting(teams.out, "  1 ");
+    EXPECT_EQ(first.rfind("  1 Ten Pin Titans.", 0), 0u) << teams.out;
+    EXPECT_EQ(first.substr(first.size() - 5), " 2320") << first;
+
+    const CliResult averages = p.report("bowler-sort --key 5");
+    ASSERT_EQ(averages.status, 0) << averages.out;
+    EXPECT_NE(averages.out.find("Bowler's Average"), std::string::npos);
+    EXPECT_NE(lineStarting(averages.out, "  1 Marcus Bell ").find(" 207"), std::string::npos)
+        << averages.out;
+
+    const CliResult top = p.report("top-averages --count 3");
+    ASSERT_EQ(top.status, 0) << top.out;
+    EXPECT_NE(lineStarting(top.out, "  3 Andre Bell").find("3612  18 200"), std::string::npos)
+        << top.out;
+    EXPECT_EQ(lineStarting(top.out, "  4 "), "") << top.out;
+
+    // 18 games bowled: the lists' 21 games leave everybody out, --games 3 takes them in.
+    const CliResult finals = p.report("final-averages");
+    ASSERT_EQ(finals.status, 0);
+    EXPECT_EQ(lineStarting(finals.out, "Bell Andre"), "");
+    const CliResult finalsOf3 = p.report("final-averages --games 3");
+    ASSERT_EQ(finalsOf3.status, 0);
+    EXPECT_NE(lineStarting(finalsOf3.out, "Bell Andre").find("3612  18  200"), std::string::npos)
+        << finalsOf3.out;
+    const CliResult improved = p.report("most-improved --games 3");
+    ASSERT_EQ(improved.status, 0);
+    EXPECT_NE(improved.out.find("Most Improved After 3 Games"), std::string::npos);
+    EXPECT_NE(lineStarting(improved.out, "  1 Ruth Ostrowski"), "") << improved.out;
+
+    const struct {
+        const char* arguments;
+        const char* reason;
+    } refused[] = {
+        {"team-sort", "team-sort needs --key 1..10"},
+        {"team-sort --key 11", "team-sort: --key takes a whole number from 1 to 10"},
+        {"bowler-sort --key x", "bowler-sort: --key takes a whole number from 1 to 13"},
+        {"bowler-sort --key 3 --threshold 1000",
+         "bowler-sort: --threshold takes a whole number from 0 to 999"},
+        {"bowler-sort --key 3 --threshold 999", "Nothing to print"},
+        {"top-averages --count 33", "You cannot exceed the number of bowlers on your league"},
+        {"final-averages --games 100", "final-averages: --games takes a whole number from 0 to 99"},
+    };
+    for (const auto& r : refused) {
+        const CliResult run = p.report(r.arguments);
+        EXPECT_EQ(run.status, 1) << r.arguments;
+        EXPECT_EQ(run.out.rfind(r.reason, 0), 0u) << r.arguments << ": " << run.out;
+        EXPECT_EQ(splitLines(run.out).size(), 1u) << run.out;
+    }
+    EXPECT_EQ(p.report("team-sort --key 2 --games 3").status, 2);
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+}
+
+// The earned awards of the newest week and of the season up to a week, with real names; the
+// week files and the person records (whose ages a run counts) are left as they were.
+TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
+    PracticeLeague p;
+    expectListed(p, {"awards", "yearly-awards"});
+    const CliResult none = p.report("awards");
+    ASSERT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("No Awards Pending"), std::string::npos) << none.out;
+
+    LeagueConstants c = p.league().constants;
+    c.setIncludeSpecMale(1);
+    c.setSpecMaleHiGame(220);
+    test::mustWrite(WriteConstants(p.folder, c));
+    const auto before = folderSnapshot(p.folder);
+
+    const CliResult week = p.report("awards");
+    ASSERT_EQ(week.status, 0) << week.out;
+    EXPECT_NE(week.out.find("[Male High Game Special (220 And Over) ]"), std::string::npos)
+        << week.out;
+    EXPECT_EQ(week.out.find("No Awards Pending"), std::string::npos);
+    // The practice league has one week posted: the season's awards are that week's; up to the
+    // start week there are none.
+    const CliResult season = p.report("yearly-awards");
+    ASSERT_EQ(season.status, 0) << season.out;
+    const std::size_t awards = week.out.find("==[");
+    ASSERT_NE(awards, std::string::npos) << week.out;
+    EXPECT_NE(season.out.find(week.out.substr(awards)), std::string::npos) << season.out;
+    const CliResult start = p.report("yearly-awards --week 00Start.Tvl");
+    ASSERT_EQ(start.status, 0) << start.out;
+    EXPECT_NE(start.out.find("No Awards Pending"), std::string::npos) << start.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+}
+
+// The money reports from the league's files: the payments as the payments window opens them,
+// the financial sheet kept in "Finance.Tvk", and the prize fund's kept amounts broken down into
+// the denominations in use, with what they cannot cover.
+TEST(Cli, ReportTheLeaguesMoney) {
+    PracticeLeague p;
+    expectListed(p, {"payments", "charges", "money-sheet", "finance-sheet", "prize-fund"});
+    League league = p.league();
+    FinanceSheet sheet = ReadFinanceSheet(league).sheet;
+    sheet.setValue(FinanceBox::Lineage, "12.50");
+    test::mustWrite(WriteFinanceSheet(p.folder, sheet));
+    {
+        PrizeFund fund(league);
+        fund.leaveBox(PrizeCategory::Teams, 2, "5");     // 7 games won at 5.00
+        fund.leaveBox(PrizeCategory::Teams, 4, "12.50"); // place money
+        for (int k : {2, 4, 5}) // twenties, fives and ones
+            fund.denominations()[static_cast<std::size_t>(k)].use = true;
+        fund.denominationsChanged();
+        ASSERT_EQ(fund.save(p.folder), "");
+    }
+    const auto before = folderSnapshot(p.folder);
+
+    // The fee of 14.00 a week, six weeks bowled, this week's fee filled in.
+    const CliResult charges = p.report("charges");
+    ASSERT_EQ(charges.status, 0) << charges.out;
+    EXPECT_NE(charges.out.find("Team #  1 Pin Pals"), std::string::npos) << charges.out;
+    EXPECT_NE(lineStarting(charges.out, "Walter Brennan ").find("14.00     14.00    -70.00"),
+              std::string::npos)
+        << charges.out;
+    const CliResult sheets = p.report("payments");
+    ASSERT_EQ(sheets.status, 0) << sheets.out;
+    EXPECT_NE(sheets.out.find("Week # 7"), std::string::npos) << sheets.out;
+    EXPECT_NE(sheets.out.find("|Reg|Walter Brennan"), std::string::npos);
+
+    const CliResult finance = p.report("finance-sheet");
+    ASSERT_EQ(finance.status, 0) << finance.out;
+    EXPECT_NE(lineStarting(finance.out, "  Total Per Person Per Week").find("12.50"),
+              std::string::npos)
+        << finance.out;
+    const CliResult money = p.report("money-sheet");
+    ASSERT_EQ(money.status, 0) << money.out;
+    EXPECT_NE(lineStarting(money.out, " 8 Rolling Thunder"), "") << money.out;
+
+    const CliResult prizes = p.report("prize-fund");
+    ASSERT_EQ(prizes.status, 0) << prizes.out;
+    EXPECT_EQ(prizes.out.rfind("Team Money Breakdown\r\n", 0), 0u) << prizes.out;
+    const std::string pinPals = lineStarting(prizes.out, "Pin Pals");
+    EXPECT_EQ(pinPals.substr(pinPals.size() - 6), " 47.50") << prizes.out;
+    for (const char* line : {"Number of Twenties     =       2", "Number of Fives        =       1",
+                             "Number of Ones         =       2"})
+        EXPECT_NE(prizes.out.find(line), std::string::npos) << line;
+    EXPECT_NE(lineStarting(prizes.out, "Not covered by these").find("0.50"), std::string::npos)
+        << prizes.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+
+    // A kept file that cannot be read is named, not printed as zeros.
+    fs::remove(p.folder / PrizeAmountsFileName);
+    fs::create_directory(p.folder / PrizeAmountsFileName);
+    const CliResult damaged = p.report("prize-fund");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find(PrizeAmountsFileName), std::string::npos) << damaged.out;
 }
 
 // The usage comes from the table of commands: every command on it, on standard output when asked

@@ -389,16 +389,4 @@ bool editWeeklyPayments(League& league, Session& session, Prompter& prompter, QW
     return window.exec() == QDialog::Accepted;
 }
 
-void printChargesReport(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    const PaymentsBook book(league);
-    showFinanceReport(chargesReportText(book, session.VersionStr), ChargesReportTitle, league,
-                      session, prompter, parent);
-}
-
-void printPaymentSheets(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    const PaymentsBook book(league);
-    showFinanceReport(paymentSheetsText(book, comingWeek(league)), PaymentSheetsTitle, league,
-                      session, prompter, parent);
-}
-
 } // namespace tolvane
