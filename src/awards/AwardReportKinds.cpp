@@ -35,9 +35,15 @@ std::vector<ReportKind> awardReportKinds() {
     // The Print menu offers both through the Earned Awards window, which sets the league's award
     // choices first (its own handler).
     return {
-        {"awards", WeeklyAwardsTitle, {}, "",
+        {"awards",
+         WeeklyAwardsTitle,
+         {},
+         "",
          [](const ReportInput& in) { return awards(in, false); }},
-        {"yearly-awards", YearlyAwardsTitle, {}, "",
+        {"yearly-awards",
+         YearlyAwardsTitle,
+         {},
+         "",
          [](const ReportInput& in) { return awards(in, true); }},
     };
 }

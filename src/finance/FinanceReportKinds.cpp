@@ -70,9 +70,15 @@ std::vector<ReportKind> financeReportKinds() {
     return {
         {"payments", PaymentSheetsTitle, {}, "mnuFinance_2", paymentSheets},
         {"charges", ChargesReportTitle, {}, "mnuFinance_1", charges},
-        {"money-sheet", MoneySheetTitle, {}, "",
+        {"money-sheet",
+         MoneySheetTitle,
+         {},
+         "",
          [](const ReportInput& in) { return financeSheetReport(in, true); }},
-        {"finance-sheet", "Financial Sheet", {}, "",
+        {"finance-sheet",
+         "Financial Sheet",
+         {},
+         "",
          [](const ReportInput& in) { return financeSheetReport(in, false); }},
         {"prize-fund", "Prize Fund", {}, "", prizeFund},
     };

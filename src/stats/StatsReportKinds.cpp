@@ -28,15 +28,13 @@ BuiltReport statsList(const ReportInput& in, const char* report,
         const std::optional<int> n = in.options.number(option.flag, 0, option.min, option.max);
         if (!n)
             return BuiltReport::refused(std::string(report) + ": " + std::string(option.flag) +
-                                        " takes a whole number from " +
-                                        std::to_string(option.min) + " to " +
-                                        std::to_string(option.max));
+                                        " takes a whole number from " + std::to_string(option.min) +
+                                        " to " + std::to_string(option.max));
         request.*option.field = *n;
     }
     std::string error;
-    std::optional<std::string> text =
-        statsListText(request, in.week, in.constants, RecapNames::read(in.folder),
-                      programVersionStr(), error);
+    std::optional<std::string> text = statsListText(
+        request, in.week, in.constants, RecapNames::read(in.folder), programVersionStr(), error);
     return text ? BuiltReport::text(std::move(*text)) : BuiltReport::refused(error);
 }
 
@@ -55,7 +53,8 @@ BuiltReport teamSort(const ReportInput& in) {
 BuiltReport bowlerSort(const ReportInput& in) {
     return statsList(
         in, "bowler-sort",
-        {{"--key", 1, static_cast<int>(bowlerSortItems().size()), &StatsListRequest::key}, SortGames,
+        {{"--key", 1, static_cast<int>(bowlerSortItems().size()), &StatsListRequest::key},
+         SortGames,
          Threshold});
 }
 

@@ -581,9 +581,8 @@ std::string lineStarting(const std::string& text, const std::string& start) {
 void expectListed(const PracticeLeague& p, std::initializer_list<const char*> names) {
     const CliResult list = p.report("");
     for (const char* name : names)
-        EXPECT_NE(list.out.find("  " + std::string(name) + " "), std::string::npos)
-            << name << "\n"
-            << list.out;
+        EXPECT_NE(list.out.find("  " + std::string(name) + " "), std::string::npos) << name << "\n"
+                                                                                    << list.out;
 }
 
 } // namespace
@@ -592,7 +591,8 @@ void expectListed(const PracticeLeague& p, std::initializer_list<const char*> na
 // key, a value or a count out of range refused with the range and nothing printed.
 TEST(Cli, ReportSortsAndStatistics) {
     PracticeLeague p;
-    expectListed(p, {"team-sort", "bowler-sort", "top-averages", "most-improved", "final-averages"});
+    expectListed(p,
+                 {"team-sort", "bowler-sort", "top-averages", "most-improved", "final-averages"});
     const auto before = folderSnapshot(p.folder);
 
     const CliResult teams = p.report("team-sort --key 1");
@@ -697,7 +697,7 @@ TEST(Cli, ReportTheLeaguesMoney) {
         PrizeFund fund(league);
         fund.leaveBox(PrizeCategory::Teams, 2, "5");     // 7 games won at 5.00
         fund.leaveBox(PrizeCategory::Teams, 4, "12.50"); // place money
-        for (int k : {2, 4, 5}) // twenties, fives and ones
+        for (int k : {2, 4, 5})                          // twenties, fives and ones
             fund.denominations()[static_cast<std::size_t>(k)].use = true;
         fund.denominationsChanged();
         ASSERT_EQ(fund.save(p.folder), "");
