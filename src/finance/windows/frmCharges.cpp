@@ -111,8 +111,7 @@ frmCharges::~frmCharges() = default;
 void frmCharges::buildPayments(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    auto arrow = [this, top](const char* name, const char* caption, Qt::ArrowType type,
-                             const char* tip) {
+    auto arrow = [top](const char* name, const char* caption, Qt::ArrowType type, const char* tip) {
         auto* b = new QToolButton;
         b->setObjectName(name);
         b->setText(caption);
