@@ -23,6 +23,7 @@
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -548,26 +549,17 @@ TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
 
 namespace {
 
-// The practice league made by the tool, and the league it holds on its latest week.
+// The practice league as the program installs it, and its working state on its latest week.
 struct PracticeLeague {
     test::TempFolder programDir;
-    fs::path folder;
+    fs::path folder = programDir.path() / "Practice League";
+    League week;
     PracticeLeague() {
-        EXPECT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
-        folder = programDir.path() / "Practice League";
+        fs::create_directories(folder);
+        week = test::practiceLeagueAt(folder);
     }
     CliResult report(const std::string& arguments) const {
         return cliWithErrors("report " + quoted(folder) + " " + arguments);
-    }
-    League league() const {
-        League league;
-        const auto weeks = listWeekFiles(folder);
-        WeekFileRead read = readWeekState(folder, weeks.back());
-        EXPECT_TRUE(read.week) << read.message;
-        if (read.week) static_cast<WeekState&>(league) = std::move(*read.week);
-        league.folder = folder;
-        league.constants = ReadConstants(folder, ConstantsRepair::InMemoryOnly).constants;
-        return league;
     }
 };
 
@@ -659,7 +651,7 @@ TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
     ASSERT_EQ(none.status, 0);
     EXPECT_NE(none.out.find("No Awards Pending"), std::string::npos) << none.out;
 
-    LeagueConstants c = p.league().constants;
+    LeagueConstants c = p.week.constants;
     c.setIncludeSpecMale(1);
     c.setSpecMaleHiGame(220);
     test::mustWrite(WriteConstants(p.folder, c));
@@ -689,7 +681,7 @@ TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
 TEST(Cli, ReportTheLeaguesMoney) {
     PracticeLeague p;
     expectListed(p, {"payments", "charges", "money-sheet", "finance-sheet", "prize-fund"});
-    League league = p.league();
+    League& league = p.week;
     FinanceSheet sheet = ReadFinanceSheet(league).sheet;
     sheet.setValue(FinanceBox::Lineage, "12.50");
     test::mustWrite(WriteFinanceSheet(p.folder, sheet));
