@@ -553,7 +553,8 @@ TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
 TEST(Cli, UsageListsEveryCommand) {
     const CliResult help = cli("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"dump", "show", "check", "post", "practice", "report"})
+    for (const char* command :
+         {"dump", "show", "check", "post", "update", "new-season", "practice", "report"})
         EXPECT_NE(help.out.find("tolvane-cli " + std::string(command) + " "), std::string::npos)
             << command;
     const CliResult unknown = cliWithErrors("frob");
