@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "awards/AwardReportKinds.h"
+#include "finance/FinanceReportKinds.h"
 #include "reports/PrintoutReportKinds.h"
 #include "reports/ReportKinds.h"
+#include "stats/StatsReportKinds.h"
 
 namespace tolvane {
 
@@ -18,6 +21,9 @@ std::vector<ReportKind> joinedReports() {
     // One line a subsystem, each list in the order it gives.
     add(weekReportKinds());
     add(printoutReportKinds());
+    add(statsReportKinds());
+    add(awardReportKinds());
+    add(financeReportKinds());
     return all;
 }
 
