@@ -1,6 +1,7 @@
 #include "awards/AwardReportKinds.h"
 
 #include "awards/AwardsRun.h"
+#include "reports/OtherPrintouts.h"
 #include "session/Session.h"
 
 namespace tolvane {
@@ -17,6 +18,9 @@ BuiltReport awards(const ReportInput& in, bool yearly) {
     request.yearly = yearly;
     request.today = todayDayNumber();
     if (yearly) request.lastWeek = std::string(in.weekFile);
+    // The league's configured newspaper report follows the awards, as in the window.
+    request.newsReport = [](const fs::path& folder, const LeagueConstants& c,
+                            const WeekState& week) { return newsPaperReport(folder, c, week); };
     const AwardsRunResult run =
         runAwards(in.folder, in.constants, in.week, programVersionStr(), request);
     std::string text = run.report.text;

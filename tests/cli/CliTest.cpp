@@ -725,6 +725,11 @@ TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
     LeagueConstants c = p.week.constants;
     c.setIncludeSpecMale(1);
     c.setSpecMaleHiGame(220);
+    c.setIncludeNewsReport(0);
+    test::mustWrite(WriteConstants(p.folder, c));
+    const CliResult alone = p.report("awards");
+    // Asked for, the league's configured newspaper report follows the awards, as in the window.
+    c.setIncludeNewsReport(1);
     test::mustWrite(WriteConstants(p.folder, c));
     const auto before = folderSnapshot(p.folder);
 
@@ -733,6 +738,11 @@ TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
     EXPECT_NE(week.out.find("[Male High Game Special (220 And Over) ]"), std::string::npos)
         << week.out;
     EXPECT_EQ(week.out.find("No Awards Pending"), std::string::npos);
+    const CliResult news = p.report("newspaper");
+    ASSERT_EQ(news.status, 0) << news.out;
+    ASSERT_GT(news.out.size(), 100u) << news.out;
+    EXPECT_EQ(alone.out.find(news.out), std::string::npos) << alone.out;
+    EXPECT_NE(week.out.find(news.out), std::string::npos) << week.out;
     // The practice league has one week posted: the season's awards are that week's; up to the
     // start week there are none.
     const CliResult season = p.report("yearly-awards");
