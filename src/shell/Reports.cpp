@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "altsheet/AltStandingSheet.h"
 #include "reports/ReportKinds.h"
 
 namespace tolvane {
@@ -16,6 +17,7 @@ std::vector<ReportKind> joinedReports() {
     };
     // One line a subsystem, each list in the order it gives.
     add(weekReportKinds());
+    add(altSheetReportKinds());
     return all;
 }
 
