@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "league/PracticeLeague.h"
 #include "print/ReportText.h"
 #include "reports/ReportDocument.h"
 #include "reports/StandingSheet.h"
@@ -18,22 +17,10 @@
 #include "session/WeekCycle.h"
 #include "shell/LeagueGlance.h"
 #include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
+#include "support/PracticeWeek.h"
 
 namespace tolvane {
 namespace {
-
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
 
 // What a page's markup holds: its links, and the first fault of its structure (empty when it is
 // well formed: every element closed in order, every "&" an entity, no stray "<" or ">").
@@ -111,7 +98,7 @@ SiteFiles siteOf(const League& league, const std::vector<SiteReport>& reports) {
 
 TEST(LeagueSite, PracticeLeaguePagesParseAndLinksResolve) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const SiteFiles site = siteOf(league, {standingsOf(league)});
     ASSERT_TRUE(site.count("index.html"));
     ASSERT_TRUE(site.count("style.css"));
