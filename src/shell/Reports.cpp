@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "altsheet/AltStandingSheet.h"
+#include "awards/AwardReportKinds.h"
+#include "finance/FinanceReportKinds.h"
+#include "reports/PrintoutReportKinds.h"
 #include "reports/ReportKinds.h"
+#include "stats/StatsReportKinds.h"
 
 namespace tolvane {
 
@@ -17,7 +21,11 @@ std::vector<ReportKind> joinedReports() {
     };
     // One line a subsystem, each list in the order it gives.
     add(weekReportKinds());
+    add(printoutReportKinds());
+    add(statsReportKinds());
     add(altSheetReportKinds());
+    add(awardReportKinds());
+    add(financeReportKinds());
     return all;
 }
 
@@ -32,6 +40,15 @@ const ReportKind* findReport(std::string_view name) {
     for (const ReportKind& kind : allReports())
         if (kind.name == name) return &kind;
     return nullptr;
+}
+
+std::string configuredNewspaperText(const fs::path& leagueFolder, const LeagueConstants& c,
+                                    const WeekState& week) {
+    const ReportKind* news = findReport("newspaper");
+    if (!news) return {};
+    const ReportOptions none;
+    const BuiltReport report = news->build({leagueFolder, c, week, {}, none});
+    return report.isText() ? report.plainText() : std::string();
 }
 
 } // namespace tolvane
