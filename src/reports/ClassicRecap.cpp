@@ -131,6 +131,18 @@ ClassicRecapOptions ClassicRecapOptions::fromConstants(const LeagueConstants& c,
 }
 
 void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecapOptions& options) {
+    PrintClassicRecapHeader(out, in, options);
+    PrintClassicRecapTeams(out, in, options);
+}
+
+void PrintClassicRecapHeader(LinePrinter& out, const RecapWeek& in,
+                             const ClassicRecapOptions& options) {
+    printHeader(out, Layout{in, options, recapGamesPerSession(in.constants),
+                            leagueUsesHandicaps(in.constants)});
+}
+
+void PrintClassicRecapTeams(LinePrinter& out, const RecapWeek& in,
+                            const ClassicRecapOptions& options) {
     const Layout l{in, options, recapGamesPerSession(in.constants),
                    leagueUsesHandicaps(in.constants)};
     const WeekState& week = in.week;
@@ -139,7 +151,6 @@ void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecap
     const std::vector<LineupRows> lineup =
         asBowled ? bowledLineup(week) : std::vector<LineupRows>{};
 
-    printHeader(out, l);
     for (int k = 1; k <= teams; ++k) {
         const int t = options.byTeamNumber ? k : teamInPlace(in.teamOrder, k, teams);
         const TeamLine& team = week.Teams[static_cast<std::size_t>(t)];

@@ -36,5 +36,11 @@ struct RecapWeek {
 
 // The column heading and the team blocks (without the league heading).
 void PrintClassicRecap(LinePrinter& out, const RecapWeek& in, const ClassicRecapOptions& options);
+// Its two parts, which the alternate standing sheet prints in colours of their own: the column
+// heading with its separator, and the team blocks with the subs.
+void PrintClassicRecapHeader(LinePrinter& out, const RecapWeek& in,
+                             const ClassicRecapOptions& options);
+void PrintClassicRecapTeams(LinePrinter& out, const RecapWeek& in,
+                            const ClassicRecapOptions& options);
 
 } // namespace tolvane

@@ -70,16 +70,25 @@ WeeklyHighsTable weeklyHighs(const WeekState& week, const LeagueConstants& c,
 
 void PrintWeeklyHighs(LinePrinter& out, const WeekState& week, const LeagueConstants& c,
                       const RecapNames& names) {
+    PrintWeeklyHighsHeader(out, c);
+    PrintWeeklyHighsRows(out, week, c, names);
+}
+
+void PrintWeeklyHighsHeader(LinePrinter& out, const LeagueConstants& c) {
+    const bool both = c.HasAdultMales() != 0 && c.HasAdultFemales() != 0;
+    out.tab(2).print("High weekly bowlers");
+    if (both) out.tab(24).print("Male").tab(52).print("Female");
+    out.endLine();
+    out.separator();
+}
+
+void PrintWeeklyHighsRows(LinePrinter& out, const WeekState& week, const LeagueConstants& c,
+                          const RecapNames& names) {
     const WeeklyHighsTable t = weeklyHighs(week, c, names);
     const bool both = c.HasAdultMales() != 0 && c.HasAdultFemales() != 0;
     const bool femaleOnly = c.HasAdultFemales() != 0 && c.HasAdultMales() == 0;
     const std::string kind =
         c.MaleHdcpPct() == 0 && c.FemaleHdcpPct() == 0 ? " Scratch " : " Handicap ";
-
-    out.tab(2).print("High weekly bowlers");
-    if (both) out.tab(24).print("Male").tab(52).print("Female");
-    out.endLine();
-    out.separator();
 
     const std::string labels[] = {"High" + kind + "Game ", "High" + kind + "Series",
                                   "Most Pins over Average", "Most Pins over Series"};

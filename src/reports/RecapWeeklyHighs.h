@@ -28,5 +28,9 @@ WeeklyHighsTable weeklyHighs(const WeekState& week, const LeagueConstants& c,
 
 void PrintWeeklyHighs(LinePrinter& out, const WeekState& week, const LeagueConstants& c,
                       const RecapNames& names);
+// Its heading (title line and separator) and its rows, printed apart by the alternate sheet.
+void PrintWeeklyHighsHeader(LinePrinter& out, const LeagueConstants& c);
+void PrintWeeklyHighsRows(LinePrinter& out, const WeekState& week, const LeagueConstants& c,
+                          const RecapNames& names);
 
 } // namespace tolvane

@@ -57,31 +57,44 @@ RichSheet BuildStandingSheet(const StandingSheetInput& in, bool colored) {
     out.segment(SegmentColor::Red, PrintTeamStandingsHeader(c));
     out.segment(SegmentColor::Blue, PrintTeamStandings(standings, c, week.DoubleSpaceTeams != 0));
 
-    HighsSection last;
-    if (c.PrintSeasonAndLastWeekHighs() == 1) {
-        writeHighsSection(out, PrintHighsSection(week.HighTable, c, week.TeamHighsKind, in.names,
-                                                 "SEASON HIGH SCORES"));
-        last = PrintHighsSection(lastWeekHighTable(week, c), c, week.TeamHighsKind, in.names,
-                                 "LAST WEEKS TOP SCORES");
-    } else {
-        last = PrintHighsSection(week.HighTable, c, week.TeamHighsKind, in.names);
-    }
-    writeHighsSection(out, last);
+    const HighsSection last = writeStandingHighs(out, week, c, in.names);
     if (week.WeekNo > 0 && c.HighsToPrint() > 0 && last.rows.size() < 90) out.lines(NoHighsNotice);
 
-    out.segment(SegmentColor::Red, PrintBowlerStandingsHeader(c, week.LastColumnKind));
-    BowlerSectionInput bowlers{week, c, in.names, in.teamOrder,
-                               sheetLaneNumbers(schedule, week.teamCount(), week.StartLane)};
-    MarkedTextToRtf(out, PrintBowlerStandings(bowlers));
+    writeBowlerStandings(out, in);
     PrintSubsSection(out, week, c, in.names);
+    writeComments(out, week);
+    return out;
+}
 
+HighsSection writeStandingHighs(RichSheet& out, const WeekState& week, const LeagueConstants& c,
+                                const SheetNames& names) {
+    HighsSection last;
+    if (c.PrintSeasonAndLastWeekHighs() == 1) {
+        writeHighsSection(out, PrintHighsSection(week.HighTable, c, week.TeamHighsKind, names,
+                                                 "SEASON HIGH SCORES"));
+        last = PrintHighsSection(lastWeekHighTable(week, c), c, week.TeamHighsKind, names,
+                                 "LAST WEEKS TOP SCORES");
+    } else {
+        last = PrintHighsSection(week.HighTable, c, week.TeamHighsKind, names);
+    }
+    writeHighsSection(out, last);
+    return last;
+}
+
+void writeBowlerStandings(RichSheet& out, const StandingSheetInput& in) {
+    const WeekState& week = in.week;
+    out.segment(SegmentColor::Red, PrintBowlerStandingsHeader(in.constants, week.LastColumnKind));
+    BowlerSectionInput bowlers{week, in.constants, in.names, in.teamOrder,
+                               sheetLaneNumbers(in.schedule, week.teamCount(), week.StartLane)};
+    MarkedTextToRtf(out, PrintBowlerStandings(bowlers));
+}
+
+void writeComments(RichSheet& out, const WeekState& week) {
     // The section is there whenever the secretary typed five characters or more, even when
     // nothing but blank lines and blanks is left of them to print.
-    if (week.Comments.size() >= 5) {
-        out.segment(SegmentColor::Red, std::string(ReportWidth, '=') + "\r\n");
-        out.segment(SegmentColor::Blue, printedComments(week.Comments) + "\r\n\r\n");
-    }
-    return out;
+    if (week.Comments.size() < 5) return;
+    out.segment(SegmentColor::Red, std::string(ReportWidth, '=') + "\r\n");
+    out.segment(SegmentColor::Blue, printedComments(week.Comments) + "\r\n\r\n");
 }
 
 StandingSheetFiles readStandingSheetFiles(const fs::path& leagueFolder,

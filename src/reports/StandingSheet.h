@@ -11,6 +11,7 @@
 
 #include "reports/RichSheet.h"
 #include "reports/SheetNames.h"
+#include "reports/WeeklyHighs.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "setup/Schedule.h"
@@ -38,6 +39,16 @@ std::string printedComments(const std::string& comments);
 
 // Builds the whole sheet.
 RichSheet BuildStandingSheet(const StandingSheetInput& in, bool colored);
+
+// Sections of the sheet that other sheets and the configuration window's preview print alone.
+// The high scores (the season's, and last week's when the league prints both): the last
+// section written is returned.
+HighsSection writeStandingHighs(RichSheet& out, const WeekState& week, const LeagueConstants& c,
+                                const SheetNames& names);
+// The bowler standings heading and lines, teams in `in.teamOrder`.
+void writeBowlerStandings(RichSheet& out, const StandingSheetInput& in);
+// The comment section (nothing for comments of fewer than five characters).
+void writeComments(RichSheet& out, const WeekState& week);
 
 // The league files a sheet reads besides the week.
 struct StandingSheetFiles {

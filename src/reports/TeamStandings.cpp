@@ -165,7 +165,7 @@ TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c
     return out;
 }
 
-std::string PrintTeamStandingsHeader(const LeagueConstants& c) {
+std::string PrintTeamStandingsHeader(const LeagueConstants& c, bool nextWeekForm) {
     const StandingsOptions o = standingsOptions(c);
     LinePrinter out;
     out.tab(1).print("Pos. No. Team Name");
@@ -189,11 +189,16 @@ std::string PrintTeamStandingsHeader(const LeagueConstants& c) {
     } else {
         out.tab(33).print("Won  Lost");
         if (o.sortKey >= 0 && o.sortKey <= 2 && !o.noPercent)
-            out.tab(44).print("Percentage");
+            out.tab(44).print(nextWeekForm ? "Total Pins  " : "Percentage");
         else if (o.sortKey == 3)
             out.tab(44).print("  Division");
         else if (o.sortKey == 4)
             out.tab(46).print("Peterson");
+    }
+    if (nextWeekForm) {
+        out.tab(57).print("Next Weeks Schedule").endLine();
+        out.separator();
+        return out.text();
     }
     out.tab(56);
     if (o.scratchPins)

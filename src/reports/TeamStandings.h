@@ -46,8 +46,10 @@ struct TeamStandings {
 TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c,
                                  const SheetNames& names);
 
-// The heading line of the standings and its 79 "=".
-std::string PrintTeamStandingsHeader(const LeagueConstants& c);
+// The heading line of the standings and its 79 "=". The next-week form (the compact standings
+// beside next week's lanes) captions the percentage place "Total Pins  " and ends with "Next
+// Weeks Schedule" instead of the pins captions.
+std::string PrintTeamStandingsHeader(const LeagueConstants& c, bool nextWeekForm = false);
 
 // The standings lines: the position right-justified in 3 and the text. A blank line after every
 // team with `doubleSpace`, else one after the last. Sorted by division, positions restart with

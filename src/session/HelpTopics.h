@@ -25,6 +25,7 @@ namespace tolvane {
     TOPIC(TechnicalHelp, 10780)                                                                    \
     TOPIC(Configuration, 10800)                                                                    \
     TOPIC(Editors, 780)                                                                            \
+    TOPIC(AltStandings, 440)                                                                       \
     TOPIC(CommentEditor, 540)                                                                      \
     TOPIC(HighGames, 520)                                                                          \
     TOPIC(EditHighGames, 530)                                                                      \

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "altsheet/AltStandingSheet.h"
 #include "awards/AwardReportKinds.h"
 #include "finance/FinanceReportKinds.h"
 #include "reports/PrintoutReportKinds.h"
@@ -22,6 +23,7 @@ std::vector<ReportKind> joinedReports() {
     add(weekReportKinds());
     add(printoutReportKinds());
     add(statsReportKinds());
+    add(altSheetReportKinds());
     add(awardReportKinds());
     add(financeReportKinds());
     return all;

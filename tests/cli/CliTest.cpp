@@ -513,6 +513,32 @@ TEST(Cli, ReportRecapsOfTheLatestWeek) {
     EXPECT_FALSE(existsInFolder(league, "Screen.Rtf"));
 }
 
+// The alternate standing sheet prints the sections "Menu.Tvk" selects; without the file there is
+// nothing to print, said on standard error, and no report.
+TEST(Cli, ReportAltStandingsFollowsTheLeaguesMenu) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    fs::remove(findInFolder(league, "Menu.Tvk"));
+
+    const CliResult missing = cliWithErrors("report " + quoted(league) + " alt-standings");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "Nothing to print. Select items from Alternate Standings\n");
+
+    test::mustWrite(writeFileAtomic(league / "Menu.Tvk",
+                                    "Print Heading, League Name etc\r\n>Print Standings2\r\n"));
+    const CliResult text = cli("report " + quoted(league) + " alt-standings");
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("Pos. No. Team Name", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("Next Weeks Schedule"), std::string::npos);
+    EXPECT_EQ(text.out.find("League Name"), std::string::npos) << "an unselected line";
+
+    const CliResult rtf =
+        cli("report " + quoted(league) + " alt-standings --week 00Start.Tvl --format rtf");
+    ASSERT_EQ(rtf.status, 0);
+    EXPECT_EQ(rtf.out.rfind("{\\rtf1", 0), 0u);
+}
+
 TEST(Cli, ReportRefusesWhatItCannotMake) {
     test::TempFolder programDir;
     ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);

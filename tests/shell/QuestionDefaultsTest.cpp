@@ -7,6 +7,7 @@
 
 #include "files/FileCommands.h"
 #include "files/RemoveLeague.h"
+#include "reports/StandingSheetConfig.h"
 #include "scoring/PairSheetFixture.h"
 #include "season/StartOver.h"
 #include "setup/PairTeam.h"
@@ -177,6 +178,15 @@ TEST(QuestionDefaults, EveryDestructiveQuestionDefaultsToTheSafeAnswer) {
              l.session.DataChanged = true;
              answer(p, Answer::Cancel);
              l.shell.AskSaveData();
+         }},
+        {"Configure Standing Sheet, OK with a week setting changed (Yes writes the week file)",
+         "Save data", "Would you like save the modifications now?", Answer::No,
+         [](ScriptedPrompter& p) {
+             OpenLeague l(p);
+             StandingSheetConfig config(l.league);
+             config.setListItem(ConfigList::Bowlers, 0, l.league.TotalHandicaps == 0);
+             answer(p, Answer::No);
+             (void)config.commit(l.league, l.session, p);
          }},
         {"a suspended new league (No deletes what was typed)", "[Resume Configuration]",
          "Would you like resume entering the configuration?", Answer::Yes,

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "altsheet/windows/frmAltStandings.h"
 #include "awards/windows/AwardsCommands.h"
 #include "awards/windows/frmABCForm.h"
 #include "awards/windows/frmAwardsForm.h"
@@ -48,6 +49,7 @@
 #include "reports/windows/OtherPrintCommands.h"
 #include "reports/windows/RecapCommands.h"
 #include "reports/windows/ShowReport.h"
+#include "reports/windows/frmConfigurePrintouts.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmNameEditor.h"
 #include "rosters/windows/RosterChanges.h"
@@ -558,6 +560,23 @@ void frmTolvane::registerStatsHandlers() {
     });
     setMenuHandler("mnuPrint_8", [this] {
         MostImprovedCommand(m_shell.league, m_shell.session, m_shell.prompter, StatsHooks{}, this);
+    });
+    // The alternate standing sheet: its list window first (unless passed by), then the sheet of
+    // the selected sections; the Configure menu opens the list window alone.
+    setMenuHandler("mnuPrint_4", [this] {
+        League& league = m_shell.league;
+        altStandingSheetCommand(league, m_shell.session, m_shell.prompter, StatsHooks{}, this, [&] {
+            ShowReport(league, m_shell.session, m_shell.prompter, ReportRequest{}, this);
+        });
+    });
+    // The standing sheet's options beside a preview of the sheet, on a copy of the open week.
+    setMenuHandler("mnuConfig_2", [this] {
+        frmConfigurePrintouts::configure(m_shell.league, m_shell.session, m_shell.prompter, this);
+        ShowStatus();
+    });
+    setMenuHandler("mnuConfig_4", [this] {
+        frmAltStandings::edit(m_shell.league, m_shell.session, m_shell.prompter, StatsHooks{},
+                              this);
     });
 }
 

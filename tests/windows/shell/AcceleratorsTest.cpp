@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include "altsheet/windows/frmAltStandings.h"
+#include "altsheet/windows/frmConfigureAltStandings.h"
 #include "converter/windows/frmConvert.h"
 #include "files/windows/frmBackup.h"
 #include "files/windows/frmCDrive.h"
@@ -31,6 +33,7 @@
 #include "league/windows/frmNewLeague.h"
 #include "league/windows/frmNewLeagueOptions.h"
 #include "league/windows/frmNewStart.h"
+#include "reports/windows/frmConfigurePrintouts.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmInRecap.h"
 #include "reports/windows/frmNameEditor.h"
@@ -289,6 +292,14 @@ private slots:
              [&] { return std::make_unique<frmInRecap>(league, std::vector<RecapListEntry>{}); }},
             {"frmPrintHndcp", [&] { return std::make_unique<frmPrintHndcp>(league.constants); }},
             {"frmNewsPaper", [&] { return std::make_unique<frmNewsPaper>(league.constants); }},
+            {"frmAltStandings",
+             [&] {
+                 return std::make_unique<frmAltStandings>(league, session, prompter, StatsHooks{});
+             }},
+            {"frmConfigureAltStandings",
+             [&] { return std::make_unique<frmConfigureAltStandings>(league, prompter); }},
+            {"frmConfigurePrintouts",
+             [&] { return std::make_unique<frmConfigurePrintouts>(league, session, prompter); }},
             {"frmScoreSheet",
              [&] {
                  return std::make_unique<frmScoreSheet>(league, league.constants, ScoreSheetWeek{},

@@ -125,8 +125,10 @@ private slots:
         QVERIFY(app.item("mnuPrint_19")->isEnabled()); // Readme File
         QVERIFY(app.item("mnuConfig_1")->isEnabled()); // the configuration window
         QVERIFY(app.item("mnuPrint_1")->isEnabled());  // the standing sheet
-        QVERIFY(!app.item("mnuPrint_4")->isEnabled()); // the alternate sheet comes later
-        QCOMPARE(app.item("mnuPrint_4")->toolTip(), QString(frmTolvane::NotAvailableTip));
+        QVERIFY(app.item("mnuPrint_4")->isEnabled());  // the alternate sheet
+        QVERIFY(app.item("mnuConfig_2")->isEnabled()); // the standing sheet's configuration
+        QVERIFY(app.item("mnuConfig_4")->isEnabled()); // the alternate sheet's list
+        QVERIFY(app.item("mnuPrint_4")->toolTip() != QString(frmTolvane::NotAvailableTip));
         QVERIFY(app.item("mnuUtil_11")->isEnabled());
         QCOMPARE(app.item("mnuInput_1")->text(), QString("&Weekly Scores"));
         QCOMPARE(app.item("mnuFiles_7")->text(), QString("Create a & New League..."));

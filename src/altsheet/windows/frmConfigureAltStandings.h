@@ -1,0 +1,53 @@
+#pragma once
+// "Track High Games": the thresholds of the counts list of the alternate standing sheet, the order
+// of its bowlers, the figure beside their names and what the first count column shows. OK (also
+// Esc and Page Down) stores the settings and writes the constants record; Cancel and the window's
+// close box keep them as they were. The number boxes take digits only.
+
+#include <QDialog>
+#include <array>
+
+#include "altsheet/AltSections.h"
+#include "session/Prompter.h"
+#include "store/League.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace tolvane {
+
+class frmConfigureAltStandings : public QDialog {
+    Q_OBJECT
+public:
+    frmConfigureAltStandings(League& league, Prompter& prompter, QWidget* parent = nullptr);
+
+    // What the controls hold.
+    CountsForm form() const;
+    // Shows the window; true when OK stored the settings.
+    static bool edit(League& league, Prompter& prompter, QWidget* parent);
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showBoxes();
+
+    League& m_league;
+    Prompter& m_prompter;
+    CountsForm m_form;
+    std::array<QLineEdit*, CountsForm::BoxCount> m_boxes{};
+    std::array<QRadioButton*, 2> m_order{};
+    std::array<QRadioButton*, 5> m_highGame{};
+    QComboBox* m_nextToName = nullptr;
+    QCheckBox* m_space = nullptr;
+    QLabel* m_explanation = nullptr;
+};
+
+} // namespace tolvane
