@@ -7,8 +7,9 @@ namespace tolvane {
 
 namespace {
 
-// dump, show, check and report only read the league folder. post and practice write, and take
-// the program folder's lock first, as Tolvane's window does.
+// dump, show, check, report and publish only read the league folder (publish writes its pages
+// elsewhere). post and practice write, and take the program folder's lock first, as Tolvane's
+// window does.
 constexpr CliCommand Commands[] = {
     {"dump", "LEAGUE_FOLDER [--week FILE]", "the week as JSON (the latest week unless named)",
      runDump},
@@ -27,6 +28,10 @@ constexpr CliCommand Commands[] = {
      "a report of the week (the latest unless named); without REPORT, the list of reports and "
      "their options",
      runReport},
+    {"publish", "LEAGUE_FOLDER --out DIR [--week FILE]",
+     "the league's web pages of the week (the latest unless named), with every report as a web "
+     "page and a PDF file, written into DIR",
+     runPublish},
 };
 
 } // namespace

@@ -28,5 +28,6 @@ int runCheck(const CommandLine& line, CliContext& context);
 int runPost(const CommandLine& line, CliContext& context);
 int runPractice(const CommandLine& line, CliContext& context);
 int runReport(const CommandLine& line, CliContext& context);
+int runPublish(const CommandLine& line, CliContext& context);
 
 } // namespace tolvane
