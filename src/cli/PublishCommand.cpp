@@ -26,7 +26,7 @@ int runPublish(const CommandLine& line, CliContext& context) {
         context.err << error << "\n";
         return 1;
     }
-    context.out << publishedMessage(out, site) << "\n";
+    context.out << publishedMessage(out.string(), site) << "\n";
     return 0;
 }
 

@@ -23,9 +23,9 @@ SiteFiles publishedSite(const League& league, std::string_view weekFile) {
                            reports);
 }
 
-std::string publishedMessage(const fs::path& out, const SiteFiles& files) {
+std::string publishedMessage(std::string_view where, const SiteFiles& files) {
     return "The league's web pages (" + std::to_string(files.size()) + " files) were written to " +
-           out.string() + ". Open index.html there, or copy the folder to any web host.";
+           std::string(where) + ". Open index.html there, or copy the folder to any web host.";
 }
 
 } // namespace tolvane

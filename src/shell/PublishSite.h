@@ -16,7 +16,7 @@ namespace tolvane {
 // options; a report with nothing to print for the week is left out.
 SiteFiles publishedSite(const League& league, std::string_view weekFile);
 
-// The message after a site was written into `out`.
-std::string publishedMessage(const fs::path& out, const SiteFiles& files);
+// The message after a site was written into the folder `where` (as the user is to read it).
+std::string publishedMessage(std::string_view where, const SiteFiles& files);
 
 } // namespace tolvane

@@ -74,6 +74,7 @@
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "shell/windows/LeagueGlanceView.h"
+#include "shell/windows/PublishWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
@@ -432,6 +433,9 @@ void frmTolvane::registerHandlers() {
         ShowReadme(m_shell.league, session, prompter, this);
     });
     setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuGif_1", [this, &session, &prompter] {
+        publishLeagueSite(m_shell.league, session.LeagueFile, prompter, this);
+    });
     setMenuHandler("mnuGif_2", [this, &prompter] {
         frmGifPreview preview(m_shell.league, prompter, this);
         preview.exec();
