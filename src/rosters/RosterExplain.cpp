@@ -54,11 +54,4 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
     return out;
 }
 
-std::string explanationText(const std::string& heading, const std::vector<Explanation>& lines) {
-    std::string text = heading;
-    for (const Explanation& e : lines)
-        text += "\n" + e.text;
-    return text;
-}
-
 } // namespace tolvane

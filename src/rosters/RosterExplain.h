@@ -18,7 +18,4 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
                                           const std::vector<int>& teamOrder,
                                           const std::string& personName = {});
 
-// The text the Explain box shows: a heading and one explanation a line.
-std::string explanationText(const std::string& heading, const std::vector<Explanation>& lines);
-
 } // namespace tolvane
