@@ -50,6 +50,7 @@
 #include "reports/windows/ShowReport.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmNameEditor.h"
+#include "rosters/RosterExplain.h"
 #include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
@@ -363,7 +364,13 @@ void frmTolvane::registerHandlers() {
         League& league = m_shell.league;
         StandingSheetSteps steps;
         steps.editComments = [&] { return showCommentEditor(league, session, prompter, this); };
-        steps.showReport = [&] { ShowReport(league, session, prompter, ReportRequest{}, this); };
+        steps.showReport = [&] {
+            ReportRequest request;
+            request.explainLine = [&league](std::string_view line, int column) {
+                return explainStandingSheetLine(league, line, column);
+            };
+            ShowReport(league, session, prompter, request, this);
+        };
         standingSheetCommand(league, session, prompter, steps);
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {

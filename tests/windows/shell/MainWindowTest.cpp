@@ -478,6 +478,7 @@ private slots:
         QVERIFY(!fs::exists(folder / "Screen.Rtf"));
 
         QString shown;
+        bool explainOffered = false;
         WindowScript print;
         print
             .then<frmEditor>([](frmEditor& w) {
@@ -486,10 +487,12 @@ private slots:
             })
             .then<frmRichText>([&](frmRichText& w) {
                 shown = w.textBox()->toPlainText();
+                explainOffered = w.findChild<QAction*>("tbExplain") != nullptr;
                 w.close();
             });
         app.run("mnuPrint_1", print);
         QVERIFY(print.unexpected().isEmpty());
+        QVERIFY(explainOffered); // the standing sheet explains its teams and bowlers
         QVERIFY(shown.contains("Pos. No. Team Name"));
         QVERIFY(shown.contains("Dues are due"));
         QCOMPARE(app.session.ReportTitle, std::string("Standing Sheet"));
