@@ -26,6 +26,10 @@ TARGETS = {
 # (BowlerSortKey01..13) is held to 5 ms next to one baseline.
 FAMILIES = {
     "BowlerSortKey": ("< 5 ms", lambda ms, r: ms < 5),
+    # Opening each main window (bench_windows): the median and the first open in the process
+    # (shown as "first ms") are both held to the target.
+    "OpenPractice": ("< 50 ms", lambda ms, r: ms < 50),
+    "OpenFull": ("< 100 ms", lambda ms, r: ms < 100),
 }
 
 
@@ -36,6 +40,7 @@ def ms(bench, key):
 
 def main(files):
     results = {}  # name -> (wall ms, cpu ms)
+    firsts = {}  # name -> the first run's wall ms, for benchmarks that keep it (first_ms)
     errors = []
     for path in files:
         with open(path) as f:
@@ -45,6 +50,8 @@ def main(files):
             if b.get("error_occurred"):
                 errors.append(f"{name}: {b.get('error_message')}")
                 continue
+            if "first_ms" in b:
+                firsts[name] = b["first_ms"]
             manual = "manual_time" in b["name"]
             figures = (ms(b, "real_time"), ms(b, "real_time" if manual else "cpu_time"))
             if b.get("aggregate_name") == "median" or name not in results:
@@ -58,10 +65,14 @@ def main(files):
         base = results.get(name + "_Baseline") or (family and results.get(family + "_Baseline"))
         ratio = cpu / base[1] if base else None
         target, check = TARGETS.get(name, FAMILIES.get(family, ("", None)))
-        met = "" if check is None else ("met" if check(cpu, ratio) else "MISSED")
-        rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{base[1]:.2f}" if base else "",
-                     f"{ratio:.2f}x" if ratio else "", target, met))
-    header = ("Benchmark", "wall ms", "cpu ms", "baseline cpu ms", "ratio", "target", "")
+        first = firsts.get(name)
+        held = cpu if first is None else max(cpu, first)
+        met = "" if check is None else ("met" if check(held, ratio) else "MISSED")
+        rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{first:.2f}" if first is not None else "",
+                     f"{base[1]:.2f}" if base else "", f"{ratio:.2f}x" if ratio else "", target,
+                     met))
+    header = ("Benchmark", "wall ms", "cpu ms", "first ms", "baseline cpu ms", "ratio", "target",
+              "")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
     for r in [header] + rows:
         print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
