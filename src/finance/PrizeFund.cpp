@@ -298,8 +298,7 @@ PrizeFund::PrizeFund(const League& league) : m_week(league) {
         }
     }
     applySupply();
-    supplyWins(PrizeCategory::Teams);
-    supplyLosses(PrizeCategory::Teams);
+    supplyTeamTallies();
     for (PrizeCategory c : PrizeCategories) {
         Entry& e = entry(c);
         if (!e.lines.empty()) e.boxes = boxesOf(e.lines[0]);
@@ -332,38 +331,29 @@ Cents PrizeFund::grandTotal(PrizeCategory c) const {
     return sum;
 }
 
-void PrizeFund::supplyWins(PrizeCategory c) {
+void PrizeFund::supplyTally(PrizeCategory c, Tally tally) {
+    const bool wins = tally == Tally::Wins;
+    const int teamColumn = wins ? (m_current ? TeamLine::WonCur : TeamLine::WonYear)
+                                : (m_current ? TeamLine::LostCur : TeamLine::LostYear);
+    const int personColumn = wins ? BowlerLine::GamesWon : BowlerLine::GamesLost;
     Entry& e = entry(c);
     for (std::size_t i = 0; i < e.payees.size(); ++i) {
         const Payee& p = e.payees[i];
-        float won = 0;
+        float figure = 0;
         if (c == PrizeCategory::Teams)
-            won = m_week.Teams[static_cast<std::size_t>(p.team)]
-                              [m_current ? TeamLine::WonCur : TeamLine::WonYear];
+            figure = m_week.Teams[static_cast<std::size_t>(p.team)][teamColumn];
         else if (c == PrizeCategory::Bowlers)
-            won = m_week.Bowlers(p.index, p.team)[BowlerLine::GamesWon];
+            figure = m_week.Bowlers(p.index, p.team)[personColumn];
         else
-            won = m_week.Subs[static_cast<std::size_t>(p.index)][BowlerLine::GamesWon];
-        e.lines[i].wins = Cents::fromFloat(won);
+            figure = m_week.Subs[static_cast<std::size_t>(p.index)][personColumn];
+        (wins ? e.lines[i].wins : e.lines[i].losses) = Cents::fromFloat(figure);
     }
     show(c, false);
 }
 
-void PrizeFund::supplyLosses(PrizeCategory c) {
-    Entry& e = entry(c);
-    for (std::size_t i = 0; i < e.payees.size(); ++i) {
-        const Payee& p = e.payees[i];
-        float lost = 0;
-        if (c == PrizeCategory::Teams)
-            lost = m_week.Teams[static_cast<std::size_t>(p.team)]
-                               [m_current ? TeamLine::LostCur : TeamLine::LostYear];
-        else if (c == PrizeCategory::Bowlers)
-            lost = m_week.Bowlers(p.index, p.team)[BowlerLine::GamesLost];
-        else
-            lost = m_week.Subs[static_cast<std::size_t>(p.index)][BowlerLine::GamesLost];
-        e.lines[i].losses = Cents::fromFloat(lost);
-    }
-    show(c, false);
+void PrizeFund::supplyTeamTallies() {
+    supplyTally(PrizeCategory::Teams, Tally::Wins);
+    supplyTally(PrizeCategory::Teams, Tally::Losses);
 }
 
 void PrizeFund::applySupply() {
@@ -374,10 +364,7 @@ void PrizeFund::applySupply() {
         {SupplySubWins, PrizeCategory::Subs},       {SupplySubLosses, PrizeCategory::Subs}};
     for (const auto& [box, category] : supply) {
         if (!s[static_cast<std::size_t>(box)] || disabled(category)) continue;
-        if (box % 2 == 1)
-            supplyWins(category);
-        else
-            supplyLosses(category);
+        supplyTally(category, box % 2 == 1 ? Tally::Wins : Tally::Losses);
     }
 }
 
@@ -389,8 +376,7 @@ void PrizeFund::setSetting(int index, bool on) {
 
 void PrizeFund::setCurrent(bool current) {
     m_current = current;
-    supplyWins(PrizeCategory::Teams);
-    supplyLosses(PrizeCategory::Teams);
+    supplyTeamTallies();
 }
 
 void PrizeFund::resetDenominations() {

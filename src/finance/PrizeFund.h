@@ -142,10 +142,11 @@ public:
     // The denominations were edited: every category is broken down again.
     void denominationsChanged();
 
-    // Wins and losses from the week's standings: team lines' season or current columns, the
+    // Wins or losses from the week's standings: team lines' season or current columns, the
     // bowlers' and subs' games won and lost.
-    void supplyWins(PrizeCategory c);
-    void supplyLosses(PrizeCategory c);
+    enum class Tally { Wins, Losses };
+    void supplyTally(PrizeCategory c, Tally tally);
+    void supplyTeamTallies();
 
     // --- entry, one payee of each category at a time
     int currentPayee(PrizeCategory c) const { return entry(c).current; }

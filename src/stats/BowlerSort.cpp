@@ -87,11 +87,12 @@ float itemElement(const BowlerLine& b, int item) {
 void addKeys(std::vector<BowlerSortEntry>& out, BowlerSortEntry base, const BowlerLine& b,
              const LeagueConstants& c, const SortOptions& o, int item) {
     const auto threshold = static_cast<float>(o.threshold);
-    auto add = [&](RankKey key, float value) {
+    auto addKey = [&](RankKey key, float value) {
         base.key = key;
         base.value = value;
         out.push_back(base);
     };
+    auto add = [&](float key, float value) { addKey(RankKey(static_cast<double>(key)), value); };
     switch (item) {
     case 1:
     case 2: {
@@ -128,9 +129,9 @@ void addKeys(std::vector<BowlerSortEntry>& out, BowlerSortEntry base, const Bowl
             // half pin, so of two bowlers equal on both the regular bowler ranks higher.
             const float won = b[BowlerLine::GamesWon];
             const float half = !base.isSub() && won != Fix(won) ? 0.5f : 0.0f;
-            add(RankKey(won,
-                        static_cast<double>(b[BowlerLine::TotalPins]) + static_cast<double>(half)),
-                won);
+            addKey(RankKey(static_cast<double>(won), static_cast<double>(b[BowlerLine::TotalPins]) +
+                                                         static_cast<double>(half)),
+                   won);
             return;
         }
         add(element, element);
@@ -162,6 +163,24 @@ std::string printedName(const RecapNames& names, int recNo, const LeagueConstant
 void headingAt(LinePrinter& out, int column, std::string_view text) {
     if (out.column() <= column) out.tab(column).print(text);
 }
+
+// The columns a bowler list may print: the option that shows it, where it starts and its two
+// heading lines.
+struct ListColumn {
+    bool SortOptions::*shown;
+    int column;
+    std::string_view top, bottom;
+};
+constexpr ListColumn ListColumns[] = {
+    {&SortOptions::teamNumbers, 23, "Team", "No."},
+    {&SortOptions::gamesBowled, 28, "Games", "Bowled"},
+    {&SortOptions::pointsWon, 35, "Pts", "Won"},
+    {&SortOptions::totalPins, 39, "Total", "Pins"},
+    {&SortOptions::scratchGames, 45, "Scratch", "Game"},
+    {&SortOptions::handicapGames, 53, "Hndcp", "Game"},
+    {&SortOptions::scratchSeries, 59, "Scratch", "Series"},
+    {&SortOptions::handicapSeries, 67, "Hndcp", "Series"},
+};
 
 // A number as the lists print a season total: its text with a leading blank, cut to its last
 // five characters when that loses only the blank (a wider number is kept whole).
@@ -293,25 +312,13 @@ std::optional<std::string> bowlerSortReport(const WeekState& week, const LeagueC
     }
 
     out.print("Order").tab(7).print("Bowler's");
-    if (o.teamNumbers) headingAt(out, 23, "Team");
-    if (o.gamesBowled) headingAt(out, 28, "Games");
-    if (o.pointsWon) headingAt(out, 35, "Pts");
-    if (o.totalPins) headingAt(out, 39, "Total");
-    if (o.scratchGames) headingAt(out, 45, "Scratch");
-    if (o.handicapGames) headingAt(out, 53, "Hndcp");
-    if (o.scratchSeries) headingAt(out, 59, "Scratch");
-    if (o.handicapSeries) headingAt(out, 67, "Hndcp");
+    for (const ListColumn& col : ListColumns)
+        if (o.*col.shown) headingAt(out, col.column, col.top);
     if (o.keyHeading) headingAt(out, 74, "Sorted");
     out.endLine();
     out.print("No.").tab(7).print("Name");
-    if (o.teamNumbers) headingAt(out, 23, "No.");
-    if (o.gamesBowled) headingAt(out, 28, "Bowled");
-    if (o.pointsWon) headingAt(out, 35, "Won");
-    if (o.totalPins) headingAt(out, 39, "Pins");
-    if (o.scratchGames) headingAt(out, 45, "Game");
-    if (o.handicapGames) headingAt(out, 53, "Game");
-    if (o.scratchSeries) headingAt(out, 59, "Series");
-    if (o.handicapSeries) headingAt(out, 67, "Series");
+    for (const ListColumn& col : ListColumns)
+        if (o.*col.shown) headingAt(out, col.column, col.bottom);
     // The key column of the pins-over-average list is named by its own heading.
     if (item == 13) headingAt(out, 71, "Over Avg");
     if (o.keyHeading) headingAt(out, 74, "Column");

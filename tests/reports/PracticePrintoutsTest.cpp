@@ -4,31 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "league/PracticeLeague.h"
 #include "reports/OtherPrintouts.h"
 #include "session/WeekCycle.h"
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 
 namespace tolvane {
 namespace {
 
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
-
 TEST(PracticePrintouts, Goldens) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const fs::path& f = league.folder;
     const LeagueConstants& c = league.constants;
     const HandicapTableBoxes boxes = handicapTableBoxes(c);

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "league/PracticeLeague.h"
 #include "reports/LaneSchedule.h"
 #include "session/WeekCycle.h"
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SmallLeague.h"
 
@@ -40,22 +40,9 @@ TEST(StandingSheet, SmallLeagueGoldens) {
     EXPECT_EQ(richSheetText(color), richSheetText(black));
 }
 
-// The practice league as of its week 6.
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
-
 TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const std::string color = sheetOf(league, true).rtf();
     test::expectGolden("reports/standing-practice.rtf", color);
     test::expectGolden("reports/standing-practice.txt", richSheetText(color));
@@ -67,7 +54,7 @@ TEST(StandingSheet, PracticeLeagueWeekSixGoldens) {
 // the blank the rich file begins each paragraph with.
 TEST(StandingSheet, PracticeTextFormKeepsToSeventyNineColumns) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const std::vector<std::string> lines = splitLines(richSheetText(sheetOf(league, true).rtf()));
     ASSERT_GT(lines.size(), 40u);
     int separators = 0;

@@ -6,30 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "league/PracticeLeague.h"
 #include "print/ReportText.h"
 #include "reports/ReportDocument.h"
 #include "reports/SheetNames.h"
 #include "reports/StandingSheet.h"
-#include "session/WeekCycle.h"
 #include "store/Text.h"
 #include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
+#include "support/PracticeWeek.h"
 
 namespace tolvane {
 namespace {
-
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
 
 // The sheet's line that holds `text`.
 std::string sheetLine(const std::vector<std::string>& lines, std::string_view text) {
@@ -51,7 +37,7 @@ std::string nameAt(const League& league, const SheetNames& names, std::string_vi
 
 TEST(RosterExplain, StandingSheetLinesNameTheTeamOrPersonAtTheCursor) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     // The practice league prints nicknames: "Fast Eddie Kowalski".
     const SheetNames names = SheetNames::load(league.folder, true);
     const std::vector<std::string> sheet =

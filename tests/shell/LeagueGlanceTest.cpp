@@ -6,26 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "league/PracticeLeague.h"
 #include "reports/StandingSheet.h"
 #include "session/WeekCycle.h"
 #include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
+#include "support/PracticeWeek.h"
 
 namespace tolvane {
 namespace {
-
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
 
 LeagueGlance glanceOf(const League& league, const WeekChecklist& done = {}) {
     const StandingSheetFiles files =
@@ -39,7 +26,7 @@ LeagueGlance glanceOf(const League& league, const WeekChecklist& done = {}) {
 // the sheet's, and the week's best scores name the people who bowled them.
 TEST(LeagueGlance, PracticeWeekSix) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const LeagueGlance g = glanceOf(league);
     EXPECT_EQ(g.leagueName, "Thursday Night Mixed");
     EXPECT_EQ(g.weekLine, "Week 6, bowled 06-24-2024");
@@ -82,7 +69,7 @@ TEST(LeagueGlance, PracticeWeekSix) {
 // taken after it. Unsaved changes undo the tick of the posting, and with it the others.
 TEST(LeagueGlance, ChecklistFollowsTheWeekFile) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const fs::path week = league.file("06Jun24.Tvl");
     const auto saved = fs::last_write_time(week);
     const long long savedSeconds = *fileSeconds(week);
@@ -136,7 +123,7 @@ TEST(LeagueGlance, NewLeagueNothingPosted) {
 // standings and highs are still shown.
 TEST(LeagueGlance, WeekBeyondTheSchedule) {
     test::TempFolder folder;
-    League league = practiceWeekSix(folder);
+    League league = test::practiceLeagueAt(folder.path());
     const StandingSheetFiles files =
         readStandingSheetFiles(league.folder, league.constants, league.NumTeams);
     ASSERT_TRUE(files.schedule);

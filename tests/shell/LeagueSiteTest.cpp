@@ -10,29 +10,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "league/PracticeLeague.h"
 #include "reports/StandingSheet.h"
 #include "session/WeekCycle.h"
 #include "shell/LeagueGlance.h"
 #include "shell/PublishSite.h"
 #include "shell/Reports.h"
 #include "support/LeagueBuilder.h"
-#include "support/ScriptedPrompter.h"
+#include "support/PracticeWeek.h"
 
 namespace tolvane {
 namespace {
-
-League practiceWeekSix(const test::TempFolder& folder) {
-    test::ScriptedPrompter prompter;
-    EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-    League league;
-    league.folder = folder.path();
-    league.constants = ReadConstants(folder.path()).constants;
-    WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-    EXPECT_TRUE(read.week) << read.message;
-    if (read.week) static_cast<WeekState&>(league) = *read.week;
-    return league;
-}
 
 // What a page's markup holds: its links, and the first fault of its structure (empty when it is
 // well formed: every element closed in order, every "&" an entity, no stray "<" or ">").
@@ -105,7 +92,7 @@ SiteFiles siteOf(const League& league, const std::vector<SiteReport>& reports) {
 // PDF file, linked from the index.
 TEST(LeagueSite, PracticeLeaguePagesParseAndLinksResolve) {
     test::TempFolder folder;
-    const League league = practiceWeekSix(folder);
+    const League league = test::practiceLeagueAt(folder.path());
     const SiteFiles site = publishedSite(league, "06Jun24.Tvl");
     ASSERT_TRUE(site.count("index.html"));
     ASSERT_TRUE(site.count("style.css"));

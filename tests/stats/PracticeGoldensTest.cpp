@@ -17,6 +17,7 @@
 #include "stats/TopAverages.h"
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
+#include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -27,18 +28,8 @@ namespace {
 
 struct PracticeWeekSix {
     TempFolder folder;
-    League league;
-    RecapNames names;
-    PracticeWeekSix() {
-        ScriptedPrompter prompter;
-        EXPECT_TRUE(CopyPracticeLeague(TOLVANE_SHARE_DIR, folder.path(), prompter));
-        league.folder = folder.path();
-        league.constants = ReadConstants(folder.path()).constants;
-        WeekFileRead read = readWeekState(folder.path(), "06Jun24.Tvl");
-        EXPECT_TRUE(read.week) << read.message;
-        if (read.week) static_cast<WeekState&>(league) = *read.week;
-        names = RecapNames::read(folder.path());
-    }
+    League league = tolvane::test::practiceLeagueAt(folder.path());
+    RecapNames names = RecapNames::read(folder.path());
 };
 
 // The lines of a printout are never wider than the page, nor end in a blank.
