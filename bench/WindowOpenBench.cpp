@@ -1,7 +1,8 @@
 // Opening the program's main windows on the offscreen platform, on the practice league (week 6)
 // and on the full-size league: from making the window to its first paint. Every benchmark keeps
-// the time of its very first open in the process (counter first_ms: what a secretary waits the
-// first time, font metrics and caches included) beside the median of the later ones. The
+// the time of its very first open in the process (counters first_ms and first_cpu_ms: what a
+// secretary waits the first time, font metrics and caches included) beside the median of the
+// later ones. The
 // baseline opens a plain dialog with a label, a line and a button, and runs first, so that the
 // platform's own first-time work (the font database) is not put on the first window measured.
 // Each run checks that the window opened and shows the league: a window that fails, or asks
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,10 +120,22 @@ struct Opened {
 };
 using MakeWindow = std::function<Opened(OpenLeague&)>;
 
-// The first open of each benchmark in this process, in milliseconds.
-std::map<std::string, double>& firstOpens() {
-    static std::map<std::string, double> first;
+// The first open of each benchmark in this process: wall and this thread's CPU milliseconds (on
+// a busy machine the CPU time is the steadier figure; the offscreen platform paints in this
+// thread).
+struct FirstOpen {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+std::map<std::string, FirstOpen>& firstOpens() {
+    static std::map<std::string, FirstOpen> first;
     return first;
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void openWindow(benchmark::State& state, const std::string& name, OpenLeague& open,
@@ -134,6 +148,7 @@ void openWindow(benchmark::State& state, const std::string& name, OpenLeague& op
         const std::size_t askedBefore = open.prompter.shown().size();
         QElapsedTimer clock;
         FirstPaint paint(clock);
+        const double cpuStart = threadCpuMs();
         clock.start();
         Opened opened = make(open);
         opened.window->installEventFilter(&paint);
@@ -142,7 +157,7 @@ void openWindow(benchmark::State& state, const std::string& name, OpenLeague& op
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double seconds = static_cast<double>(paint.at) / 1e9;
         state.SetIterationTime(seconds);
-        firstOpens().try_emplace(name, seconds * 1e3);
+        firstOpens().try_emplace(name, FirstOpen{seconds * 1e3, threadCpuMs() - cpuStart});
         const bool shown = paint.at >= 0 && opened.window->isVisible() &&
                            (!opened.showsTheLeague || opened.showsTheLeague());
         // Hidden, not closed: closing asks about unsaved changes in some windows.
@@ -154,7 +169,8 @@ void openWindow(benchmark::State& state, const std::string& name, OpenLeague& op
             break;
         }
     }
-    state.counters["first_ms"] = firstOpens()[name];
+    state.counters["first_ms"] = firstOpens()[name].wallMs;
+    state.counters["first_cpu_ms"] = firstOpens()[name].cpuMs;
 }
 
 template <class T> T* findNamed(QWidget& window, const char* name) {
