@@ -239,17 +239,19 @@ YearlyAwardsRun YearlyAwards(const fs::path& leagueFolder, const LeagueConstants
                              const AwardPeople& people, std::string_view lastWeek) {
     YearlyAwardsRun run;
     for (const std::string& file : listWeekFiles(leagueFolder)) {
-        if (equalsIgnoreCase(file, "00START.Tvl")) continue;
-        const WeekFileRead read = readWeekState(leagueFolder, file);
-        if (!read.week) {
-            // Every problem names its file, also where the reader's message does not.
-            run.problems.push_back(read.message.find(file) == std::string::npos
-                                       ? file + ": " + read.message
-                                       : read.message);
-        } else {
-            for (EarnedAward& a : checkWeekAwards(*read.week, c, people))
-                run.awards.push_back(std::move(a));
-            run.weeks.push_back(file);
+        // The season's start holds no games bowled; a season asked up to it has no awards.
+        if (!equalsIgnoreCase(file, "00START.Tvl")) {
+            const WeekFileRead read = readWeekState(leagueFolder, file);
+            if (!read.week) {
+                // Every problem names its file, also where the reader's message does not.
+                run.problems.push_back(read.message.find(file) == std::string::npos
+                                           ? file + ": " + read.message
+                                           : read.message);
+            } else {
+                for (EarnedAward& a : checkWeekAwards(*read.week, c, people))
+                    run.awards.push_back(std::move(a));
+                run.weeks.push_back(file);
+            }
         }
         if (!lastWeek.empty() && equalsIgnoreCase(file, lastWeek)) break;
     }

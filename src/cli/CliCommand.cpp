@@ -6,12 +6,17 @@
 namespace tolvane {
 
 std::optional<CommandLine> CommandLine::parse(std::span<const std::string> arguments,
+                                              std::span<const std::string_view> switchFlags,
                                               std::string& problem) {
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         if (word.rfind("--", 0) != 0) {
             line.words.push_back(word);
+            continue;
+        }
+        if (std::find(switchFlags.begin(), switchFlags.end(), word) != switchFlags.end()) {
+            line.switches.insert(word);
             continue;
         }
         if (i + 1 >= arguments.size()) {
@@ -33,10 +38,19 @@ std::optional<std::string> CommandLine::option(std::string_view flag) const {
     return it->second;
 }
 
+bool CommandLine::hasSwitch(std::string_view flag) const {
+    return switches.find(flag) != switches.end();
+}
+
 std::optional<std::string>
 CommandLine::unknownOption(std::initializer_list<std::string_view> flags) const {
+    auto known = [&](std::string_view flag) {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    };
     for (const auto& [flag, value] : options)
-        if (std::find(flags.begin(), flags.end(), flag) == flags.end()) return flag;
+        if (!known(flag)) return flag;
+    for (const std::string& flag : switches)
+        if (!known(flag)) return flag;
     return std::nullopt;
 }
 

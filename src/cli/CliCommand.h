@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,19 +15,25 @@
 
 namespace tolvane {
 
-// The words after the command's name: "--flag VALUE" pairs, and the other words in order.
+// The words after the command's name: "--flag VALUE" pairs, switches (a flag the command
+// declares to take no value, such as "--keep-subs") and the other words in order.
 struct CommandLine {
     std::vector<std::string> words;
     std::map<std::string, std::string, std::less<>> options;
+    std::set<std::string, std::less<>> switches; // the switches given
 
-    // Nothing when every option has its value; else the option without one.
+    // Nothing when every option has its value; else the option without one. A flag among
+    // `switchFlags` takes no value: the word after it stays a word of its own.
     static std::optional<CommandLine> parse(std::span<const std::string> arguments,
+                                            std::span<const std::string_view> switchFlags,
                                             std::string& problem);
     // The word at `index`; empty when there are fewer.
     std::string word(std::size_t index) const;
     // The option's value; nothing when it was not given.
     std::optional<std::string> option(std::string_view flag) const;
-    // The first option given that is not among `flags`; nothing when there is none.
+    // True when the switch was given.
+    bool hasSwitch(std::string_view flag) const;
+    // The first option or switch given that is not among `flags`; nothing when there is none.
     std::optional<std::string> unknownOption(std::initializer_list<std::string_view> flags) const;
 };
 
@@ -57,6 +64,8 @@ struct CliCommand {
     std::string_view summary; // one line of what it does
     // Returns the exit status: 0 done, 1 failed (the reason on `err`), 2 not understood.
     int (*run)(const CommandLine& line, CliContext& context) = nullptr;
+    // The flags the command takes without a value ("--keep-subs"); every other flag takes one.
+    std::span<const std::string_view> switches = {};
 };
 
 } // namespace tolvane

@@ -7,9 +7,12 @@ namespace tolvane {
 
 namespace {
 
+// The flags of new-season that take no value.
+constexpr std::string_view NewSeasonSwitches[] = {"--keep-subs"};
+
 // dump, show, check, report and publish only read the league folder (publish writes its pages
-// elsewhere). post and practice write, and take the program folder's lock first, as Tolvane's
-// window does.
+// elsewhere). post, update, new-season and practice write, and take the program folder's lock
+// first, as Tolvane's window does.
 constexpr CliCommand Commands[] = {
     {"dump", "LEAGUE_FOLDER [--week FILE]", "the week as JSON (the latest week unless named)",
      runDump},
@@ -20,6 +23,13 @@ constexpr CliCommand Commands[] = {
     {"post", "LEAGUE_FOLDER --scores FILE",
      "post the next week from a score file; saved as Save Data proposes, the name printed",
      runPost},
+    {"update",
+     "LEAGUE_FOLDER highs [--from FILE] | handicaps | entering-averages (zero|recompute) | "
+     "avg-mode",
+     "recompute through every week file of the season; the files written are printed", runUpdate},
+    {"new-season", "LEAGUE_FOLDER [--keep-subs] [--start DATE]",
+     "start the league over; the folder keeping the old season is printed", runNewSeason,
+     NewSeasonSwitches},
     {"practice", "PROGRAM_DIR [NAME]",
      "make the practice league folder NAME (default \"Practice League\")", runPractice},
     {"report",
@@ -70,7 +80,7 @@ int runCli(std::span<const std::string> arguments, std::ostream& out, std::ostre
     }
     CliContext context{out, err, prompter, *command};
     std::string problem;
-    const auto line = CommandLine::parse(arguments.subspan(1), problem);
+    const auto line = CommandLine::parse(arguments.subspan(1), command->switches, problem);
     if (!line) return context.usage(problem);
     return command->run(*line, context);
 }

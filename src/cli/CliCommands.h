@@ -26,6 +26,8 @@ int runDump(const CommandLine& line, CliContext& context);
 int runShow(const CommandLine& line, CliContext& context);
 int runCheck(const CommandLine& line, CliContext& context);
 int runPost(const CommandLine& line, CliContext& context);
+int runUpdate(const CommandLine& line, CliContext& context);
+int runNewSeason(const CommandLine& line, CliContext& context);
 int runPractice(const CommandLine& line, CliContext& context);
 int runReport(const CommandLine& line, CliContext& context);
 int runPublish(const CommandLine& line, CliContext& context);

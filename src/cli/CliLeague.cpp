@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "season/SeasonSwap.h"
 #include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 
@@ -39,6 +40,17 @@ bool lockProgramFolder(ProgramLock& lock, const fs::path& programDir, const char
     if (!holder) return true;
     err << "The program folder " << programDir.string() << " is in use by "
         << describeHolder(*holder) << "; " << nothingDone << " Close it there and try again.\n";
+    return false;
+}
+
+bool finishInterruptedStartOver(const fs::path& folder, const char* nothingDone,
+                                std::ostream& err) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return true; // opening it says what is wrong
+    if (const std::optional<std::string> recovered = recoverStartOver(folder))
+        err << *recovered << "\n";
+    if (!startOverInterrupted(folder)) return true;
+    err << nothingDone << "\n";
     return false;
 }
 

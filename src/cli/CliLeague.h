@@ -1,6 +1,7 @@
 #pragma once
 // What several commands of tolvane-cli do with a league folder: open it on a week, take the
-// program folder's lock before writing, read a small text file.
+// program folder's lock before writing, put back a start-over left half done, read a small text
+// file.
 
 #include <iosfwd>
 #include <optional>
@@ -24,6 +25,12 @@ bool openLeague(const fs::path& folder, const std::string& week, League& league,
 // by `nothingDone`) when another program holds it.
 bool lockProgramFolder(ProgramLock& lock, const fs::path& programDir, const char* nothingDone,
                        std::ostream& err);
+
+// A new season that a program ending left half in place is put back, as the window does before
+// it opens a league, so that a writing command never works on a league part old, part new
+// season. Run with the program folder locked. What was put back is said on `err`; false when
+// the league is still half in place (the reason on `err`, followed by `nothingDone`).
+bool finishInterruptedStartOver(const fs::path& folder, const char* nothingDone, std::ostream& err);
 
 // Reads a text file of at most a few megabytes; nothing when it cannot be read.
 std::optional<std::string> readSmallTextFile(const fs::path& file);

@@ -36,6 +36,7 @@ int postScores(const fs::path& folder, const fs::path& scores, Prompter& prompte
     }
     ProgramLock lock;
     if (!lockProgramFolder(lock, programFolderOf(folder), "nothing was posted.", err)) return 1;
+    if (!finishInterruptedStartOver(folder, "Nothing was posted.", err)) return 1;
     League league;
     Session session;
     if (!openLeague(folder, "", league, session, prompter, err)) return 1;

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "awards/AwardReportKinds.h"
+#include "finance/FinanceReportKinds.h"
 #include "reports/ReportKinds.h"
+#include "stats/StatsReportKinds.h"
 
 namespace tolvane {
 
@@ -16,6 +19,9 @@ std::vector<ReportKind> joinedReports() {
     };
     // One line a subsystem, each list in the order it gives.
     add(weekReportKinds());
+    add(statsReportKinds());
+    add(awardReportKinds());
+    add(financeReportKinds());
     return all;
 }
 

@@ -176,6 +176,11 @@ TEST_F(YearlyAwardsTest, StopsAfterTheWeekAsked) {
     const YearlyAwardsRun run =
         YearlyAwards(folder.path(), league.constants, people, "02MAY27.tvl");
     EXPECT_EQ(run.weeks, (std::vector<std::string>{"01May20.Tvl", "02May27.Tvl"}));
+    // Up to the season's start: no week is checked (not the whole season).
+    const YearlyAwardsRun start =
+        YearlyAwards(folder.path(), league.constants, people, "00Start.Tvl");
+    EXPECT_TRUE(start.weeks.empty());
+    EXPECT_TRUE(start.awards.empty());
 }
 
 // The newspaper report comes from whoever runs the awards; it follows the awards only when the

@@ -11,16 +11,23 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "cli/CliCommand.h"
+#include "finance/FinanceSheet.h"
+#include "finance/PrizeFund.h"
 #include "print/ReportText.h"
+#include "season/StartOver.h"
 #include "session/Session.h"
 #include "session/WeekCycle.h"
 #include "setup/Schedule.h"
 #include "store/LeagueFolder.h"
 #include "store/LeagueRecords.h"
 #include "store/ProgramLock.h"
+#include "store/WeekFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 
 using namespace tolvane;
@@ -544,12 +551,203 @@ TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(cli("report " + quoted(league) + " --format txt").status, 2);
 }
 
+namespace {
+
+// The practice league as the program installs it, and its working state on its latest week.
+struct PracticeLeague {
+    test::TempFolder programDir;
+    fs::path folder = programDir.path() / "Practice League";
+    League week;
+    PracticeLeague() {
+        fs::create_directories(folder);
+        week = test::practiceLeagueAt(folder);
+    }
+    CliResult report(const std::string& arguments) const {
+        return cliWithErrors("report " + quoted(folder) + " " + arguments);
+    }
+};
+
+// The line of a report that begins with `start`; empty when there is none.
+std::string lineStarting(const std::string& text, const std::string& start) {
+    for (const std::string& line : splitLines(text))
+        if (line.rfind(start, 0) == 0) return line;
+    return {};
+}
+
+void expectListed(const PracticeLeague& p, std::initializer_list<const char*> names) {
+    const CliResult list = p.report("");
+    for (const char* name : names)
+        EXPECT_NE(list.out.find("  " + std::string(name) + " "), std::string::npos) << name << "\n"
+                                                                                    << list.out;
+}
+
+} // namespace
+
+// The sorts and statistics lists: a key by its number, the options a user changes most, and a
+// key, a value or a count out of range refused with the range and nothing printed.
+TEST(Cli, ReportSortsAndStatistics) {
+    PracticeLeague p;
+    expectListed(p,
+                 {"team-sort", "bowler-sort", "top-averages", "most-improved", "final-averages"});
+    const auto before = folderSnapshot(p.folder);
+
+    const CliResult teams = p.report("team-sort --key 1");
+    ASSERT_EQ(teams.status, 0) << teams.out;
+    EXPECT_NE(teams.out.find("Team Scratch Series (Week)"), std::string::npos) << teams.out;
+    const std::string first = lineStarting(teams.out, "  1 ");
+    EXPECT_EQ(first.rfind("  1 Ten Pin Titans.", 0), 0u) << teams.out;
+    EXPECT_EQ(first.substr(first.size() - 5), " 2320") << first;
+
+    const CliResult averages = p.report("bowler-sort --key 5");
+    ASSERT_EQ(averages.status, 0) << averages.out;
+    EXPECT_NE(averages.out.find("Bowler's Average"), std::string::npos);
+    EXPECT_NE(lineStarting(averages.out, "  1 Marcus Bell ").find(" 207"), std::string::npos)
+        << averages.out;
+
+    const CliResult top = p.report("top-averages --count 3");
+    ASSERT_EQ(top.status, 0) << top.out;
+    EXPECT_NE(lineStarting(top.out, "  3 Andre Bell").find("3612  18 200"), std::string::npos)
+        << top.out;
+    EXPECT_EQ(lineStarting(top.out, "  4 "), "") << top.out;
+
+    // 18 games bowled: the lists' 21 games leave everybody out, --games 3 takes them in.
+    const CliResult finals = p.report("final-averages");
+    ASSERT_EQ(finals.status, 0);
+    EXPECT_EQ(lineStarting(finals.out, "Bell Andre"), "");
+    const CliResult finalsOf3 = p.report("final-averages --games 3");
+    ASSERT_EQ(finalsOf3.status, 0);
+    EXPECT_NE(lineStarting(finalsOf3.out, "Bell Andre").find("3612  18  200"), std::string::npos)
+        << finalsOf3.out;
+    const CliResult improved = p.report("most-improved --games 3");
+    ASSERT_EQ(improved.status, 0);
+    EXPECT_NE(improved.out.find("Most Improved After 3 Games"), std::string::npos);
+    EXPECT_NE(lineStarting(improved.out, "  1 Ruth Ostrowski"), "") << improved.out;
+
+    const struct {
+        const char* arguments;
+        const char* reason;
+    } refused[] = {
+        {"team-sort", "team-sort needs --key 1..10"},
+        {"team-sort --key 11", "team-sort: --key takes a whole number from 1 to 10"},
+        {"bowler-sort --key x", "bowler-sort: --key takes a whole number from 1 to 13"},
+        {"bowler-sort --key 3 --threshold 1000",
+         "bowler-sort: --threshold takes a whole number from 0 to 999"},
+        {"bowler-sort --key 3 --threshold 999", "Nothing to print"},
+        {"top-averages --count 33", "You cannot exceed the number of bowlers on your league"},
+        {"final-averages --games 100", "final-averages: --games takes a whole number from 0 to 99"},
+    };
+    for (const auto& r : refused) {
+        const CliResult run = p.report(r.arguments);
+        EXPECT_EQ(run.status, 1) << r.arguments;
+        EXPECT_EQ(run.out.rfind(r.reason, 0), 0u) << r.arguments << ": " << run.out;
+        EXPECT_EQ(splitLines(run.out).size(), 1u) << run.out;
+    }
+    EXPECT_EQ(p.report("team-sort --key 2 --games 3").status, 2);
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+}
+
+// The earned awards of the newest week and of the season up to a week, with real names; the
+// week files and the person records (whose ages a run counts) are left as they were.
+TEST(Cli, ReportAwardsOfTheWeekAndOfTheSeason) {
+    PracticeLeague p;
+    expectListed(p, {"awards", "yearly-awards"});
+    const CliResult none = p.report("awards");
+    ASSERT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("No Awards Pending"), std::string::npos) << none.out;
+
+    LeagueConstants c = p.week.constants;
+    c.setIncludeSpecMale(1);
+    c.setSpecMaleHiGame(220);
+    test::mustWrite(WriteConstants(p.folder, c));
+    const auto before = folderSnapshot(p.folder);
+
+    const CliResult week = p.report("awards");
+    ASSERT_EQ(week.status, 0) << week.out;
+    EXPECT_NE(week.out.find("[Male High Game Special (220 And Over) ]"), std::string::npos)
+        << week.out;
+    EXPECT_EQ(week.out.find("No Awards Pending"), std::string::npos);
+    // The practice league has one week posted: the season's awards are that week's; up to the
+    // start week there are none.
+    const CliResult season = p.report("yearly-awards");
+    ASSERT_EQ(season.status, 0) << season.out;
+    const std::size_t awards = week.out.find("==[");
+    ASSERT_NE(awards, std::string::npos) << week.out;
+    EXPECT_NE(season.out.find(week.out.substr(awards)), std::string::npos) << season.out;
+    const CliResult start = p.report("yearly-awards --week 00Start.Tvl");
+    ASSERT_EQ(start.status, 0) << start.out;
+    EXPECT_NE(start.out.find("No Awards Pending"), std::string::npos) << start.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+}
+
+// The money reports from the league's files: the payments as the payments window opens them,
+// the financial sheet kept in "Finance.Tvk", and the prize fund's kept amounts broken down into
+// the denominations in use, with what they cannot cover.
+TEST(Cli, ReportTheLeaguesMoney) {
+    PracticeLeague p;
+    expectListed(p, {"payments", "charges", "money-sheet", "finance-sheet", "prize-fund"});
+    League& league = p.week;
+    FinanceSheet sheet = ReadFinanceSheet(league).sheet;
+    sheet.setValue(FinanceBox::Lineage, "12.50");
+    test::mustWrite(WriteFinanceSheet(p.folder, sheet));
+    {
+        PrizeFund fund(league);
+        fund.leaveBox(PrizeCategory::Teams, 2, "5");     // 7 games won at 5.00
+        fund.leaveBox(PrizeCategory::Teams, 4, "12.50"); // place money
+        for (int k : {2, 4, 5})                          // twenties, fives and ones
+            fund.denominations()[static_cast<std::size_t>(k)].use = true;
+        fund.denominationsChanged();
+        ASSERT_EQ(fund.save(p.folder), "");
+    }
+    const auto before = folderSnapshot(p.folder);
+
+    // The fee of 14.00 a week, six weeks bowled, this week's fee filled in.
+    const CliResult charges = p.report("charges");
+    ASSERT_EQ(charges.status, 0) << charges.out;
+    EXPECT_NE(charges.out.find("Team #  1 Pin Pals"), std::string::npos) << charges.out;
+    EXPECT_NE(lineStarting(charges.out, "Walter Brennan ").find("14.00     14.00    -70.00"),
+              std::string::npos)
+        << charges.out;
+    const CliResult sheets = p.report("payments");
+    ASSERT_EQ(sheets.status, 0) << sheets.out;
+    EXPECT_NE(sheets.out.find("Week # 7"), std::string::npos) << sheets.out;
+    EXPECT_NE(sheets.out.find("|Reg|Walter Brennan"), std::string::npos);
+
+    const CliResult finance = p.report("finance-sheet");
+    ASSERT_EQ(finance.status, 0) << finance.out;
+    EXPECT_NE(lineStarting(finance.out, "  Total Per Person Per Week").find("12.50"),
+              std::string::npos)
+        << finance.out;
+    const CliResult money = p.report("money-sheet");
+    ASSERT_EQ(money.status, 0) << money.out;
+    EXPECT_NE(lineStarting(money.out, " 8 Rolling Thunder"), "") << money.out;
+
+    const CliResult prizes = p.report("prize-fund");
+    ASSERT_EQ(prizes.status, 0) << prizes.out;
+    EXPECT_EQ(prizes.out.rfind("Team Money Breakdown\r\n", 0), 0u) << prizes.out;
+    const std::string pinPals = lineStarting(prizes.out, "Pin Pals");
+    EXPECT_EQ(pinPals.substr(pinPals.size() - 6), " 47.50") << prizes.out;
+    for (const char* line : {"Number of Twenties     =       2", "Number of Fives        =       1",
+                             "Number of Ones         =       2"})
+        EXPECT_NE(prizes.out.find(line), std::string::npos) << line;
+    EXPECT_NE(lineStarting(prizes.out, "Not covered by these").find("0.50"), std::string::npos)
+        << prizes.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(p.folder)), std::vector<std::string>{});
+
+    // A kept file that cannot be read is named, not printed as zeros.
+    fs::remove(p.folder / PrizeAmountsFileName);
+    fs::create_directory(p.folder / PrizeAmountsFileName);
+    const CliResult damaged = p.report("prize-fund");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find(PrizeAmountsFileName), std::string::npos) << damaged.out;
+}
+
 // The usage comes from the table of commands: every command on it, on standard output when asked
 // for, on standard error with status 2 for an unknown command or a word a command does not take.
 TEST(Cli, UsageListsEveryCommand) {
     const CliResult help = cli("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"dump", "show", "check", "post", "practice", "report", "publish"})
+    for (const char* command :
+         {"dump", "show", "check", "post", "update", "new-season", "practice", "report", "publish"})
         EXPECT_NE(help.out.find("tolvane-cli " + std::string(command) + " "), std::string::npos)
             << command;
     const CliResult unknown = cliWithErrors("frob");
@@ -664,6 +862,15 @@ TEST(Cli, WritingCommandsWaitForTheProgramFolderToBeFree) {
     CliResult practice = cliWithErrors("practice " + quoted(programDir.path()) + " Other");
     EXPECT_EQ(practice.status, 1);
     EXPECT_NE(practice.out.find(holder), std::string::npos) << practice.out;
+    for (const auto& [arguments, nothingDone] :
+         {std::pair{"update " + quoted(league) + " handicaps", "nothing was changed"},
+          std::pair{"new-season " + quoted(league) + " --keep-subs",
+                    "no new season was started"}}) {
+        CliResult run = cliWithErrors(arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_NE(run.out.find(holder), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(nothingDone), std::string::npos) << run.out;
+    }
     EXPECT_EQ(changedEntries(before, folderSnapshot(programDir.path())),
               std::vector<std::string>{});
 
@@ -675,4 +882,328 @@ TEST(Cli, WritingCommandsWaitForTheProgramFolderToBeFree) {
     EXPECT_EQ(posted.status, 0);
     EXPECT_EQ(posted.out, "01Sep04.Tvl\n");
     EXPECT_FALSE(fs::exists(programDir.path() / ".Tolvane.lock"));
+}
+
+// A flag a command declares as a switch takes no value, so the word after it is not swallowed;
+// undeclared, the same flag still takes the next word as its value.
+TEST(Cli, ASwitchTakesNoValue) {
+    constexpr std::string_view switches[] = {"--keep-subs"};
+    const std::vector<std::string> arguments = {"--keep-subs", "League", "--start", "09-03-2025"};
+    std::string problem;
+    const std::optional<CommandLine> line = CommandLine::parse(arguments, switches, problem);
+    ASSERT_TRUE(line) << problem;
+    EXPECT_EQ(line->words, std::vector<std::string>{"League"});
+    EXPECT_TRUE(line->hasSwitch("--keep-subs"));
+    EXPECT_FALSE(line->option("--keep-subs"));
+    EXPECT_EQ(line->option("--start"), "09-03-2025");
+    EXPECT_EQ(line->unknownOption({"--start"}), "--keep-subs");
+    EXPECT_FALSE(line->unknownOption({"--start", "--keep-subs"}));
+
+    const std::optional<CommandLine> plain = CommandLine::parse(arguments, {}, problem);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->option("--keep-subs"), "League");
+    EXPECT_TRUE(plain->words.empty());
+    EXPECT_FALSE(plain->hasSwitch("--keep-subs"));
+
+    const std::vector<std::string> last = {"League", "--keep-subs"};
+    ASSERT_TRUE(CommandLine::parse(last, switches, problem));
+    const std::vector<std::string> missing = {"League", "--start"};
+    EXPECT_FALSE(CommandLine::parse(missing, switches, problem));
+    EXPECT_EQ(problem, "the option --start needs a value");
+}
+
+namespace {
+
+// A week where every bowler of the posting league bowls `games` ("170,170,170").
+std::string everyoneBowls(const std::string& games) {
+    std::string out;
+    for (int t = 1; t <= 4; ++t)
+        for (int p = 1; p <= 3; ++p)
+            out += std::to_string(t) + "," + std::to_string(p) + "," + games + "\n";
+    return out;
+}
+
+// The posting league with its weeks posted by tolvane-cli, a score file's text a week.
+fs::path postedLeague(const fs::path& programDir, const std::vector<std::string>& weeks) {
+    const fs::path league = postingLeague(programDir);
+    for (std::size_t w = 0; w < weeks.size(); ++w) {
+        const fs::path scores = programDir / ("week" + std::to_string(w + 1) + ".csv");
+        writeText(scores, weeks[w]);
+        EXPECT_EQ(cli("post " + quoted(league) + " --scores " + quoted(scores)).status, 0) << w;
+    }
+    return league;
+}
+
+nlohmann::json dumpWeek(const fs::path& league, const std::string& week) {
+    return nlohmann::json::parse(cli("dump " + quoted(league) + " --week " + week).out);
+}
+
+// The folder named after "The files as they were are in " in an update's output.
+fs::path copiesFolder(const std::string& out) {
+    const std::string lead = "The files as they were are in ";
+    const std::size_t at = out.rfind(lead);
+    if (at == std::string::npos) return {};
+    return out.substr(at + lead.size(), out.find('\n', at) - at - lead.size());
+}
+
+} // namespace
+
+// The high scores rebuilt over the season give back the tables posting made; rebuilt from a
+// named week on, they count that week's games and later ones only, and the weeks before it stay
+// byte for byte. The files as they were are kept in the folder the command names.
+TEST(Cli, UpdateHighsRebuildsTheHighScoresFromTheNamedWeekOn) {
+    test::TempFolder programDir;
+    std::string week2 = everyoneBowls("180,180,180");
+    week2.replace(week2.find("1,1,180,180,180"), 15, "1,1,180,250,180");
+    const fs::path league = postedLeague(
+        programDir.path(), {everyoneBowls("170,170,170"), week2, everyoneBowls("190,190,190")});
+    const nlohmann::json posted2 = dumpWeek(league, "02Sep11.Tvl")["highTable"];
+    const nlohmann::json posted3 = dumpWeek(league, "03Sep18.Tvl")["highTable"];
+    ASSERT_EQ(posted3[4]["entries"][0]["score"], 250) << "the season's high game of the men";
+    for (const char* file : {"02Sep11.Tvl", "03Sep18.Tvl"}) {
+        WeekState week;
+        ASSERT_EQ(readWeekInto(league, file, week), "");
+        week.HighTable = HighTable{};
+        test::mustWrite(writeFileAtomic(league / file, writeWeekFile(week, "")));
+    }
+    ASSERT_NE(dumpWeek(league, "02Sep11.Tvl")["highTable"], posted2) << "the tables were cleared";
+
+    const CliResult whole = cli("update " + quoted(league) + " highs");
+    ASSERT_EQ(whole.status, 0) << whole.out;
+    EXPECT_EQ(dumpWeek(league, "02Sep11.Tvl")["highTable"], posted2);
+    EXPECT_EQ(dumpWeek(league, "03Sep18.Tvl")["highTable"], posted3);
+
+    const auto before = folderSnapshot(league);
+    const CliResult fromWeek3 = cli("update " + quoted(league) + " highs --from 03sep18.tvl");
+    ASSERT_EQ(fromWeek3.status, 0) << fromWeek3.out;
+    EXPECT_EQ(dumpWeek(league, "03Sep18.Tvl")["highTable"][4]["entries"][0]["score"], 190);
+    const auto after = folderSnapshot(league);
+    for (const char* file : {"00START.Tvl", "01Sep04.Tvl", "02Sep11.Tvl"})
+        EXPECT_EQ(after.at(file), before.at(file)) << file;
+    for (const char* line : {"written   03Sep18.Tvl\n", "unchanged 00START.Tvl\n",
+                             "unchanged 01Sep04.Tvl\n", "unchanged 02Sep11.Tvl\n"})
+        EXPECT_NE(fromWeek3.out.find(line), std::string::npos) << line << fromWeek3.out;
+    const fs::path copies = copiesFolder(fromWeek3.out);
+    EXPECT_EQ(copies.parent_path(), league) << fromWeek3.out;
+    EXPECT_EQ(readWholeFile(copies / "03Sep18.Tvl"), before.at("03Sep18.Tvl"));
+    EXPECT_FALSE(fs::exists(copies / "02Sep11.Tvl"));
+}
+
+// A change of the handicap rules, the kept averages and the entering averages reaches every
+// week file; a correction already made finds nothing to change and writes nothing.
+TEST(Cli, UpdateRecomputesHandicapsAndAveragesInEveryWeek) {
+    test::TempFolder programDir;
+    const fs::path league =
+        postedLeague(programDir.path(), {everyoneBowls("170,170,170"), everyoneBowls("180,180,180"),
+                                         everyoneBowls("190,190,190")});
+    LeagueConstants constants = ReadConstants(league).constants;
+    constants.setMaleHdcpPct(0.9f);
+    constants.setFemaleHdcpPct(0.9f);
+    constants.setUseEnterAvgGames(21);
+    constants.setEnterAvgAfterGames(6);
+    test::mustWrite(WriteConstants(league, constants));
+    auto everyBowler = [&](const std::string& week, const char* field) {
+        std::vector<float> values;
+        const nlohmann::json dumped = dumpWeek(league, week);
+        for (const auto& bowler : dumped["bowlers"])
+            values.push_back(bowler["line"][field].get<float>());
+        return values;
+    };
+    auto all = [](float value) { return std::vector<float>(12, value); };
+
+    const CliResult handicaps = cli("update " + quoted(league) + " handicaps");
+    ASSERT_EQ(handicaps.status, 0);
+    EXPECT_NE(handicaps.out.find("written   01Sep04.Tvl\n"), std::string::npos) << handicaps.out;
+    EXPECT_EQ(everyBowler("01Sep04.Tvl", "CurHcp"), all(27)); // 0.9 x (200 - 170)
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "CurHcp"), all(18)); // 0.9 x (200 - 180)
+
+    // The book average of 150 is kept for the first 21 games.
+    ASSERT_EQ(cli("update " + quoted(league) + " avg-mode").status, 0);
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "AvgMode"), all(2));
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "CurAvg"), all(150));
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "CurHcp"), all(45));
+    const auto corrected = folderSnapshot(league);
+    const CliResult again = cli("update " + quoted(league) + " avg-mode");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "Nothing changed: every week file already holds it.\n");
+    EXPECT_EQ(changedEntries(corrected, folderSnapshot(league)), std::vector<std::string>{});
+
+    ASSERT_EQ(cli("update " + quoted(league) + " entering-averages zero").status, 0);
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "BookAvg"), all(0));
+    EXPECT_EQ(everyBowler("00START.Tvl", "BookAvg"), all(150)) << "the season start stays";
+    // The entering average is the whole average of the first six games: 170 three times and
+    // 180 three times.
+    ASSERT_EQ(cli("update " + quoted(league) + " entering-averages recompute").status, 0);
+    EXPECT_EQ(everyBowler("03Sep18.Tvl", "BookAvg"), all(175));
+}
+
+// What update does not understand is refused with its usage (status 2), a week file it cannot
+// find or a folder that is no league with status 1; none of it changes a file.
+TEST(Cli, UpdateRefusesWhatItDoesNotUnderstand) {
+    test::TempFolder programDir;
+    const fs::path league = postedLeague(programDir.path(), {everyoneBowls("170,170,170")});
+    const auto before = folderSnapshot(league);
+    for (const char* wrong :
+         {"", "everything", "entering-averages", "entering-averages twice", "handicaps now",
+          "handicaps --from 01Sep04.Tvl", "highs --week 01Sep04.Tvl", "avg-mode --from"}) {
+        SCOPED_TRACE(wrong);
+        const CliResult run = cliWithErrors("update " + quoted(league) + " " + wrong);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.out.find("usage: tolvane-cli update LEAGUE_FOLDER highs [--from FILE]"),
+                  std::string::npos)
+            << run.out;
+    }
+    const CliResult unknownWeek =
+        cliWithErrors("update " + quoted(league) + " highs --from 09Nov01.Tvl");
+    EXPECT_EQ(unknownWeek.status, 1);
+    EXPECT_NE(unknownWeek.out.find("09Nov01.Tvl is not a week file of"), std::string::npos)
+        << unknownWeek.out;
+    const CliResult noLeague =
+        cliWithErrors("update " + quoted(programDir.path() / "Nowhere") + " handicaps");
+    EXPECT_EQ(noLeague.status, 1);
+    EXPECT_NE(noLeague.out.find("not a league folder"), std::string::npos) << noLeague.out;
+    EXPECT_EQ(changedEntries(before, folderSnapshot(league)), std::vector<std::string>{});
+}
+
+// A save that fails (here a file-size limit, which stops root too) is said, the status is 1 and
+// every file of the league stays as it was.
+TEST(Cli, WritingCommandsThatCannotWriteChangeNothing) {
+    test::TempFolder programDir;
+    const fs::path league = postedLeague(programDir.path(), {everyoneBowls("170,170,170")});
+    LeagueConstants constants = ReadConstants(league).constants;
+    constants.setMaleHdcpPct(0.9f);
+    test::mustWrite(WriteConstants(league, constants));
+    auto weekFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : folderSnapshot(league))
+            if (name.find('/') == std::string::npos && bytes != "/") files[name] = bytes;
+        return files;
+    };
+    const auto before = weekFiles();
+    const std::size_t smallestWeek =
+        std::min(before.at("00START.Tvl").size(), before.at("01Sep04.Tvl").size());
+    ASSERT_GT(smallestWeek, 1000u);
+
+    for (const char* command : {"update handicaps", "new-season"}) {
+        SCOPED_TRACE(command);
+        const std::string words = command;
+        const std::size_t blank = words.find(' ');
+        const std::string arguments =
+            words.substr(0, blank) + " " + quoted(league) +
+            (blank == std::string::npos ? std::string() : words.substr(blank));
+        CliResult run;
+        {
+            test::FileSizeLimit limit(smallestWeek - 1);
+            run = cliWithErrors(arguments);
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out.find("written "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("File too large"), std::string::npos) << run.out;
+        EXPECT_EQ(changedEntries(before, weekFiles()), std::vector<std::string>{});
+        EXPECT_EQ(listWeekFiles(league), (std::vector<std::string>{"00START.Tvl", "01Sep04.Tvl"}));
+    }
+}
+
+// tolvane-cli new-season starts the season over as the window does with its boxes as they open:
+// the old season kept in a dated folder of the league folder, whose path it prints; only
+// 00Start.Tvl left; the active subs kept only when asked (the switch may come before the
+// folder). A date that is no date is refused with the usage and changes nothing.
+TEST(Cli, NewSeasonKeepsTheOldSeasonAndPrintsWhere) {
+    for (bool keepSubs : {false, true}) {
+        SCOPED_TRACE(keepSubs ? "--keep-subs" : "without subs");
+        test::TempFolder programDir;
+        const fs::path folder = programDir.path() / "Season League";
+        fs::create_directories(folder);
+        test::LeagueBuilder builder(folder);
+        builder.teams(4, 3);
+        builder.sub({"Ann", "Active", 2, 150});
+        builder.sub({"Hal", "Hidden", 1, 140});
+        League league = builder.build();
+        league.Subs[2][BowlerLine::Hidden] = 1;
+        Session session;
+        session.ProgramDir = programDir.path();
+        session.LeagueFolder = folder.filename().string();
+        test::ScriptedPrompter prompter;
+        for (const char* week : {"00Start.Tvl", "01Sep04.Tvl"}) {
+            session.LeagueFile = week;
+            ASSERT_TRUE(SaveWeek(league, session, prompter));
+            league.WeekNo += 1;
+        }
+        const auto before = folderSnapshot(folder);
+
+        const CliResult bad = cliWithErrors("new-season " + quoted(folder) + " --start 02-30-2025");
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.out.find("The date your league starts must be a date written mm-dd-yyyy.\n"
+                               "usage: tolvane-cli new-season LEAGUE_FOLDER"),
+                  std::string::npos)
+            << bad.out;
+        EXPECT_EQ(changedEntries(before, folderSnapshot(folder)), std::vector<std::string>{});
+
+        const CliResult run = cli("new-season " + std::string(keepSubs ? "--keep-subs " : "") +
+                                  quoted(folder) + " --start 09-03-2025");
+        ASSERT_EQ(run.status, 0);
+        ASSERT_FALSE(run.out.empty());
+        const fs::path archive = run.out.substr(0, run.out.size() - 1);
+        EXPECT_EQ(archive.parent_path(), folder);
+        EXPECT_EQ(folderSnapshot(archive), before);
+        EXPECT_EQ(listWeekFiles(folder), std::vector<std::string>{"00Start.Tvl"});
+        const auto week = nlohmann::json::parse(cli("dump " + quoted(folder)).out);
+        EXPECT_EQ(week["header"]["WeekNo"], 0);
+        EXPECT_EQ(week["header"]["DateBowled"], "09-03-2025");
+        EXPECT_EQ(week["header"]["NumSubs"], keepSubs ? 1 : 0);
+        EXPECT_FALSE(fs::exists(programDir.path() / ".Tolvane.lock"));
+    }
+    EXPECT_EQ(cli("new-season").status, 2);
+}
+
+// A start-over that a program ending left half in place is put back before a command-line post,
+// so the week is posted on the old season; when it cannot be put back, nothing is posted.
+TEST(Cli, PostPutsBackAStartOverLeftHalfDone) {
+    for (bool archiveThere : {true, false}) {
+        SCOPED_TRACE(archiveThere ? "the old season's copy is there" : "the copy is gone");
+        test::TempFolder programDir;
+        const fs::path league = postedLeague(programDir.path(), {everyoneBowls("170,170,170")});
+        const auto before = folderSnapshot(league);
+
+        League open;
+        Session session;
+        open.folder = league;
+        open.constants = ReadConstants(league).constants;
+        session.ProgramDir = programDir.path();
+        session.LeagueFolder = league.filename().string();
+        session.LeagueFile = "01Sep04.Tvl";
+        session.VersionStr = programVersionStr();
+        test::ScriptedPrompter prompter;
+        ASSERT_TRUE(LoadWeek(open, session, prompter).loaded);
+        StartSeasonForm form = startSeasonFormFor(open);
+        const StartOverResult halfDone =
+            StartSeasonOver(open, session, prompter, form, {},
+                            [](StartOverStep step) { return step != StartOverStep::FilePlaced; });
+        ASSERT_FALSE(halfDone.started);
+        ASSERT_TRUE(startOverInterrupted(league));
+        if (!archiveThere) fs::remove_all(league / halfDone.archiveFolder);
+
+        const fs::path scores = programDir.path() / "week2.csv";
+        writeText(scores, everyoneBowls("180,180,180"));
+        const CliResult post =
+            cliWithErrors("post " + quoted(league) + " --scores " + quoted(scores));
+        if (archiveThere) {
+            EXPECT_EQ(post.status, 0) << post.out;
+            EXPECT_NE(post.out.find("The league was put back as it was"), std::string::npos)
+                << post.out;
+            EXPECT_FALSE(startOverInterrupted(league));
+            const auto after = folderSnapshot(league);
+            for (const char* file : {"00START.Tvl", "01Sep04.Tvl", "TeamRec.Tvk", "BowlrRec.Tvk"})
+                EXPECT_EQ(after.at(file), before.at(file)) << file;
+            const auto week = dumpWeek(league, "02Sep11.Tvl");
+            EXPECT_EQ(week["header"]["WeekNo"], 2);
+            EXPECT_EQ(week["bowlers"][0]["line"]["Games"], 6);
+        } else {
+            EXPECT_EQ(post.status, 1);
+            EXPECT_NE(post.out.find("is not there"), std::string::npos) << post.out;
+            EXPECT_NE(post.out.find("Nothing was posted."), std::string::npos) << post.out;
+            EXPECT_TRUE(startOverInterrupted(league));
+            EXPECT_FALSE(fs::exists(league / "02Sep11.Tvl"));
+        }
+    }
 }

@@ -111,8 +111,7 @@ frmCharges::~frmCharges() = default;
 void frmCharges::buildPayments(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    auto arrow = [this, top](const char* name, const char* caption, Qt::ArrowType type,
-                             const char* tip) {
+    auto arrow = [top](const char* name, const char* caption, Qt::ArrowType type, const char* tip) {
         auto* b = new QToolButton;
         b->setObjectName(name);
         b->setText(caption);
@@ -387,18 +386,6 @@ void frmCharges::closeEvent(QCloseEvent* event) {
 bool editWeeklyPayments(League& league, Session& session, Prompter& prompter, QWidget* parent) {
     frmCharges window(league, session, prompter, parent);
     return window.exec() == QDialog::Accepted;
-}
-
-void printChargesReport(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    const PaymentsBook book(league);
-    showFinanceReport(chargesReportText(book, session.VersionStr), ChargesReportTitle, league,
-                      session, prompter, parent);
-}
-
-void printPaymentSheets(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    const PaymentsBook book(league);
-    showFinanceReport(paymentSheetsText(book, comingWeek(league)), PaymentSheetsTitle, league,
-                      session, prompter, parent);
 }
 
 } // namespace tolvane

@@ -87,9 +87,4 @@ private:
 // the week).
 bool editWeeklyPayments(League& league, Session& session, Prompter& prompter, QWidget* parent);
 
-// The Financial Printouts: the report printed at once from the week as the window opens it,
-// without the window; nothing of the league changes.
-void printChargesReport(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void printPaymentSheets(League& league, Session& session, Prompter& prompter, QWidget* parent);
-
 } // namespace tolvane

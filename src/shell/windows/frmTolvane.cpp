@@ -482,7 +482,8 @@ void frmTolvane::registerListedReports() {
 }
 
 // The league's money: the weekly payments (saved with the week on Exit; Cancel changes nothing),
-// their printouts, the prize fund and the financial sheet.
+// the prize fund and the financial sheet. The Financial Printouts are reports of the program's
+// list (registerListedReports).
 void frmTolvane::registerFinanceHandlers() {
     Session& session = m_shell.session;
     Prompter& prompter = m_shell.prompter;
@@ -490,12 +491,6 @@ void frmTolvane::registerFinanceHandlers() {
         if (editWeeklyPayments(m_shell.league, session, prompter, this))
             m_shell.saveWeekAndEnableMenus();
         ShowSavedState();
-    });
-    setMenuHandler("mnuFinance_1", [this, &session, &prompter] {
-        printChargesReport(m_shell.league, session, prompter, this);
-    });
-    setMenuHandler("mnuFinance_2", [this, &session, &prompter] {
-        printPaymentSheets(m_shell.league, session, prompter, this);
     });
     setMenuHandler("mnuUtil_4", [this, &session, &prompter] {
         editPrizeFund(m_shell.league, session, prompter, this);

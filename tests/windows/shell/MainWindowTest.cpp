@@ -508,6 +508,38 @@ private slots:
         QCOMPARE(int(ReadConstants(folder).constants.EditorBypass()), 0);
     }
 
+    // Print, Financial Printouts: each report straight into the report window, built from the
+    // open week as the payments window would open it; the league's files stay as they were.
+    void financialPrintoutsFromThePrintMenu() {
+        App app;
+        fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        app.league.constants.setEditorPath("RICHEDIT");
+        app.league.constants.setEditorChoiceAlways(0);
+        const std::string records = *readWholeFile(folder / BowlerFileName);
+        const struct {
+            const char* item;
+            std::string title;
+            QString text;
+        } printouts[] = {{"mnuFinance_1", "Bowler's Charges", "Season         Sanction"},
+                         {"mnuFinance_2", "Weekly Payment Sheets", "WEEKLY PAYMENT SHEET"}};
+        for (const auto& printout : printouts) {
+            QVERIFY(app.item(printout.item)->isEnabled());
+            QString shown;
+            WindowScript show;
+            show.then<frmRichText>([&](frmRichText& w) {
+                shown = w.textBox()->toPlainText();
+                w.close();
+            });
+            app.run(printout.item, show);
+            QVERIFY(show.unexpected().isEmpty());
+            QCOMPARE(app.session.ReportTitle, printout.title);
+            QVERIFY2(shown.contains(printout.text), qPrintable(shown));
+        }
+        QCOMPARE(*readWholeFile(folder / BowlerFileName), records);
+    }
+
     void saveAndExitQuestions() {
         App app;
         fs::path folder =
