@@ -70,6 +70,10 @@ std::optional<std::string> reportOfWeek(const ReportKind& kind, const fs::path& 
         error = report.refusal();
         return std::nullopt;
     }
+    if (report.isPdfOnly() && format != ReportFormat::Pdf) {
+        error = std::string(kind.title) + ": this report is drawn, and only --format pdf writes it";
+        return std::nullopt;
+    }
     return reportBytes(report, format, kind.title, constants.constants);
 }
 

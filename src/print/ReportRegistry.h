@@ -58,31 +58,38 @@ struct ReportInput {
 };
 
 // A built report: a rich sheet, a plain text report (lines ended by CR LF, in the report's own
-// columns), or the reason there is nothing to show ("Nothing to print").
+// columns), a drawn report that exists only as a PDF (its bytes), or the reason there is nothing
+// to show ("Nothing to print").
 class BuiltReport {
 public:
     static BuiltReport rich(RichSheet sheet) { return BuiltReport(std::move(sheet)); }
     static BuiltReport text(std::string text) { return BuiltReport(Text{std::move(text)}); }
+    static BuiltReport pdfOnly(std::string pdf) { return BuiltReport(Pdf{std::move(pdf)}); }
     static BuiltReport refused(std::string reason) {
         return BuiltReport(Refusal{std::move(reason)});
     }
 
     bool isRich() const { return std::holds_alternative<RichSheet>(m_content); }
     bool isText() const { return std::holds_alternative<Text>(m_content); }
+    bool isPdfOnly() const { return std::holds_alternative<Pdf>(m_content); }
     bool isRefused() const { return std::holds_alternative<Refusal>(m_content); }
     // Only for the form the report has.
     const RichSheet& sheet() const { return std::get<RichSheet>(m_content); }
     const std::string& plainText() const { return std::get<Text>(m_content).text; }
+    const std::string& pdf() const { return std::get<Pdf>(m_content).bytes; }
     const std::string& refusal() const { return std::get<Refusal>(m_content).reason; }
 
 private:
     struct Text {
         std::string text;
     };
+    struct Pdf {
+        std::string bytes;
+    };
     struct Refusal {
         std::string reason;
     };
-    using Content = std::variant<RichSheet, Text, Refusal>;
+    using Content = std::variant<RichSheet, Text, Pdf, Refusal>;
     explicit BuiltReport(Content content) : m_content(std::move(content)) {}
 
     Content m_content;

@@ -28,6 +28,8 @@ std::optional<ReportFormat> reportFormat(std::string_view name) {
 std::string reportBytes(const BuiltReport& report, ReportFormat format, std::string_view title,
                         const LeagueConstants& constants) {
     if (report.isRefused()) return {};
+    // A drawn report has no text to give another form.
+    if (report.isPdfOnly()) return format == ReportFormat::Pdf ? report.pdf() : std::string();
     const bool rich = report.isRich();
     const std::string rtf = rich ? report.sheet().rtf() : std::string();
     switch (format) {
@@ -53,6 +55,13 @@ std::optional<ReportRequest> printReport(const ReportKind& kind, const League& l
         kind.build({league.folder, league.constants, league, weekFile, none});
     if (report.isRefused()) {
         prompter.message(report.refusal(), "", Icon::Information);
+        return std::nullopt;
+    }
+    // A drawn report has no text for the report window: its own window previews and prints it.
+    if (report.isPdfOnly()) {
+        prompter.message(std::string(kind.title) +
+                             ": this report is drawn; its own window previews and prints it.",
+                         "", Icon::Information);
         return std::nullopt;
     }
     ReportOutput out(league.folder);

@@ -21,7 +21,8 @@ std::optional<ReportFormat> reportFormat(std::string_view name);
 // The report's bytes. Text: the report's own columns, every line ended by CR LF and none ending in
 // a blank. Rtf: a rich sheet as it is, a text report as a one-segment rich copy (what the Print
 // menu writes beside it). Html: the text as a web page headed by the league's name. Pdf: the text
-// in Courier, titled "<title> - <league name>". A refused report has no bytes (empty).
+// in Courier, titled "<title> - <league name>". A refused report has no bytes (empty), nor has a
+// drawn report (pdfOnly) in any form but its PDF.
 std::string reportBytes(const BuiltReport& report, ReportFormat format, std::string_view title,
                         const LeagueConstants& constants);
 

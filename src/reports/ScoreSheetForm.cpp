@@ -15,7 +15,7 @@ constexpr std::array<std::pair<int, int>, 6> FlagBoxes = {
      {ScoreSheetForm::TeamHandicaps, PrintTeamHandicaps},
      {ScoreSheetForm::TotalAverages, TotalBowlerAverages},
      {ScoreSheetForm::TotalHandicaps, TotalBowlerHandicaps},
-     {ScoreSheetForm::HandicapInBox, HandicapInBox}}};
+     {ScoreSheetForm::HdcpInBox, HandicapInBox}}};
 
 int whole(const std::string& text) {
     return static_cast<int>(std::clamp(Val(text), -1.0e6, 1.0e6));

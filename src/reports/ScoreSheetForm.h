@@ -27,7 +27,7 @@ public:
         TeamHdcpBox,
         Points,
         SubLine,
-        HandicapInBox,
+        HdcpInBox, // the handicap in the game boxes
         BoxCount
     };
     struct BoxState {

@@ -4,6 +4,7 @@
 
 #include "awards/AwardReportKinds.h"
 #include "finance/FinanceReportKinds.h"
+#include "reports/PrintoutReportKinds.h"
 #include "reports/ReportKinds.h"
 #include "stats/StatsReportKinds.h"
 
@@ -19,6 +20,7 @@ std::vector<ReportKind> joinedReports() {
     };
     // One line a subsystem, each list in the order it gives.
     add(weekReportKinds());
+    add(printoutReportKinds());
     add(statsReportKinds());
     add(awardReportKinds());
     add(financeReportKinds());
@@ -36,6 +38,15 @@ const ReportKind* findReport(std::string_view name) {
     for (const ReportKind& kind : allReports())
         if (kind.name == name) return &kind;
     return nullptr;
+}
+
+std::string configuredNewspaperText(const fs::path& leagueFolder, const LeagueConstants& c,
+                                    const WeekState& week) {
+    const ReportKind* news = findReport("newspaper");
+    if (!news) return {};
+    const ReportOptions none;
+    const BuiltReport report = news->build({leagueFolder, c, week, {}, none});
+    return report.isText() ? report.plainText() : std::string();
 }
 
 } // namespace tolvane

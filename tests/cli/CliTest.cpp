@@ -27,6 +27,7 @@
 #include "support/GoldenFile.h"
 #include "support/LeagueBuilder.h"
 #include "support/MustWrite.h"
+#include "support/PdfText.h"
 #include "support/PracticeWeek.h"
 #include "support/ScriptedPrompter.h"
 
@@ -549,6 +550,72 @@ TEST(Cli, ReportListsTheReportsAndRefusesWhatItDoesNotKnow) {
         << option.out;
     EXPECT_EQ(option.out.find("Standing"), std::string::npos) << "nothing printed";
     EXPECT_EQ(cli("report " + quoted(league) + " --format txt").status, 2);
+}
+
+// The other printouts by name, from the practice league's latest week (week 6; the score sheets
+// are for week 7), each with a name and a figure of that league. The drawn score sheets (kinds 5
+// and 6) are written only as a PDF, a pair of teams a page; a kind outside 1..6 is refused. The
+// league's files are only read.
+TEST(Cli, ReportOtherPrintoutsAndDrawnScoreSheets) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    const auto before = folderSnapshot(league);
+
+    const std::pair<const char*, std::vector<std::string>> reports[] = {
+        {"handicap-table", {"Handicap = (200 - Average) X.8", " 150   40 "}},
+        {"average-table", {"Averages for specific series", " 300    100 "}},
+        {"lane-efficiency", {"Thursday Night Mixed", "Total Efficiency   0.978"}},
+        {"captains", {"  1 Pin Pals                      No Captain Assigned"}},
+        {"nicknames",
+         {"Eddie (Fast Eddie)  Kowalski                   191      18     6      192  3457"}},
+        {"newspaper", {"06-24-2024", "Ten Pin Titans                 793 2320"}},
+        {"score-sheets --kind 4", {"|Pin Pals ", "Date:07-01-2024            Week #   7"}},
+        {"score-sheets --kind 1", {"Pin Pals", "07-01-2024"}},
+    };
+    for (const auto& [report, expected] : reports) {
+        const CliResult run = cli("report " + quoted(league) + " " + report);
+        EXPECT_EQ(run.status, 0) << report;
+        for (const std::string& text : expected)
+            EXPECT_NE(run.out.find(text), std::string::npos) << report << ": " << text << "\n"
+                                                             << run.out;
+    }
+
+    const fs::path pdf = programDir.path() / "sheets.pdf";
+    ASSERT_EQ(
+        cli("report " + quoted(league) + " score-sheets --kind 6 --format pdf --out " + quoted(pdf))
+            .status,
+        0);
+    EXPECT_EQ(readFile(pdf).rfind("%PDF", 0), 0u);
+    const std::vector<std::string> pages = test::pdfPageTexts(pdf.string());
+    ASSERT_EQ(pages.size(), 4u); // eight teams
+    for (const std::string& page : pages)
+        for (const char* caption : {"LEAGUE", "PLAYERS", "HANDICAP", "POINTS WON", "07-01-2024"})
+            EXPECT_NE(page.find(caption), std::string::npos) << caption << "\n" << page;
+    EXPECT_NE(pages[0].find("1 Pin Pals"), std::string::npos) << pages[0];
+
+    const CliResult formA = cli("report " + quoted(league) + " score-sheets --kind 5 --format pdf");
+    EXPECT_EQ(formA.status, 0);
+    EXPECT_EQ(formA.out.rfind("%PDF", 0), 0u);
+    for (const char* format : {"txt", "rtf", "html"}) {
+        const CliResult refused =
+            cliWithErrors("report " + quoted(league) + " score-sheets --kind 5 --format " + format);
+        EXPECT_EQ(refused.status, 1) << format;
+        EXPECT_EQ(refused.out,
+                  "Score Sheets: this report is drawn, and only --format pdf writes it\n")
+            << format;
+    }
+    const CliResult asText = cliWithErrors("report " + quoted(league) + " score-sheets --kind 6");
+    EXPECT_EQ(asText.status, 1);
+    EXPECT_EQ(asText.out.find("%PDF"), std::string::npos);
+    for (const char* kind : {"7", "0", "x"}) {
+        const CliResult refused =
+            cliWithErrors("report " + quoted(league) + " score-sheets --kind " + kind);
+        EXPECT_EQ(refused.status, 1) << kind;
+        EXPECT_EQ(refused.out, "--kind takes a kind of sheet from 1 to 6\n") << kind;
+    }
+    EXPECT_EQ(cli("report " + quoted(league) + " captains --kind 4").status, 2);
+    EXPECT_EQ(changedEntries(before, folderSnapshot(league)), std::vector<std::string>{});
 }
 
 namespace {

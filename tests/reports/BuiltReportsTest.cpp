@@ -35,6 +35,15 @@ RichSheet smallSheet() {
 
 } // namespace
 
+// A drawn report exists only as its PDF: those bytes as they are, and nothing in another format.
+TEST(BuiltReports, ADrawnReportIsOnlyItsPdf) {
+    const LeagueConstants c = namedLeague();
+    const BuiltReport drawn = BuiltReport::pdfOnly("%PDF-1.4 drawn sheets");
+    EXPECT_EQ(reportBytes(drawn, ReportFormat::Pdf, "Score Sheets", c), "%PDF-1.4 drawn sheets");
+    for (ReportFormat other : {ReportFormat::Text, ReportFormat::Rtf, ReportFormat::Html})
+        EXPECT_EQ(reportBytes(drawn, other, "Score Sheets", c), "");
+}
+
 TEST(BuiltReports, FormatNamesAreTheFourOfTheCommandLine) {
     EXPECT_EQ(reportFormat("txt"), ReportFormat::Text);
     EXPECT_EQ(reportFormat("rtf"), ReportFormat::Rtf);
@@ -144,6 +153,18 @@ TEST(BuiltReports, ThePrintMenuTellsWhyNothingIsShown) {
                               }};
     EXPECT_FALSE(printReport(refusing, league, "", refusedPrompter));
     EXPECT_EQ(refusedPrompter.messages(), std::vector<std::string>{"Nothing to print"});
+    EXPECT_FALSE(existsInFolder(folder.path(), "Screen.Rtf"));
+    EXPECT_FALSE(existsInFolder(folder.path(), "Screen.Txt"));
+
+    // A drawn report has nothing the report window could show: it is told, and no file is written.
+    ScriptedPrompter drawnPrompter;
+    const ReportKind drawn{"sheets", "Score Sheets", {}, "mnuPrint_5", [](const ReportInput&) {
+                               return BuiltReport::pdfOnly("%PDF-1.4 drawn");
+                           }};
+    EXPECT_FALSE(printReport(drawn, league, "", drawnPrompter));
+    ASSERT_EQ(drawnPrompter.messages().size(), 1u);
+    EXPECT_EQ(drawnPrompter.messages()[0].rfind("Score Sheets: this report is drawn", 0), 0u)
+        << drawnPrompter.messages()[0];
     EXPECT_FALSE(existsInFolder(folder.path(), "Screen.Rtf"));
     EXPECT_FALSE(existsInFolder(folder.path(), "Screen.Txt"));
 

@@ -2,10 +2,17 @@
 // name, each complete, each menu item a real item of the Print menu and used by one report only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "awards/AwardsRun.h"
+#include "print/ReportText.h"
+#include "reports/NewsPaper.h"
+#include "reports/OtherPrintouts.h"
 #include "shell/MainMenu.h"
 #include "shell/Reports.h"
+#include "support/LeagueBuilder.h"
+#include "support/PracticeWeek.h"
 
 using namespace tolvane;
 
@@ -26,7 +33,9 @@ TEST(Reports, EveryReportIsCompleteAndFoundByItsName) {
             EXPECT_FALSE(option.value.empty()) << option.flag;
         }
     }
-    for (std::string_view name : {"standings", "recap", "true-recap"})
+    for (std::string_view name :
+         {"standings", "recap", "true-recap", "handicap-table", "average-table", "lane-efficiency",
+          "captains", "nicknames", "newspaper", "score-sheets"})
         EXPECT_NE(findReport(name), nullptr) << name;
     EXPECT_EQ(findReport("summary"), nullptr);
     EXPECT_EQ(findReport(""), nullptr);
@@ -46,4 +55,29 @@ TEST(Reports, MenuItemsAreItemsOfThePrintMenu) {
         EXPECT_TRUE(printItems.count(std::string(kind.menuItem))) << kind.menuItem;
         EXPECT_TRUE(used.insert(kind.menuItem).second) << kind.menuItem << " runs two reports";
     }
+}
+
+// The earned awards end with the week's configured newspaper report as the "newspaper" report
+// builds it (what tolvane-cli prints for that name), when the league asks for it; a league whose
+// newspaper settings ask for no section adds nothing.
+TEST(Reports, TheAwardsEndWithTheConfiguredNewspaperReport) {
+    test::TempFolder folder;
+    const League week = test::practiceLeagueAt(folder.path());
+    LeagueConstants c = week.constants;
+
+    const std::string news = configuredNewspaperText(folder.path(), c, week);
+    EXPECT_EQ(news, newsPaperReport(folder.path(), c, week));
+    EXPECT_NE(news.find("Ten Pin Titans                 793 2320"), std::string::npos) << news;
+
+    AwardsRunRequest request;
+    request.newsReport = configuredNewspaperText;
+    c.setIncludeNewsReport(1);
+    const std::vector<std::string> lines =
+        splitLines(runAwards(folder.path(), c, week, "7.1.01", request).report.text);
+    const std::vector<std::string> newsLines = splitLines(news);
+    ASSERT_GT(lines.size(), newsLines.size());
+    EXPECT_TRUE(std::equal(newsLines.begin(), newsLines.end(), lines.end() - newsLines.size()));
+
+    NewsSettings{}.store(c);
+    EXPECT_EQ(configuredNewspaperText(folder.path(), c, week), "");
 }

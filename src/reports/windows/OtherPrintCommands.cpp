@@ -1,8 +1,6 @@
 #include "reports/windows/OtherPrintCommands.h"
 
 #include "print/ReportOutput.h"
-#include "reports/LaneEfficiency.h"
-#include "reports/LeagueListings.h"
 #include "reports/NewsPaper.h"
 #include "reports/OtherPrintouts.h"
 #include "reports/ReportWindowRules.h"
@@ -51,27 +49,6 @@ void HandicapSheetCommand(League& league, Session& session, Prompter& prompter, 
              handicapSheetReport(league.constants, *options), parent);
 }
 
-void AverageSheetCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    showText(league, session, prompter, AverageSheetTitle, averageSheetReport(league.constants),
-             parent);
-}
-
-void LaneEfficiencyCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    showText(league, session, prompter, LaneEfficiencyTitle,
-             laneEfficiencyReport(league.folder, league.constants, league, session.VersionStr),
-             parent);
-}
-
-void TeamCaptainsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    showText(league, session, prompter, TeamCaptainsTitle,
-             teamCaptainsReport(league.folder, league.constants, league), parent);
-}
-
-void NicknameListingCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
-    showText(league, session, prompter, NicknameListingTitle,
-             nicknameListingReport(league.folder, league.constants, league), parent);
-}
-
 void PresetNewsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
     showText(league, session, prompter, NewsPaperTitle,
              presetNewsPaperReport(league.folder, league.constants, league), parent);
@@ -82,10 +59,6 @@ void ConfigureNewsCommand(League& league, Session& session, Prompter& prompter, 
     if (!frmNewsPaper::choose(changed, parent)) return;
     league.constants = changed;
     (void)writeConstants(league, prompter);
-    ConfiguredNewsCommand(league, session, prompter, parent);
-}
-
-void ConfiguredNewsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent) {
     showText(league, session, prompter, NewsPaperTitle,
              newsPaperReport(league.folder, league.constants, league), parent);
 }

@@ -11,19 +11,15 @@ class QWidget;
 
 namespace tolvane {
 
-// "&Handicap Sheets", "A&verage Sheets", "&Lane Efficiency Report", "T&eam Captains",
-// "&Bowlers and Nicknames".
+// "&Handicap Sheets": the table for the percentage and base the window asks for. (The average
+// table, lane efficiency, the captains, the nickname listing and the configured newspaper report
+// ask nothing: the program's list of reports runs them.)
 void HandicapSheetCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void AverageSheetCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void LaneEfficiencyCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void TeamCaptainsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void NicknameListingCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
 
 // The newspaper submenu: "&Pre Set News Paper Reports"; "&Configure News Paper Report" (the
-// options window, then the report); "Configured &News Paper Report" (the stored options).
+// options window, then the report with them).
 void PresetNewsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
 void ConfigureNewsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
-void ConfiguredNewsCommand(League& league, Session& session, Prompter& prompter, QWidget* parent);
 
 // "Sc&ore Sheets": the sheets of the week after the open one. OK keeps the window's settings
 // (the week's sheet settings, the constants and "Comment2.txt"); the open week's number and date

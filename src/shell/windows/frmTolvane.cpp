@@ -586,15 +586,15 @@ void frmTolvane::openSorts(int escCode) {
     m_sorts->activateWindow();
 }
 
-// The score sheets, the tables and listings, and the newspaper reports of the Print menu.
+// The Print menu's printouts that ask something first: the score sheets and the handicap table
+// (their windows), the preset newspaper report and the newspaper window. They replace the
+// handlers of the program's list of reports; the other printouts are run from that list.
 void frmTolvane::registerPrintoutHandlers() {
     using Command = void (*)(League&, Session&, Prompter&, QWidget*);
-    const std::pair<const char*, Command> items[] = {
-        {"mnuPrint_5", ScoreSheetCommand},    {"mnuPrint_12", HandicapSheetCommand},
-        {"mnuPrint_13", AverageSheetCommand}, {"mnuPrint_15", LaneEfficiencyCommand},
-        {"mnuPrint_17", TeamCaptainsCommand}, {"mnuPrint_18", NicknameListingCommand},
-        {"mnuNews_1", PresetNewsCommand},     {"mnuNews_2", ConfigureNewsCommand},
-        {"mnuNews_3", ConfiguredNewsCommand}};
+    const std::pair<const char*, Command> items[] = {{"mnuPrint_5", ScoreSheetCommand},
+                                                     {"mnuPrint_12", HandicapSheetCommand},
+                                                     {"mnuNews_1", PresetNewsCommand},
+                                                     {"mnuNews_2", ConfigureNewsCommand}};
     for (const auto& [item, command] : items)
         setMenuHandler(item, [this, command = command] {
             command(m_shell.league, m_shell.session, m_shell.prompter, this);
@@ -618,8 +618,9 @@ void frmTolvane::registerAwardHandlers() {
     });
 }
 
+// The earned awards end with the league's configured newspaper report when the league asks.
 NewsReportText frmTolvane::awardsNewsReport() const {
-    return {};
+    return configuredNewspaperText;
 }
 
 // The configuration window edits a copy; only OK changes the league. A change of the

@@ -119,8 +119,8 @@ private:
     void openSorts(int escCode);
     void registerPrintoutHandlers();
     void registerAwardHandlers();
-    // The newspaper report the awards report ends with when the league asks for it; empty while
-    // this version has no newspaper report.
+    // The newspaper report the awards report ends with when the league asks for it: the
+    // configured one, as the program's list of reports builds it.
     NewsReportText awardsNewsReport() const;
     void registerFinanceHandlers();
     void registerHandlers();

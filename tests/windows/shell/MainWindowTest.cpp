@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "awards/windows/frmEarnedAwards.h"
 #include "league/windows/frmCreateLeague.h"
 #include "league/windows/frmLoadData.h"
 #include "league/windows/frmNewLeague.h"
@@ -506,6 +507,55 @@ private slots:
         QVERIFY(bypass.unexpected().isEmpty());
         QCOMPARE(int(app.league.constants.EditorBypass()), 0);
         QCOMPARE(int(ReadConstants(folder).constants.EditorBypass()), 0);
+    }
+
+    // The printouts the program's list of reports runs from the Print menu (Team Captains), and
+    // the newspaper report the Earned Awards window ends with: the league's configured report of
+    // the open week, no longer a box the window must disable.
+    void printoutsAndTheAwardsNewspaperFromThePrintMenu() {
+        App app;
+        WindowScript script;
+        script.then<frmCreateLeague>([](frmCreateLeague& w) {
+            QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        });
+        QVERIFY(app.start(script));
+        QCOMPARE(app.status(), QString("Test League: 06Jun24.Tvl"));
+        app.league.constants.setEditorPath("RICHEDIT");
+        app.league.constants.setEditorChoiceAlways(0);
+
+        QString shown;
+        WindowScript captains;
+        captains.then<frmRichText>([&](frmRichText& w) {
+            shown = w.textBox()->toPlainText();
+            w.close();
+        });
+        app.run("mnuPrint_17", captains);
+        QVERIFY2(captains.unexpected().isEmpty(), qPrintable(captains.unexpected()));
+        QVERIFY2(shown.contains("  1 Pin Pals                      No Captain Assigned"),
+                 qPrintable(shown));
+        QCOMPARE(app.session.ReportTitle, std::string("Team Captains"));
+
+        app.league.constants.setIncludeNewsReport(1);
+        shown.clear();
+        WindowScript awards;
+        awards
+            .then<frmEarnedAwards>([](frmEarnedAwards& w) {
+                auto* news = child<QCheckBox>(w, "Check1_6");
+                QVERIFY(news->isEnabled());
+                QVERIFY(news->isChecked());
+                // The report window opens from the click: let this step end first.
+                QTimer::singleShot(0, &w, [&w] { child<QPushButton>(w, "Command1")->click(); });
+            })
+            .then<frmRichText>([&](frmRichText& w) {
+                shown = w.textBox()->toPlainText();
+                w.close();
+            })
+            .then<frmEarnedAwards>([](frmEarnedAwards& w) { w.reject(); });
+        app.run("Awards_3", awards);
+        QVERIFY2(awards.unexpected().isEmpty(), qPrintable(awards.unexpected()));
+        QVERIFY2(shown.contains("Team High Scores"), qPrintable(shown));
+        QVERIFY2(shown.contains("Ten Pin Titans                 793 2320"), qPrintable(shown));
     }
 
     // Print, Financial Printouts: each report straight into the report window, built from the
