@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/common.sh
 reps=${1:-5}
-benches=(bench_weekfile bench_posting bench_standing_sheet bench_stats bench_season bench_awards bench_main_window)
+benches=(bench_weekfile bench_posting bench_standing_sheet bench_stats bench_season bench_awards bench_main_window bench_windows)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null

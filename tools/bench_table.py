@@ -26,6 +26,11 @@ TARGETS = {
 # (BowlerSortKey01..13) is held to 5 ms next to one baseline.
 FAMILIES = {
     "BowlerSortKey": ("< 5 ms", lambda ms, r: ms < 5),
+    # Opening each main window (bench_windows): the median and the first open in the process are
+    # both held to the target, by CPU time ("first ms" is the first open's wall time, "first cpu
+    # ms" its CPU time).
+    "OpenPractice": ("< 50 ms", lambda ms, r: ms < 50),
+    "OpenFull": ("< 100 ms", lambda ms, r: ms < 100),
 }
 
 
@@ -36,6 +41,7 @@ def ms(bench, key):
 
 def main(files):
     results = {}  # name -> (wall ms, cpu ms)
+    firsts = {}  # name -> the first run's (wall ms, cpu ms), for benchmarks that keep them
     errors = []
     for path in files:
         with open(path) as f:
@@ -45,7 +51,12 @@ def main(files):
             if b.get("error_occurred"):
                 errors.append(f"{name}: {b.get('error_message')}")
                 continue
-            manual = "manual_time" in b["name"]
+            first = "first_cpu_ms" in b
+            if first and b.get("aggregate_name") in (None, "median"):
+                firsts[name] = (b["first_ms"], b["first_cpu_ms"])
+            # A manual-time benchmark's figure is its wall time, except where it keeps its CPU
+            # time too (first_cpu_ms): then CPU time, as for the others.
+            manual = "manual_time" in b["name"] and not first
             figures = (ms(b, "real_time"), ms(b, "real_time" if manual else "cpu_time"))
             if b.get("aggregate_name") == "median" or name not in results:
                 if b.get("run_type") == "iteration" or b.get("aggregate_name") == "median":
@@ -58,10 +69,14 @@ def main(files):
         base = results.get(name + "_Baseline") or (family and results.get(family + "_Baseline"))
         ratio = cpu / base[1] if base else None
         target, check = TARGETS.get(name, FAMILIES.get(family, ("", None)))
-        met = "" if check is None else ("met" if check(cpu, ratio) else "MISSED")
-        rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{base[1]:.2f}" if base else "",
+        first = firsts.get(name)
+        held = cpu if first is None else max(cpu, first[1])
+        met = "" if check is None else ("met" if check(held, ratio) else "MISSED")
+        rows.append((name, f"{wall:.2f}", f"{cpu:.2f}", f"{first[0]:.2f}" if first else "",
+                     f"{first[1]:.2f}" if first else "", f"{base[1]:.2f}" if base else "",
                      f"{ratio:.2f}x" if ratio else "", target, met))
-    header = ("Benchmark", "wall ms", "cpu ms", "baseline cpu ms", "ratio", "target", "")
+    header = ("Benchmark", "wall ms", "cpu ms", "first ms", "first cpu ms", "baseline cpu ms",
+              "ratio", "target", "")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
     for r in [header] + rows:
         print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())

@@ -10,8 +10,9 @@ namespace {
 // The flags of new-season that take no value.
 constexpr std::string_view NewSeasonSwitches[] = {"--keep-subs"};
 
-// dump, show, check and report only read the league folder. post, update, new-season and
-// practice write, and take the program folder's lock first, as Tolvane's window does.
+// dump, show, check, report and publish only read the league folder (publish writes its pages
+// elsewhere). post, update, new-season and practice write, and take the program folder's lock
+// first, as Tolvane's window does.
 constexpr CliCommand Commands[] = {
     {"dump", "LEAGUE_FOLDER [--week FILE]", "the week as JSON (the latest week unless named)",
      runDump},
@@ -37,6 +38,10 @@ constexpr CliCommand Commands[] = {
      "a report of the week (the latest unless named); without REPORT, the list of reports and "
      "their options",
      runReport},
+    {"publish", "LEAGUE_FOLDER --out DIR [--week FILE]",
+     "the league's web pages of the week (the latest unless named), with every report as a web "
+     "page and a PDF file, written into DIR",
+     runPublish},
 };
 
 } // namespace

@@ -30,5 +30,6 @@ int runUpdate(const CommandLine& line, CliContext& context);
 int runNewSeason(const CommandLine& line, CliContext& context);
 int runPractice(const CommandLine& line, CliContext& context);
 int runReport(const CommandLine& line, CliContext& context);
+int runPublish(const CommandLine& line, CliContext& context);
 
 } // namespace tolvane

@@ -3,6 +3,7 @@
 // window: the league's editor setting chooses the built-in report window, the direct-printing
 // window, the program associated with the file type, or an external editor program.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct ReportRequest {
     bool plainText = false;         // the report is "Screen.Txt" (else "Screen.Rtf")
     bool forceReportWindow = false; // the built-in report window whatever the editor setting
     bool underlineAll = false;      // the whole text shown underlined (the true recap's grid)
+    // How the figures of the team or person named on a line of the report were reached, the
+    // cursor at `column` of `line` (Windows-1252); empty when the line names nobody. When set,
+    // the report window offers Explain.
+    std::function<std::string(std::string_view line, int column)> explainLine = nullptr;
 };
 
 enum class ReportViewer { ReportWindow, DirectPrint, Associated, ExternalEditor };

@@ -253,4 +253,11 @@ std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLin
     return out;
 }
 
+std::string explanationText(const std::string& heading, const std::vector<Explanation>& lines) {
+    std::string text = heading;
+    for (const Explanation& e : lines)
+        text += "\n" + e.text;
+    return text;
+}
+
 } // namespace tolvane

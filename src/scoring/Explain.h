@@ -50,4 +50,7 @@ Explanation explainWeekPoints(const LeagueConstants& c, const TeamLine& team,
 std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLine& line,
                                        LineKind kind);
 
+// The text an Explain box shows: a heading and one explanation a line.
+std::string explanationText(const std::string& heading, const std::vector<Explanation>& lines);
+
 } // namespace tolvane

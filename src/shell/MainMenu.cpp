@@ -77,7 +77,7 @@ const std::vector<MenuDef>& topMenus() {
         {"mnuGif",
          "&League Web Site",
          "mnuGif",
-         {{1, "&Upload Standings to the League Web Site", ""},
+         {{1, "P&ublish the League Web Site", ""},
           {2, "&Create And Preview Gif File", ""},
           {3, "&Register the League on the Web Site", ""},
           {4, "Add/Modify the Web Site &Password", ""}}},

@@ -850,7 +850,7 @@ TEST(Cli, UsageListsEveryCommand) {
     const CliResult help = cli("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* command :
-         {"dump", "show", "check", "post", "update", "new-season", "practice", "report"})
+         {"dump", "show", "check", "post", "update", "new-season", "practice", "report", "publish"})
         EXPECT_NE(help.out.find("tolvane-cli " + std::string(command) + " "), std::string::npos)
             << command;
     const CliResult unknown = cliWithErrors("frob");
@@ -869,6 +869,43 @@ TEST(Cli, UsageListsEveryCommand) {
         << option.out;
     EXPECT_EQ(cli("check " + quoted(league) + " " + quoted(league)).status, 2);
     EXPECT_EQ(cli("post " + quoted(league)).status, 2);
+}
+
+// The league's web pages of the latest week: the index and every report of the list as a web
+// page and a PDF file; a second run into another folder writes the same bytes. Without --out, or
+// on a folder that is not a league, nothing is written.
+TEST(Cli, PublishWritesTheSameSiteTwice) {
+    test::TempFolder programDir;
+    ASSERT_EQ(cli("practice " + quoted(programDir.path())).status, 0);
+    const fs::path league = programDir.path() / "Practice League";
+    const fs::path first = programDir.path() / "site";
+    const CliResult run = cli("publish " + quoted(league) + " --out " + quoted(first));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("were written to " + first.string()), std::string::npos) << run.out;
+    const auto site = folderSnapshot(first);
+    for (const char* file : {"index.html", "style.css", "reports/standings.html",
+                             "reports/standings.pdf", "reports/recap.html", "reports/recap.pdf",
+                             "reports/true-recap.html", "reports/true-recap.pdf"})
+        EXPECT_TRUE(site.count(file)) << file;
+    EXPECT_NE(site.at("index.html").find("<h1>Thursday Night Mixed</h1>"), std::string::npos);
+
+    const fs::path second = programDir.path() / "again";
+    ASSERT_EQ(cli("publish " + quoted(league) + " --out " + quoted(second)).status, 0);
+    EXPECT_EQ(folderSnapshot(second), site);
+
+    const fs::path elsewhere = programDir.path() / "none";
+    EXPECT_EQ(cli("publish " + quoted(league)).status, 2);
+    EXPECT_EQ(
+        cli("publish " + quoted(league) + " --out " + quoted(elsewhere) + " --format pdf").status,
+        2);
+    EXPECT_EQ(
+        cli("publish " + quoted(programDir.path() / "nowhere") + " --out " + quoted(elsewhere))
+            .status,
+        1);
+    EXPECT_EQ(
+        cli("publish " + quoted(league) + " --week 99Dec99.Tvl --out " + quoted(elsewhere)).status,
+        1);
+    EXPECT_FALSE(fs::exists(elsewhere));
 }
 
 // Commands that only read leave every file of the league folder as it was, also when the
@@ -901,6 +938,10 @@ TEST(Cli, ReadingCommandsWriteNothingIntoTheLeagueFolder) {
         }
         EXPECT_EQ(changedEntries(before, folderSnapshot(league)), std::vector<std::string>{});
     }
+    EXPECT_EQ(
+        cli("publish " + quoted(league) + " --out " + quoted(programDir.path() / "site")).status,
+        0);
+    EXPECT_EQ(changedEntries(before, folderSnapshot(league)), std::vector<std::string>{});
 }
 
 // Writing commands take the program folder's lock, as Tolvane's window does: while another

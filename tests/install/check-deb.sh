@@ -2,11 +2,18 @@
 # Builds the Debian package with cpack from a built tree and checks what it holds: the three
 # programs under /usr/bin, the program files, the desktop entry, the icon and the AppStream
 # metadata, and the packages it depends on (Qt's libraries found by dpkg-shlibdeps, the font).
-# It does not install the package.
+# It does not install the package. Without dpkg-deb or dpkg-shlibdeps it says so and exits with
+# 77, which CTest reports as skipped.
 # usage: check-deb.sh CPACK BUILD_DIR
 set -u
 cpack=$1
 build=$2
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIPPED: $tool is not installed (it comes with Debian's dpkg and dpkg-dev)"
+        exit 77
+    fi
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0

@@ -9,8 +9,11 @@
 
 #include "scoring/BlindVacancy.h"
 #include "scoring/Handicap.h"
+#include "scoring/PairSheetExplain.h"
+#include "scoring/PairSheetFixture.h"
 #include "scoring/TeamHandicap.h"
 #include "support/LeagueBuilder.h"
+#include "support/ScriptedPrompter.h"
 #include "support/SmallLeague.h"
 
 namespace tolvane {
@@ -219,6 +222,43 @@ TEST(Explain, PointsOfAScratchAndHandicapWeek) {
     }
     // Four results by handicap and four by scratch per pair: 16 points between two pairs.
     EXPECT_EQ(explained, 16.0f);
+}
+
+// Explain in score entry: each bowler row's handicap and the team handicap of game 1 are the
+// figures the sheet holds, with the terms they came from; a handicap the sheet holds against the
+// rule (typed, or set by a key) is said to be, with the sheet's figure.
+TEST(Explain, ScoreEntryRowsGiveTheSheetsFigures) {
+    test::ScriptedPrompter prompter;
+    const LeagueConstants c = test::pairLeague();
+    League league;
+    league.constants = c;
+    PairSheet sheet(c, 3, prompter);
+    SheetTeam bottom = test::pairBottom();
+    bottom.rows[1].handicap = 30; // the rule gives 48 for 140
+    sheet.fill(test::pairTop(), bottom);
+    for (char ch : std::string_view(test::pairKeys()))
+        sheet.key(ch);
+    for (int s = 0; s < 2; ++s)
+        for (int row = 1; row <= 3; ++row) {
+            const std::vector<Explanation> lines = explainSheetRow(league, sheet, s, row);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back().result, sheet.value(s, row, PairSheet::HndCol)) << s << row;
+            EXPECT_EQ(lines.size(), s == 1 && row == 2 ? 2u : 1u) << s << row;
+        }
+    const std::vector<Explanation> odd = explainSheetRow(league, sheet, 1, 2);
+    EXPECT_EQ(odd[0].text, "handicap 48 = 80 % of (200 - 140), cut to whole pins");
+    EXPECT_EQ(odd[1].text, "the sheet holds handicap 30 for this week: typed, or set by the "
+                           "vacancy key");
+
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<Explanation> team =
+            explainSheetRow(league, sheet, s, PairSheet::TotalsRow);
+        ASSERT_EQ(team.size(), 1u) << s;
+        EXPECT_EQ(team[0].result, sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol));
+    }
+    EXPECT_EQ(explainSheetRow(league, sheet, 0, PairSheet::HandicapRow)[0].text,
+              "team handicap 120 = the bowlers' handicaps 40 + 16 + 64 = 120");
+    EXPECT_TRUE(explainSheetRow(league, sheet, 0, 5).empty()); // a row without a bowler
 }
 
 } // namespace

@@ -10,12 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "print/ReportText.h"
-#include "reports/ReportDocument.h"
 #include "reports/StandingSheet.h"
-#include "reports/TextPdf.h"
 #include "session/WeekCycle.h"
 #include "shell/LeagueGlance.h"
+#include "shell/PublishSite.h"
+#include "shell/Reports.h"
 #include "support/LeagueBuilder.h"
 #include "support/PracticeWeek.h"
 
@@ -82,13 +81,6 @@ ParsedPage parsePage(const std::string& page) {
     return out;
 }
 
-// The standing sheet in the two forms a site links to, as tolvane-cli makes them.
-SiteReport standingsOf(const League& league) {
-    const std::string text = richSheetText(standingSheetForLeague(league).rtf());
-    return {"standings", "Standing Sheet", AddHtmlCode(text, league.constants.LeagueName()),
-            textPdf(splitLines(text), "Standing Sheet")};
-}
-
 SiteFiles siteOf(const League& league, const std::vector<SiteReport>& reports) {
     const StandingSheetFiles files =
         readStandingSheetFiles(league.folder, league.constants, league.NumTeams);
@@ -96,10 +88,12 @@ SiteFiles siteOf(const League& league, const std::vector<SiteReport>& reports) {
                            reports);
 }
 
+// The site as published: every report of the program's list for the week, as a web page and a
+// PDF file, linked from the index.
 TEST(LeagueSite, PracticeLeaguePagesParseAndLinksResolve) {
     test::TempFolder folder;
     const League league = test::practiceLeagueAt(folder.path());
-    const SiteFiles site = siteOf(league, {standingsOf(league)});
+    const SiteFiles site = publishedSite(league, "06Jun24.Tvl");
     ASSERT_TRUE(site.count("index.html"));
     ASSERT_TRUE(site.count("style.css"));
     for (const auto& [name, bytes] : site) {
@@ -114,10 +108,19 @@ TEST(LeagueSite, PracticeLeaguePagesParseAndLinksResolve) {
         }
     }
     const std::string& index = site.at("index.html");
-    EXPECT_EQ(
-        parsePage(index).links,
-        (std::vector<std::string>{"style.css", "reports/standings.html", "reports/standings.pdf"}));
-    EXPECT_EQ(site.at("reports/standings.pdf").rfind("%PDF-", 0), 0u);
+    std::vector<std::string> expectedLinks = {"style.css"};
+    const ReportOptions none;
+    for (const ReportKind& kind : allReports()) {
+        if (kind.build({league.folder, league.constants, league, "06Jun24.Tvl", none}).isRefused())
+            continue;
+        const std::string file = "reports/" + siteFileName(kind.name);
+        expectedLinks.push_back(file + ".html");
+        expectedLinks.push_back(file + ".pdf");
+        EXPECT_EQ(site.at(file + ".pdf").rfind("%PDF-", 0), 0u) << kind.name;
+    }
+    EXPECT_EQ(parsePage(index).links, expectedLinks);
+    EXPECT_TRUE(site.count("reports/standings.html"));
+    EXPECT_TRUE(site.count("reports/recap.pdf"));
     // Every team, and this week's high scorers.
     const SheetNames names = SheetNames::load(league.folder, false);
     for (int t = 1; t <= league.NumTeams; ++t) {
@@ -136,7 +139,7 @@ TEST(LeagueSite, PracticeLeaguePagesParseAndLinksResolve) {
     EXPECT_NE(index.find("<td>1-2</td><td>Pin Pals v Gutter Gang</td>"), std::string::npos);
 
     // The same week gives the same bytes, written or not.
-    EXPECT_EQ(siteOf(league, {standingsOf(league)}), site);
+    EXPECT_EQ(publishedSite(league, "06Jun24.Tvl"), site);
     test::TempFolder out;
     ASSERT_EQ(writeLeagueSite(out.path() / "site", site), "");
     std::ifstream in(out.path() / "site" / "reports" / "standings.html", std::ios::binary);

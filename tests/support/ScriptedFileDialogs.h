@@ -14,7 +14,7 @@ namespace tolvane::test {
 class ScriptedFileDialogs : public FileDialogs {
 public:
     struct Asked {
-        QString kind; // "open" or "save"
+        QString kind; // "open", "save" or "folder"
         QString caption;
         QString proposed; // the folder, or the file proposed
         QString filter;
@@ -45,6 +45,11 @@ public:
         const Answer a = next();
         if (selectedFilter) *selectedFilter = a.filter;
         return a.path;
+    }
+
+    QString existingFolder(QWidget*, const QString& caption, const QString& start) override {
+        m_asked.push_back({"folder", caption, start, {}});
+        return next().path;
     }
 
 private:

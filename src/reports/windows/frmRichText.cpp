@@ -229,6 +229,14 @@ void frmRichText::buildWindow() {
         connect(a, &QAction::triggered, this, b.slot);
         if (std::string_view(b.name) == "tbCalculator") m_calculatorButton = a;
     }
+    // Explain, for a report that can tell how the figures of a line were reached.
+    if (m_request.explainLine) {
+        QAction* explain = tools->addAction(QStringLiteral("Explain"));
+        explain->setObjectName(QStringLiteral("tbExplain"));
+        explain->setToolTip(
+            QStringLiteral("How the figures of the team or bowler at the cursor were reached"));
+        connect(explain, &QAction::triggered, this, &frmRichText::explainAtCursor);
+    }
     QAction* exitButton = tools->addAction(QStringLiteral("Exit"));
     exitButton->setObjectName(QStringLiteral("tbExit"));
     connect(exitButton, &QAction::triggered, this, &QDialog::close);
@@ -252,6 +260,24 @@ void frmRichText::buildWindow() {
 
     setWindowTitle(m_session.ReportTitle.empty() ? QStringLiteral("Report")
                                                  : toQString(m_session.ReportTitle));
+}
+
+void frmRichText::explainAtCursor() {
+    // The line the cursor is on: a paragraph of the document may hold several lines.
+    const QTextCursor cursor = m_text->textCursor();
+    const QString block = cursor.block().text();
+    const int inBlock = cursor.positionInBlock();
+    int start = 0;
+    for (int at = 0; at < inBlock && at < block.size(); ++at)
+        if (block[at] == QChar::LineSeparator) start = at + 1;
+    int end = static_cast<int>(block.indexOf(QChar::LineSeparator, start));
+    if (end < 0) end = static_cast<int>(block.size());
+    const std::string text =
+        m_request.explainLine(fromQString(block.mid(start, end - start)), inBlock - start);
+    if (text.empty())
+        m_prompter.message("Put the cursor on the line of a team or a bowler first.", "Explain");
+    else
+        m_prompter.message(text, "Explain");
 }
 
 void frmRichText::setCalculator(std::function<void()> open) {

@@ -62,6 +62,9 @@ public:
 
 public slots:
     void fileOpen();
+    // Explain (only when the report gives the explanations): the figures of the team or bowler
+    // on the cursor's line.
+    void explainAtCursor();
     void fileSave();
     void fileSaveAs();
     void fileSavePdf();

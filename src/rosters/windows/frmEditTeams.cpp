@@ -16,8 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "reports/LaneSchedule.h"
-#include "reports/StandingSheet.h"
 #include "reports/windows/ShowReport.h"
 #include "rosters/RosterExplain.h"
 #include "rosters/windows/RosterBowlerPage.h"
@@ -479,22 +477,12 @@ void frmEditTeams::explainCurrentRow() {
         m_prompter.message("Choose a team or a bowler first.", "Explain");
         return;
     }
-    const RosterRow& row = rows[static_cast<std::size_t>(at.row())];
-    const StandingSheetFiles files =
-        readStandingSheetFiles(m_league.folder, m_league.constants, m_league.NumTeams);
-    const std::string name = row.kind == RosterRowKind::Team ? files.names.teamName(row.recNo)
-                                                             : files.names.bowlerName(row.recNo);
-    const std::vector<Explanation> lines = explainRosterRow(
-        m_league, row, scheduledTeamOrder(files.schedule ? &*files.schedule : nullptr, m_league),
-        name);
-    if (lines.empty()) {
+    const std::string text = explainRosterText(m_league, rows[static_cast<std::size_t>(at.row())]);
+    if (text.empty()) {
         m_prompter.message("There is nothing posted to explain on this row.", "Explain");
         return;
     }
-    m_prompter.message(
-        explanationText(name + ", as posted in week " + std::to_string(m_league.WeekNo) + ":",
-                        lines),
-        "Explain");
+    m_prompter.message(text, "Explain");
 }
 
 } // namespace tolvane

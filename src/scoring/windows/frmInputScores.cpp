@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "scoring/PairSheetExplain.h"
 #include "scoring/windows/PairSheetModel.h"
 #include "session/HelpTopics.h"
 #include "session/StoreConstants.h"
@@ -169,6 +170,15 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
         calculator->setToolTip("This function is not available in this version.");
     }
     buttons->addWidget(calculator);
+    // Explain takes no focus: the row it explains is the one the cursor is on in the grid.
+    auto* explain = new QToolButton(this);
+    explain->setObjectName("Explain");
+    explain->setText("E&xplain");
+    explain->setFocusPolicy(Qt::NoFocus);
+    explain->setToolTip("How the average and handicap of the row, or the team handicap, were "
+                        "reached");
+    connect(explain, &QToolButton::clicked, this, &frmInputScores::explainRow);
+    buttons->addWidget(explain);
     layout->addLayout(buttons);
 
     connect(m_buttons[1], &QPushButton::clicked, this, &frmInputScores::accepted);
@@ -188,6 +198,18 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
 }
 
 frmInputScores::~frmInputScores() = default;
+
+void frmInputScores::explainRow() {
+    const PairSheet& sheet = m_entry.sheet();
+    const int s = sheet.curSide();
+    const int row = sheet.curRow();
+    const std::vector<Explanation> lines = explainSheetRow(m_entry.league(), sheet, s, row);
+    if (lines.empty()) {
+        m_prompter.message("Put the cursor on a bowler's row or a team's rows first.", "Explain");
+        return;
+    }
+    m_prompter.message(explanationText(sheetRowHeading(sheet, s, row) + ":", lines), "Explain");
+}
 
 void frmInputScores::activatePair() {
     PairSheet& sheet = m_entry.sheet();

@@ -4,9 +4,10 @@
 // MSFlexGrid2_1), the won marks Check1_0..6 and Check2_0..6, and the buttons Command1 "&OK",
 // Command2 "&Cancel", Command3 "&Back", Command4 "&Next", Command5 "Subs && &Lineup F5",
 // Command6 "&Show Match Wins", Command7 "&Recalculate", Command8 "Override Wins",
-// Command9 "Bottom", Command10 "Top ", and lblRefusal, which says why a key was refused. Every
-// number comes from the pair's PairSheet; the window forwards keys and clicks to it and shows the
-// result. Enter presses the button that has the focus.
+// Command9 "Bottom", Command10 "Top ", Explain (the arithmetic of the row under the cursor), and
+// lblRefusal, which says why a key was refused. Every number comes from the pair's PairSheet;
+// the window forwards keys and clicks to it and shows the result. Enter presses the button that
+// has the focus.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -74,6 +75,7 @@ private:
     bool askAbort();
     void toggleMatchWins();
     void printMenu();
+    void explainRow();
 
     WeekEntry& m_entry;
     Prompter& m_prompter;

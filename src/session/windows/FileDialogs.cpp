@@ -23,6 +23,10 @@ QString FileDialogs::saveFileName(QWidget* parent, const QString& caption, const
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter, selectedFilter);
 }
 
+QString FileDialogs::existingFolder(QWidget* parent, const QString& caption, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
 FileDialogs& fileDialogs() {
     static FileDialogs real;
     FileDialogs* dialogs = installed();

@@ -22,6 +22,8 @@ public:
     // proposed. `selectedFilter`, when given, receives the filter the user picked.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter = {}, QString* selectedFilter = nullptr);
+    // A folder that exists, `start` shown first.
+    virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& start);
 };
 
 FileDialogs& fileDialogs();

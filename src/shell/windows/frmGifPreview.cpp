@@ -1,7 +1,6 @@
 #include "shell/windows/frmGifPreview.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/StandingSheet.h"
 #include "session/windows/Codec.h"
+#include "session/windows/FileDialogs.h"
 
 namespace tolvane {
 
@@ -91,9 +91,9 @@ bool frmGifPreview::savePng(const QString& file) {
 }
 
 void frmGifPreview::saveAs() {
-    QString file = QFileDialog::getSaveFileName(this, "Save the Standing Sheet as a Picture",
-                                                pathToQString(m_league.folder / "Standings.png"),
-                                                "PNG pictures (*.png)");
+    QString file = fileDialogs().saveFileName(this, "Save the Standing Sheet as a Picture",
+                                              pathToQString(m_league.folder / "Standings.png"),
+                                              "PNG pictures (*.png)");
     if (file.isEmpty()) return;
     if (!file.endsWith(".png", Qt::CaseInsensitive)) file += ".png";
     if (savePng(file)) m_prompter.message("Saved " + fileNameFromQString(file));

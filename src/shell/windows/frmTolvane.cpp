@@ -52,6 +52,7 @@
 #include "reports/windows/frmConfigurePrintouts.h"
 #include "reports/windows/frmEditor.h"
 #include "reports/windows/frmNameEditor.h"
+#include "rosters/RosterExplain.h"
 #include "rosters/windows/RosterChanges.h"
 #include "rosters/windows/frmEditTeams.h"
 #include "scoring/windows/HighGames.h"
@@ -76,6 +77,7 @@
 #include "shell/ScreenSize.h"
 #include "shell/StartUp.h"
 #include "shell/windows/LeagueGlanceView.h"
+#include "shell/windows/PublishWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmGifPreview.h"
 #include "shell/windows/frmSaveDadFiles.h"
@@ -364,7 +366,13 @@ void frmTolvane::registerHandlers() {
         League& league = m_shell.league;
         StandingSheetSteps steps;
         steps.editComments = [&] { return showCommentEditor(league, session, prompter, this); };
-        steps.showReport = [&] { ShowReport(league, session, prompter, ReportRequest{}, this); };
+        steps.showReport = [&] {
+            ReportRequest request;
+            request.explainLine = [&league](std::string_view line, int column) {
+                return explainStandingSheetLine(league, line, column);
+            };
+            ShowReport(league, session, prompter, request, this);
+        };
         standingSheetCommand(league, session, prompter, steps);
     });
     setMenuHandler("mnuConfig_5", [this, &session, &prompter] {
@@ -434,6 +442,9 @@ void frmTolvane::registerHandlers() {
         ShowReadme(m_shell.league, session, prompter, this);
     });
     setMenuHandler("mnuUtil_11", [this] { shrinkOrExpand(); });
+    setMenuHandler("mnuGif_1", [this, &session, &prompter] {
+        publishLeagueSite(m_shell.league, session.LeagueFile, prompter, this);
+    });
     setMenuHandler("mnuGif_2", [this, &prompter] {
         frmGifPreview preview(m_shell.league, prompter, this);
         preview.exec();

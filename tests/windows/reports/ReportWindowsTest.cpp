@@ -271,6 +271,42 @@ private slots:
         QCOMPARE(fileBytes(folder.path() / "Screen.Txt"), std::string("row one\r\nrow two\r\n"));
     }
 
+    // Explain is offered only for a report that explains its lines; it passes the cursor's line
+    // and column and shows the answer, or asks for a line that names someone.
+    void explainPassesTheCursorsLine() {
+        TempFolder folder;
+        League league = makeLeague(folder);
+        Session session;
+        ScriptedPrompter prompter;
+        writeTextReport(league, {"Heading", "Ann Top      150   Bob Low     160"});
+        frmRichText plain(league, session, prompter, ReportRequest{true});
+        QVERIFY(!plain.findChild<QAction*>("tbExplain"));
+        plain.close();
+
+        ReportRequest request{true};
+        std::string seenLine;
+        int seenColumn = -1;
+        request.explainLine = [&](std::string_view line, int column) {
+            seenLine = line;
+            seenColumn = column;
+            return column > 15 ? std::string("Bob Low, as posted") : std::string();
+        };
+        frmRichText window(league, session, prompter, request);
+        QTextCursor at(window.textBox()->document()->findBlockByNumber(1));
+        at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 20);
+        window.textBox()->setTextCursor(at);
+        child<QAction>(window, "tbExplain")->trigger();
+        QCOMPARE(seenLine, std::string("Ann Top      150   Bob Low     160"));
+        QCOMPARE(seenColumn, 20);
+        QCOMPARE(prompter.messages().back(), std::string("Bob Low, as posted"));
+        window.textBox()->setTextCursor(QTextCursor(window.textBox()->document()));
+        child<QAction>(window, "tbExplain")->trigger();
+        QCOMPARE(seenLine, std::string("Heading"));
+        QCOMPARE(prompter.messages().back(),
+                 std::string("Put the cursor on the line of a team or a bowler first."));
+        window.close();
+    }
+
     void kindFiveNeverTouchesTheSettings() {
         TempFolder folder;
         League league = makeLeague(folder);

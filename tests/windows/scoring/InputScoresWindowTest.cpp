@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
+#include "scoring/Explain.h"
 #include "scoring/PairSheetFixture.h"
 #include "scoring/windows/frmInputScores.h"
 #include "support/LeagueBuilder.h"
@@ -270,6 +272,39 @@ private slots:
         typeKeys(window, entry, "0\r");
         QCOMPARE(reason->text(), QString());
         QCOMPARE(entry.sheet().cell(0, 1, 3), std::string("150"));
+    }
+
+    // Explain tells the arithmetic of the row the cursor is on, and leaves the cursor there: a
+    // bowler's posted average and handicap, then the team handicap on the team's rows.
+    void explainShowsTheArithmeticOfTheCursorsRow() {
+        TempFolder folder;
+        League league = fixtureLeague(folder, 2);
+        ScriptedPrompter prompter;
+        WeekEntry entry(league, prompter);
+        entry.show(0);
+        frmInputScores window(entry, prompter);
+        window.activatePair();
+        window.show();
+        auto* explain = child<QToolButton>(window, "Explain");
+        QTest::mouseClick(explain, Qt::LeftButton);
+        QCOMPARE(prompter.shown().size(), std::size_t(1));
+        QCOMPARE(prompter.shown().back().title, std::string("Explain"));
+        const std::string bowler = prompter.shown().back().text;
+        QVERIFY2(bowler.rfind("Ann Top:\n", 0) == 0, bowler.c_str());
+        QVERIFY2(bowler.find(explainAverage(league.constants, league.Bowlers(1, 1)).text) !=
+                     std::string::npos,
+                 bowler.c_str());
+        QVERIFY2(bowler.find("\nhandicap 40 = 80 % of (200 - 150)") != std::string::npos,
+                 bowler.c_str());
+        QCOMPARE(entry.sheet().curRow(), 1);
+
+        typeKeys(window, entry, test::pairKeys());
+        entry.sheet().moveTo(1, PairSheet::TotalsRow, PairSheet::FirstGameCol);
+        QTest::mouseClick(explain, Qt::LeftButton);
+        const std::string team = prompter.shown().back().text;
+        QVERIFY2(team.find("team handicap 104 = the bowlers' handicaps 32 + 48 + 24 = 104") !=
+                     std::string::npos,
+                 team.c_str());
     }
 
     void cancelAsksAndOnlyYesLeaves() {

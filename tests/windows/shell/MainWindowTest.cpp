@@ -32,6 +32,7 @@
 #include "setup/windows/frmPairTeam.h"
 #include "shell/LeagueChoice.h"
 #include "shell/LeagueFolders.h"
+#include "shell/windows/PublishWindow.h"
 #include "shell/windows/frmAboutTolvane.h"
 #include "shell/windows/frmSaveDadFiles.h"
 #include "shell/windows/frmTolvane.h"
@@ -418,6 +419,51 @@ private slots:
         QCOMPARE(app.league.WeekNo, 0); // the saved week is back
     }
 
+    // League Web Site, Publish: the folder is asked the first time and kept for the league; the
+    // pages are written there, and the next publish writes into it without asking. Cancelling
+    // the folder writes nothing. The association site's items stay disabled and say why.
+    void publishAsksTheFolderOnceAndWritesTheSite() {
+        App app;
+        const fs::path folder = makeLeague(app.programDir.path(), "A", {{"00Start.Tvl", 0}});
+        WindowScript script;
+        QVERIFY(app.start(script));
+        QVERIFY(app.item("mnuGif_1")->isEnabled());
+        QVERIFY(app.item("mnuGif_2")->isEnabled());
+        for (const char* item : {"mnuGif_3", "mnuGif_4"}) {
+            QVERIFY(!app.item(item)->isEnabled());
+            QCOMPARE(app.item(item)->toolTip(), QString(frmTolvane::NotAvailableTip));
+        }
+
+        ScriptedFileDialogs dialogs;
+        dialogs.setNextFileName({}); // cancelled
+        app.item("mnuGif_1")->trigger();
+        QVERIFY(dialogs.allAnswered());
+        QVERIFY(app.prompter.shown().empty());
+        QVERIFY(publishFolder(folder).isEmpty());
+
+        const fs::path site = app.tempDir.path() / "site";
+        fs::create_directories(site);
+        dialogs.setNextFileName(pathToQString(site));
+        app.item("mnuGif_1")->trigger();
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(dialogs.asked().size(), std::size_t(2));
+        QCOMPARE(dialogs.asked()[1].kind, QString("folder"));
+        QCOMPARE(publishFolder(folder), pathToQString(site));
+        QVERIFY(fs::exists(site / "index.html"));
+        QVERIFY(fs::exists(site / "reports" / "standings.pdf"));
+        const std::string index = *readWholeFile(site / "index.html");
+        QVERIFY(index.find("<h1>" + app.league.constants.LeagueName()) != std::string::npos);
+        QCOMPARE(app.prompter.shown().size(), std::size_t(1));
+        QVERIFY(app.prompter.messages().back().find("were written to " + site.string()) !=
+                std::string::npos);
+
+        fs::remove(site / "index.html");
+        app.item("mnuGif_1")->trigger();
+        QCOMPARE(dialogs.asked().size(), std::size_t(2)); // not asked again
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(*readWholeFile(site / "index.html"), index);
+    }
+
     // Print, Standing Sheet: the comment editor first, then the sheet in the report window; a
     // bypass holds for one sheet; Cancel in the editor shows nothing.
     void standingSheetFromThePrintMenu() {
@@ -435,6 +481,7 @@ private slots:
         QVERIFY(!fs::exists(folder / "Screen.Rtf"));
 
         QString shown;
+        bool explainOffered = false;
         WindowScript print;
         print
             .then<frmEditor>([](frmEditor& w) {
@@ -443,10 +490,12 @@ private slots:
             })
             .then<frmRichText>([&](frmRichText& w) {
                 shown = w.textBox()->toPlainText();
+                explainOffered = w.findChild<QAction*>("tbExplain") != nullptr;
                 w.close();
             });
         app.run("mnuPrint_1", print);
         QVERIFY(print.unexpected().isEmpty());
+        QVERIFY(explainOffered); // the standing sheet explains its teams and bowlers
         QVERIFY(shown.contains("Pos. No. Team Name"));
         QVERIFY(shown.contains("Dues are due"));
         QCOMPARE(app.session.ReportTitle, std::string("Standing Sheet"));
