@@ -423,13 +423,13 @@ private slots:
             ScriptedPrompter prompter;
             frmRichText window(league, session, prompter, ReportRequest{true});
             QCOMPARE(window.leftIndentTwips(), int(c.twips));
-            QString pdf = out.filePath(QString("indent%1.pdf").arg(c.twips));
+            QString pdf = out.filePath(QString("indent%1.pdf").arg(static_cast<double>(c.twips)));
             window.setPrintToPdf(pdf);
             window.filePrint();
             double left = pdfWordLeft(pdf, "Alpha");
             QVERIFY2(std::abs(left - c.left) < 1.0,
                      qPrintable(QString("indent %1 twips: text at %2 pt, expected %3 pt")
-                                    .arg(c.twips)
+                                    .arg(static_cast<double>(c.twips))
                                     .arg(left)
                                     .arg(c.left)));
             QCOMPARE(pdfPages(pdf), 2);
