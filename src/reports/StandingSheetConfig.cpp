@@ -4,6 +4,7 @@
 #include "reports/LaneSchedule.h"
 #include "reports/StandingSheet.h"
 #include "reports/TeamStandings.h"
+#include "scoring/HighScoreRebuild.h"
 #include "scoring/HighScores.h"
 #include "session/StoreConstants.h"
 #include "session/WeekCycle.h"
@@ -275,11 +276,11 @@ std::vector<std::string_view> sortOptionTexts() {
 }
 
 std::vector<std::string_view> precedenceTexts() {
-    return {"One award in each category",           "HSeries HGame SSeries SGame",
-            "SSeries SGame HSeries HGame",          "HGame HSeries SGame SSeries",
-            "SGame SSeries HGame HSeries",          "No precedence win all awards",
-            "SGame and SSeries No Handicap Scores", "HGame and HSeries No Scratch Scores",
-            "HSeries SSeries and HGame SGame",      "SSeries HSeries and SGame HGame"};
+    // The same ten rules the highs rebuild names.
+    std::vector<std::string_view> texts;
+    for (int rule = 1; !precedenceRuleText(rule).empty(); ++rule)
+        texts.push_back(precedenceRuleText(rule));
+    return texts;
 }
 
 std::vector<std::string_view> lastColumnTexts() {
