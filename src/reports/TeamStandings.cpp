@@ -135,7 +135,7 @@ TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c
             v = std::round(static_cast<double>(peterson[t]) * 100.0) / 100.0;
             break;
         default:
-            v = o.twoPairs && !o.sortOnCurrent ? w2 : w1;
+            v = static_cast<double>(o.twoPairs && !o.sortOnCurrent ? w2 : w1);
             break;
         }
         const std::int64_t tail = std::llround(static_cast<double>(pins)) * 10000 +
@@ -143,7 +143,8 @@ TeamStandings BuildTeamStandings(const WeekState& week, const LeagueConstants& c
         Row row{t, std::move(text), division, 0};
         if (o.sortKey == 3) {
             const std::int64_t d = division >= 1 && division <= 9 ? 10 - division : division;
-            row.key = (d * 100000 * 10000 + tenThousandths(w1)) * 1000000 + tail;
+            row.key =
+                (d * 100000 * 10000 + tenThousandths(static_cast<double>(w1))) * 1000000 + tail;
         } else {
             row.key = tenThousandths(v) * 1000 * 100000 + tail;
         }
