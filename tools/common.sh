@@ -2,7 +2,7 @@
 
 TOLVANE_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
                   nlohmann-json3-dev qt6-base-dev fonts-liberation xvfb xauth xdotool poppler-utils
-                  clang-format clang-tidy libzip-dev python3 clang libclang-rt-14-dev)
+                  clang-format clang-tidy libzip-dev python3 clang libclang-rt-14-dev file)
 
 ensure_packages() {
     local missing=()

@@ -8,9 +8,10 @@
 set -u
 cpack=$1
 build=$2
-for tool in dpkg-deb dpkg-shlibdeps; do
+# cpack's DEB generator also needs `file` to find the programs whose libraries it lists.
+for tool in dpkg-deb dpkg-shlibdeps file; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (it comes with Debian's dpkg and dpkg-dev)"
+        echo "SKIPPED: $tool is not installed (it comes with Debian's dpkg, dpkg-dev and file)"
         exit 77
     fi
 done
