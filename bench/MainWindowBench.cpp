@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FirstPaint.h"
 #include "FullLeague.h"
 #include "session/WeekCycle.h"
 #include "setup/Schedule.h"
@@ -21,20 +22,6 @@
 using namespace tolvane;
 
 namespace {
-
-// Notes the time of the window's first paint.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
-    qint64 at = -1;
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at < 0) at = m_clock.nsecsElapsed();
-        return QObject::eventFilter(object, event);
-    }
-
-private:
-    const QElapsedTimer& m_clock;
-};
 
 void MainWindowFirstPaint(benchmark::State& state) {
     test::TempFolder programDir, tempDir;

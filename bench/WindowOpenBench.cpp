@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 
+#include "FirstPaint.h"
 #include "FullLeague.h"
 #include "league/PracticeLeague.h"
 #include "print/ReportOutput.h"
@@ -45,20 +46,6 @@
 using namespace tolvane;
 
 namespace {
-
-// Notes the time of the window's first paint.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
-    qint64 at = -1;
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at < 0) at = m_clock.nsecsElapsed();
-        return QObject::eventFilter(object, event);
-    }
-
-private:
-    const QElapsedTimer& m_clock;
-};
 
 // A league open on its week, with the standing sheet written as the report window shows it.
 struct OpenLeague {

@@ -10,16 +10,6 @@ namespace tolvane {
 
 namespace {
 
-// The finance printouts read the league through a League: the report's private week with the
-// folder and constants it came with. Nothing is written back.
-League leagueOf(const ReportInput& in) {
-    League league;
-    static_cast<WeekState&>(league) = in.week;
-    league.folder = in.folder;
-    league.constants = in.constants;
-    return league;
-}
-
 // The payments as the payments window opens them: this week filled in for every bowler who still
 // owes, when the league charges a fee and the week was not filled in yet.
 BuiltReport charges(const ReportInput& in) {

@@ -4,6 +4,14 @@
 
 namespace tolvane {
 
+League leagueOf(const ReportInput& in) {
+    League league;
+    static_cast<WeekState&>(league) = in.week;
+    league.folder = in.folder;
+    league.constants = in.constants;
+    return league;
+}
+
 void ReportOptions::set(std::string_view flag, std::string value) {
     m_values.insert_or_assign(std::string(flag), std::move(value));
 }

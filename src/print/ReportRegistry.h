@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "print/RichSheet.h"
+#include "store/League.h"
 #include "store/LeagueConstants.h"
 #include "store/LeagueFolder.h"
 #include "store/WeekState.h"
@@ -56,6 +57,10 @@ struct ReportInput {
     std::string_view weekFile; // the week's file in the league folder; empty for an unsaved week
     const ReportOptions& options;
 };
+
+// A league made of the report's private week, with the folder and constants it came with, for
+// the builders that read a League. Nothing is written back.
+League leagueOf(const ReportInput& in);
 
 // A built report: a rich sheet, a plain text report (lines ended by CR LF, in the report's own
 // columns), a drawn report that exists only as a PDF (its bytes), or the reason there is nothing

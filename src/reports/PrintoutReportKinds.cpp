@@ -15,15 +15,6 @@ namespace tolvane {
 
 namespace {
 
-// A league on a private copy of the week, for the builders that read the open league's shape.
-League leagueOf(const ReportInput& in) {
-    League league;
-    static_cast<WeekState&>(league) = in.week;
-    league.folder = in.folder;
-    league.constants = in.constants;
-    return league;
-}
-
 // The sheets are built without selective printing, so nothing is ever asked; were it asked, the
 // answer would be the safe default.
 class Unasked : public Prompter {

@@ -17,10 +17,7 @@ BuiltReport standings(const ReportInput& in) {
 // The recaps print the week's pairing from the lane schedule (a position round already bowled
 // keeps the order it was bowled in), with the recap options the league keeps.
 BuiltReport recap(const ReportInput& in, bool classic) {
-    League league;
-    static_cast<WeekState&>(league) = in.week;
-    league.folder = in.folder;
-    league.constants = in.constants;
+    League league = leagueOf(in);
     PairingSource source;
     source.fromTeamLines = true;
     LoadWeekPairing(league, 0, source);
