@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "store/LeagueRecords.h"
@@ -21,19 +19,13 @@ bool isBackupFileName(std::string_view name) {
     return ext[0] == '.' && startsWithIgnoreCase(ext.substr(1), "tv");
 }
 
-// Reads a whole file, or gives the reason it could not be read.
+// Reads a whole file, or gives the reason it could not be read. One read of the file's size: a
+// week file is some hundred kilobytes, and a backup or the copy kept before a season's files are
+// rewritten reads dozens of them.
 std::optional<std::string> readFile(const fs::path& path, std::string& reason) {
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = errno ? std::strerror(errno) : "The file could not be opened";
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        reason = "The file could not be read";
-        return std::nullopt;
-    }
+    std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) reason = errno ? std::strerror(errno) : "The file could not be read";
     return bytes;
 }
 
