@@ -1,6 +1,7 @@
 #include "scoring/SeasonWalk.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
@@ -85,8 +86,13 @@ WalkResult SeasonWalk::write() {
     const auto& raw = m_constants.bytes();
     alsoWrite(ConstantsFileName,
               std::string(reinterpret_cast<const char*>(raw.data()), raw.size()));
-    files.insert(files.end(), m_others.begin(), m_others.end());
-    files.insert(files.end(), m_weeks.begin(), m_weeks.end());
+    // The new bytes move on to the writer (a full season holds some ten megabytes of them).
+    files.insert(files.end(), std::make_move_iterator(m_others.begin()),
+                 std::make_move_iterator(m_others.end()));
+    files.insert(files.end(), std::make_move_iterator(m_weeks.begin()),
+                 std::make_move_iterator(m_weeks.end()));
+    m_others.clear();
+    m_weeks.clear();
     if (files.empty()) return m_result;
 
     std::vector<std::string> names;

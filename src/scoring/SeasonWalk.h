@@ -69,7 +69,8 @@ public:
     // Another whole file of the league folder the walk rewrites with the weeks (written first).
     void alsoWrite(std::string file, std::string bytes);
     // Copies the files that change into the dated folder, then writes them, the oldest week
-    // first. The result lists what was written and what was left as it was.
+    // first. The result lists what was written and what was left as it was. Called once: the
+    // new bytes are handed on to the writer.
     WalkResult write();
     // visit, then write.
     WalkResult run(const WeekChange& change);
