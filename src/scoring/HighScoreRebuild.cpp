@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
+#include "scoring/ByRecord.h"
 #include "scoring/HighScores.h"
 #include "scoring/Posting.h"
 #include "store/Numbers.h"
@@ -35,8 +35,8 @@ template <class F> void forEachPerson(WeekState& week, F f) {
 // What the rebuilt weeks carry from one to the next, by record number: the season highs of
 // teams and people and the people's milestone counters.
 struct SeasonSoFar {
-    std::map<int, std::array<float, 4>> teamHighs, personHighs;
-    std::map<int, std::array<float, 6>> counts;
+    ByRecord<std::array<float, 4>> teamHighs, personHighs;
+    ByRecord<std::array<float, 6>> counts;
     HighTable table;
 };
 
@@ -69,22 +69,18 @@ void rebuildWeek(League& week, const HighsRebuild& r, SeasonSoFar& season) {
     // The week's own highs are replaced by the season's so far; its games raise them.
     for (int t = 1; t <= week.teamCount(); ++t) {
         TeamLine& l = week.Teams[t];
-        const std::array<float, 4> highs = season.teamHighs[rec(l)];
+        const std::array<float, 4> highs = season.teamHighs.get(rec(l));
         for (int i = 0; i < 4; ++i)
             l[TeamLine::HiGameScr + i] = highs[static_cast<std::size_t>(i)];
     }
     forEachPerson(week, [&](BowlerLine& l) {
-        const auto found = season.personHighs.find(rec(l));
+        const std::array<float, 4> highs = season.personHighs.get(rec(l));
         for (int i = 0; i < 4; ++i)
-            l[BowlerLine::HiGameScr + i] = found == season.personHighs.end()
-                                               ? 0.0f
-                                               : found->second[static_cast<std::size_t>(i)];
+            l[BowlerLine::HiGameScr + i] = highs[static_cast<std::size_t>(i)];
         if (!r.recountMilestones) return;
-        const auto counted = season.counts.find(rec(l));
+        const std::array<float, 6> counted = season.counts.get(rec(l));
         for (int i = 0; i < 6; ++i)
-            l[BowlerLine::Count1 + i] = counted == season.counts.end()
-                                            ? 0.0f
-                                            : counted->second[static_cast<std::size_t>(i)];
+            l[BowlerLine::Count1 + i] = counted[static_cast<std::size_t>(i)];
     });
 
     week.HighTable = season.table;

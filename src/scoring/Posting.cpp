@@ -1,10 +1,11 @@
 #include "scoring/Posting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
 
 #include "scoring/Averages.h"
+#include "scoring/ByRecord.h"
 #include "scoring/HighScores.h"
 #include "scoring/MatchPoints.h"
 #include "scoring/PetersonPoints.h"
@@ -129,7 +130,7 @@ void milestones(Context& x) {
     const LeagueConstants& c = x.c;
     const int column = c.altHighGameColumnRead(); // what the first count column shows
     // Counters per record number, so a person on two lines keeps one set.
-    std::map<int, std::array<float, 6>> table;
+    ByRecord<std::array<float, 6>> table;
     forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
         const int rec = static_cast<int>(l[BowlerLine::RecNo]);
         if (rec < 1) return;
@@ -469,7 +470,7 @@ void personHighs(Context& x) {
     // A high series over no games is no series: 0 games means the series is not tracked.
     const int seriesGames = std::clamp<int>(c.HighSeriesGames(), 0, x.games);
     // Highs per record number, so a person on two lines keeps one set.
-    std::map<int, std::array<float, 4>> table;
+    ByRecord<std::array<float, 4>> table;
     forEachPerson(x.league, [&](BowlerLine& l, LineKind) {
         const int rec = static_cast<int>(l[BowlerLine::RecNo]);
         if (rec < 1) return;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <optional>
 
+#include "scoring/ByRecord.h"
 #include "scoring/LineupSession.h"
 #include "scoring/Posting.h"
 #include "scoring/WeekEntry.h"
@@ -761,6 +763,19 @@ TEST(Posting, PetersonPointsFollowTheWeeksPinsAndWins) {
     EXPECT_FLOAT_EQ(w.team(1)[TeamLine::PetersonPts], 30.0f);
     EXPECT_EQ(w.team(2)[TeamLine::WonYear], 1);
     EXPECT_FLOAT_EQ(w.team(2)[TeamLine::PetersonPts], 28.0f);
+}
+
+// The per-record tables of the highs and counters: every record number keeps its own figures,
+// those of a damaged file (out of the 16-bit range, negative) included, and one never set reads 0.
+TEST(Posting, FiguresKeptPerRecordNumber) {
+    ByRecord<std::array<float, 4>> table;
+    const int records[] = {1, 3000, 32767, 32768, 70000, -2, 0};
+    for (int rec : records)
+        table[rec][1] = static_cast<float>(rec);
+    for (int rec : records)
+        EXPECT_EQ(table.get(rec)[1], static_cast<float>(rec)) << rec;
+    for (int rec : {2, 2999, 32766, 40000, -1})
+        EXPECT_EQ(table.get(rec), (std::array<float, 4>{})) << rec;
 }
 
 } // namespace tolvane
