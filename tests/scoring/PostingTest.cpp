@@ -540,8 +540,8 @@ TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
 // a league that never chose (0, as new leagues store it) counts them too.
 TEST(Posting, TheFirstCountColumnCountsGamesUnlessReplaced) {
     for (auto [column, counted] : {std::pair{0, 1}, {1, 1}, {2, 0}, {5, 0}}) {
-        Week w(2, [column](LeagueConstants& k) {
-            k.setAltHighGameColumn(static_cast<std::int16_t>(column));
+        Week w(2, [shown = column](LeagueConstants& k) {
+            k.setAltHighGameColumn(static_cast<std::int16_t>(shown));
         });
         w.type({{175, 174, 151},
                 {150, 150, 150},
