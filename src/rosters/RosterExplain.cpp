@@ -56,6 +56,13 @@ int opponentOf(const std::vector<int>& order, int team) {
     return 0;
 }
 
+// Whether the week's order bowls `team` as the top team of its pair (an odd place).
+bool isTopOfPair(const std::vector<int>& order, int team) {
+    for (std::size_t place = 1; place < order.size(); ++place)
+        if (order[place] == team) return place % 2 == 1;
+    return true;
+}
+
 } // namespace
 
 std::vector<Explanation> explainRosterRow(const League& league, const RosterRow& row,
@@ -68,9 +75,8 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
         if (row.team < 1 || row.team > league.teamCount() || league.WeekNo < 1) break;
         const int opponent = opponentOf(teamOrder, row.team);
         if (opponent < 1 || opponent > league.teamCount()) break;
-        const bool vacant = c.VacantTeamNo() > 0 && opponent == c.VacantTeamNo();
-        out.push_back(explainWeekPoints(c, league.Teams[static_cast<std::size_t>(row.team)],
-                                        league.Teams[static_cast<std::size_t>(opponent)], vacant));
+        out = explainPostedWeekPoints(league, row.team, opponent,
+                                      isTopOfPair(teamOrder, row.team));
         break;
     }
     case RosterRowKind::Bowler:

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "scoring/Averages.h"
+#include "scoring/WeekPoints.h"
+#include "store/League.h"
 #include "store/LeagueConstants.h"
 #include "store/Lines.h"
 
@@ -39,12 +41,16 @@ Explanation explainBlindScore(const LeagueConstants& c, float average, int sexCo
 Explanation explainTeamHandicap(const LeagueConstants& c, std::span<const float> sums,
                                 float opponentSum, float scratchSeries);
 
-// A team's points of the week from its posted line and its opponent's: each game and the series
-// by handicap totals, and by scratch totals in a scratch-and-handicap league. Leagues with match
-// points, bonuses, the field system or won-lost typed by hand are not broken down: the result is
-// then the posted figure and the text says why.
-Explanation explainWeekPoints(const LeagueConstants& c, const TeamLine& team,
-                              const TeamLine& opponent, bool opponentIsVacantTeam = false);
+// A team's (`side` 0 top, 1 bottom) points of the week from its pair's steps, each step with the
+// two figures compared and the points it gave; a field-system league says how the field ranks.
+Explanation explainWeekPoints(const LeagueConstants& c, const PairWeekPoints& w, int side);
+
+// A team's points of the posted week against `opponent` (`top`: the team bowled as the pair's
+// top team), stepped from the two team lines. Where the posted figure differs (won marks or
+// won-lost set by hand, or the rows' match points and the individual bonus, which are not kept
+// by pair) a last line says so and gives the posted figure.
+std::vector<Explanation> explainPostedWeekPoints(const League& league, int team, int opponent,
+                                                 bool top);
 
 // Everything about one person's line: average, handicap and (for a placeholder) the blind score.
 std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLine& line,

@@ -8,6 +8,7 @@
 #include "scoring/Handicap.h"
 #include "scoring/MatchPoints.h"
 #include "scoring/TeamHandicap.h"
+#include "scoring/WeekPoints.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -31,12 +32,6 @@ std::string seriesText(float v) {
 }
 
 enum class Result { None, Top, Bottom, Tie };
-
-Result compare(float top, float bottom) {
-    if (bottom < top) return Result::Top;
-    if (bottom > top) return Result::Bottom;
-    return Result::Tie;
-}
 
 Result resultOf(std::pair<bool, bool> marks) {
     const auto [top, bottom] = marks;
@@ -627,22 +622,17 @@ void PairSheet::setupColorWins() {
     const float bSer = value(Bottom, ScratchRow, SeriesCol);
     const bool both = tSer > 0 && bSer > 0;
     if (vacantPair()) {
-        const bool topVacant = m_sides[Top].vacantTeam;
+        const int vacantSide = m_sides[Top].vacantTeam ? Top : Bottom;
         const bool decided = tSer + bSer > 0;
-        auto vacantResult = [&](float t, float b) {
-            const float vac = topVacant ? t : b, real = topVacant ? b : t;
-            const bool vacantWins = vac > real;
-            return (vacantWins == topVacant) ? Result::Top : Result::Bottom;
-        };
         for (int k = 0; k < m_games; ++k) {
             const int col = FirstGameCol + k;
-            const Result r = decided ? vacantResult(std::fabs(value(Top, ScratchRow, col)),
-                                                    std::fabs(value(Bottom, ScratchRow, col)))
-                                     : Result::None;
+            const Result r = resultOf(decideResult(std::fabs(value(Top, ScratchRow, col)),
+                                                   std::fabs(value(Bottom, ScratchRow, col)),
+                                                   decided, vacantSide));
             applyResult(m_sides, ScratchRow, col, k, r, true);
         }
         if (m_c.PointsPerSeries() > 0) {
-            const Result r = decided ? vacantResult(tSer, bSer) : Result::None;
+            const Result r = resultOf(decideResult(tSer, bSer, decided, vacantSide));
             applyResult(m_sides, ScratchRow, SeriesCol, 6, r, true);
         }
         return;
@@ -652,19 +642,12 @@ void PairSheet::setupColorWins() {
             const int col = FirstGameCol + k;
             // Marks set by hand for a forfeit stay until a team has pins on both sides.
             if (m_winsByHand && !both) continue;
-            Result r = Result::None;
-            if (tSer != 0 || bSer != 0) {
-                r = compare(value(Top, row, col), value(Bottom, row, col));
-                if (r == Result::Tie && !both) r = Result::None;
-                if ((r == Result::Top || r == Result::Bottom) && !both && !m_winsByHand)
-                    r = Result::None;
-            }
+            const Result r = resultOf(decideResult(value(Top, row, col), value(Bottom, row, col), both));
             applyResult(m_sides, row, col, k, r, true);
         }
         if (m_c.PointsPerSeries() > 0 && !(m_winsByHand && !both)) {
-            const Result r =
-                both ? compare(value(Top, row, SeriesCol), value(Bottom, row, SeriesCol))
-                     : Result::None;
+            const Result r = resultOf(
+                decideResult(value(Top, row, SeriesCol), value(Bottom, row, SeriesCol), both));
             applyResult(m_sides, row, SeriesCol, 6, r, true);
         }
     };
@@ -682,11 +665,10 @@ void PairSheet::setupColorWins() {
 
 std::pair<bool, bool> PairSheet::scratchResult(int k) const {
     if (k < 0 || k > 6) return {false, false};
-    if (value(Top, ScratchRow, SeriesCol) == 0 && value(Bottom, ScratchRow, SeriesCol) == 0)
-        return {false, false};
+    const bool anyPins =
+        value(Top, ScratchRow, SeriesCol) != 0 || value(Bottom, ScratchRow, SeriesCol) != 0;
     const int col = k == 6 ? SeriesCol : FirstGameCol + k;
-    const float t = value(Top, ScratchRow, col), b = value(Bottom, ScratchRow, col);
-    return {t >= b, b >= t};
+    return decideResult(value(Top, ScratchRow, col), value(Bottom, ScratchRow, col), anyPins);
 }
 
 void PairSheet::colourFromMarks(int k) {

@@ -1,5 +1,6 @@
 #include "scoring/PairSheetExplain.h"
 
+#include "scoring/Posting.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
 
@@ -89,7 +90,14 @@ std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& 
     if (s < 0 || s > 1 || row < 0 || row >= PairSheet::Rows) return {};
     if (isBowlerRow(sheet, s, row)) return bowlerRow(league, sheet, s, row);
     if (row >= 1 && row <= 9) return {};
-    return teamRows(league, sheet, s);
+    std::vector<Explanation> out = teamRows(league, sheet, s);
+    // Not posted yet: the points the games typed so far would give, as posting will book them.
+    Explanation points = explainWeekPoints(
+        league.constants, pairWeekPoints(league.constants, sheetWeekFigures(league, sheet, false)),
+        s);
+    points.text = "not posted yet; the games typed so far would give " + points.text;
+    out.push_back(std::move(points));
+    return out;
 }
 
 std::string sheetRowHeading(const PairSheet& sheet, int s, int row) {

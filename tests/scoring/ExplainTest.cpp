@@ -213,11 +213,12 @@ TEST(Explain, PointsOfAScratchAndHandicapWeek) {
         const int bottom = league.TeamOrder[place + 1];
         for (auto [mine, theirs] : {std::pair{top, bottom}, std::pair{bottom, top}}) {
             const TeamLine& line = league.Teams[static_cast<std::size_t>(mine)];
-            const Explanation e = explainWeekPoints(league.constants, line,
-                                                    league.Teams[static_cast<std::size_t>(theirs)]);
-            EXPECT_EQ(e.result, line[TeamLine::WonToday]) << e.text;
-            EXPECT_NE(e.text.find("scratch series"), std::string::npos) << e.text;
-            explained += e.result;
+            const std::vector<Explanation> e =
+                explainPostedWeekPoints(league, mine, theirs, mine == top);
+            ASSERT_EQ(e.size(), 1u) << e.back().text; // no "posted differs" line
+            EXPECT_EQ(e[0].result, line[TeamLine::WonToday]) << e[0].text;
+            EXPECT_NE(e[0].text.find("scratch series"), std::string::npos) << e[0].text;
+            explained += e[0].result;
         }
     }
     // Four results by handicap and four by scratch per pair: 16 points between two pairs.
@@ -253,8 +254,9 @@ TEST(Explain, ScoreEntryRowsGiveTheSheetsFigures) {
     for (int s = 0; s < 2; ++s) {
         const std::vector<Explanation> team =
             explainSheetRow(league, sheet, s, PairSheet::TotalsRow);
-        ASSERT_EQ(team.size(), 1u) << s;
+        ASSERT_EQ(team.size(), 2u) << s; // the team handicap, then the points typed so far
         EXPECT_EQ(team[0].result, sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol));
+        EXPECT_EQ(team[1].text.rfind("not posted yet; the games typed so far would give", 0), 0u);
     }
     EXPECT_EQ(explainSheetRow(league, sheet, 0, PairSheet::HandicapRow)[0].text,
               "team handicap 120 = the bowlers' handicaps 40 + 16 + 64 = 120");
