@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "scoring/Explain.h"
 #include "scoring/LineupSession.h"
+#include "scoring/PairSheetExplain.h"
 #include "scoring/Posting.h"
 #include "scoring/WeekEntry.h"
 #include "support/LeagueBuilder.h"
@@ -509,6 +511,101 @@ TEST(Posting, MatchPointsBookEachBowlerAndTheTeam) {
     EXPECT_EQ(w.league.Bowlers(3, 2)[BowlerLine::GamesWon], 3);
     EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4.5f);
     EXPECT_EQ(w.team(2)[TeamLine::WonCur], 4.5f);
+}
+
+// Explain's points of the week are posting's own: before posting, the score entry's Explain on a
+// team gives what the games typed so far will book; after posting, the posted week's Explain gives
+// the booked figure. One case per kind of point rule.
+TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
+    const std::vector<std::vector<int>> blindPair = {{150, 150, 150}, {-140, -140, -140},
+                                                     {150, 150, 150}, {150, 150, 150},
+                                                     {150, 150, 150}, {150, 150, 150}};
+    const std::vector<std::vector<int>> tiedGame = {{150, 160, 150}, {150, 150, 150},
+                                                    {150, 150, 150}, {150, 150, 150},
+                                                    {150, 150, 150}, {150, 150, 190}};
+    const std::vector<std::vector<int>> scratchAndHcp = {
+        {55, 55, 56}, {55, 56, 56}, {55, 56, 56}, {56, 56, 57}, {56, 57, 57}, {56, 57, 58}};
+    struct Case {
+        const char* name;
+        std::function<void(LeagueConstants&)> rules;
+        const std::vector<std::vector<int>>& games;
+        bool handicaps = false; // the team handicaps typed: 40s on top, 34-35 below
+        std::string words;      // a piece of the top team's explanation
+    } cases[] = {
+        {"scratch and handicap",
+         [](LeagueConstants& k) {
+             k.setTeamHdcpMethod(2);
+             k.setPointsPerGame(1);
+             k.setPointsPerSeries(1);
+             k.setScratchAndHdcpPoints(1);
+         },
+         scratchAndHcp, true, "game 1 205 v 202: 1; game 2"},
+        {"per game and for total pins",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(2);
+             k.setPointsPerSeries(3);
+         },
+         tiedGame, false, "series 1360 v 1390: 0"},
+        {"a tie shared", [](LeagueConstants& k) { k.setPointsPerGame(2); }, tiedGame, false,
+         "game 1 450 v 450: 1 (a tie, shared)"},
+        {"a blind counts for the team", [](LeagueConstants& k) { k.setPointsPerGame(1); },
+         blindPair, false, "game 1 440 v 450: 0"},
+        {"bonuses",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(1);
+             k.setTeamHiGameBonus(2);
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(25);
+         },
+         tiedGame, false, "team high game bonus 460 v 490: 0"},
+        {"match points",
+         [](LeagueConstants& k) {
+             k.setMatchPointSystem(1);
+             k.setIndPointsPerGame(1);
+             k.setPointsPerGame(1);
+         },
+         tiedGame, false, "match points of the head-to-head rows: "},
+        {"individual high game bonus",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(1);
+             k.setMaleHiGameBonus(1);
+             k.setFemaleHiGameBonus(1);
+         },
+         tiedGame, false, "individual high game bonus: "},
+    };
+    for (const Case& c : cases) {
+        Week w(2, c.rules);
+        w.type(c.games);
+        if (c.handicaps) {
+            w.typeTeamHandicaps(0, {40, 40, 40});
+            w.typeTeamHandicaps(1, {34, 35, 35});
+        }
+        std::array<Explanation, 2> typed;
+        for (int s = 0; s < 2; ++s)
+            typed[static_cast<std::size_t>(s)] =
+                explainSheetRow(w.league, w.sheet(), s, PairSheet::TotalsRow).back();
+        EXPECT_NE(typed[0].text.find(c.words), std::string::npos) << c.name << ": " << typed[0].text;
+        w.post();
+        for (int s = 0; s < 2; ++s) {
+            const int team = s == 0 ? 1 : 2;
+            const float booked = w.team(team)[TeamLine::WonToday];
+            EXPECT_EQ(typed[static_cast<std::size_t>(s)].result, booked)
+                << c.name << ": " << typed[static_cast<std::size_t>(s)].text;
+            const std::vector<Explanation> posted =
+                explainPostedWeekPoints(w.league, team, 3 - team, s == 0);
+            // Posted, the rows' match points and the bowlers' bonus are not kept by pair: their
+            // part is given as the rest of the posted figure.
+            const bool rows = std::string_view(c.name) == "match points" ||
+                              std::string_view(c.name) == "individual high game bonus";
+            if (!rows || posted.front().result == booked) {
+                ASSERT_EQ(posted.size(), 1u) << c.name << ": " << posted.back().text;
+            } else {
+                ASSERT_EQ(posted.size(), 2u) << c.name;
+                EXPECT_EQ(posted[1].text.rfind("posted ", 0), 0u) << posted[1].text;
+            }
+            EXPECT_EQ(posted.back().result, booked) << c.name << ": " << posted.back().text;
+        }
+    }
 }
 
 TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
