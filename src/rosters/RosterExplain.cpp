@@ -74,9 +74,11 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
     case RosterRowKind::Team: {
         if (row.team < 1 || row.team > league.teamCount() || league.WeekNo < 1) break;
         const int opponent = opponentOf(teamOrder, row.team);
-        if (opponent < 1 || opponent > league.teamCount()) break;
-        out = explainPostedWeekPoints(league, row.team, opponent,
-                                      isTopOfPair(teamOrder, row.team));
+        if (opponent >= 1 && opponent <= league.teamCount())
+            out = explainPostedWeekPoints(league, row.team, opponent,
+                                          isTopOfPair(teamOrder, row.team));
+        for (Explanation& e : explainTeamHighPlaces(league, row.team))
+            out.push_back(std::move(e));
         break;
     }
     case RosterRowKind::Bowler:
@@ -92,6 +94,9 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
         if (isPlaceholderPerson(personName))
             out.push_back(explainBlindScore(c, line[BowlerLine::CurAvg],
                                             static_cast<int>(line[BowlerLine::SexCode])));
+        else
+            for (Explanation& e : explainPersonHighPlaces(league, line))
+                out.push_back(std::move(e));
         break;
     }
     default:

@@ -4,12 +4,14 @@
 // Each explanation's result comes from the very function that computes the figure, and its words
 // are made from the same terms, so what is explained is what was posted.
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "scoring/Averages.h"
 #include "scoring/WeekPoints.h"
+#include "store/HighTable.h"
 #include "store/League.h"
 #include "store/LeagueConstants.h"
 #include "store/Lines.h"
@@ -51,6 +53,20 @@ Explanation explainWeekPoints(const LeagueConstants& c, const PairWeekPoints& w,
 // by pair) a last line says so and gives the posted figure.
 std::vector<Explanation> explainPostedWeekPoints(const League& league, int team, int opponent,
                                                  bool top);
+
+// Which of the high-score lists the league prints (`teamHighsKind` the week's setting for teams)
+// the team (`group` 0) or person (`group` their sex code 1..4) with record `recNo` holds a place
+// in, one line a list, from `table` as posting built it: the place and score, or why there is
+// none (`best`, the season's best scratch game, handicap game, scratch series and handicap series,
+// against the list's last place; a score given up under the league's one-place rule). The result
+// is the place, 0 for none.
+std::vector<Explanation> explainHighPlaces(const LeagueConstants& c, const HighTable& table,
+                                           int teamHighsKind, int group, int recNo,
+                                           const std::array<float, 4>& best);
+
+// explainHighPlaces of a team of the league, or of the person on `line`, with their season bests.
+std::vector<Explanation> explainTeamHighPlaces(const League& league, int team);
+std::vector<Explanation> explainPersonHighPlaces(const League& league, const BowlerLine& line);
 
 // Everything about one person's line: average, handicap and (for a placeholder) the blind score.
 std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLine& line,

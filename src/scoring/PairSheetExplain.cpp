@@ -33,15 +33,18 @@ const BowlerLine* personLine(const League& league, int team, int recNo, bool& is
     return nullptr;
 }
 
-std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet, int s, int row) {
-    std::vector<Explanation> out;
+// The high-score places, which this week's games have not entered yet.
+void beforeThisWeek(std::vector<Explanation> places, std::vector<Explanation>& out) {
+    for (Explanation& e : places) {
+        e.text = "before this week, " + e.text;
+        out.push_back(std::move(e));
+    }
+}
+
+// A bowler row's handicap, and the sheet's own figure where it differs from the rule.
+void handicapRows(const LeagueConstants& c, const PairSheet& sheet, int s, int row,
+                  const BowlerLine* line, bool isSub, std::vector<Explanation>& out) {
     const PairSheet::Side& side = sheet.side(s);
-    const LeagueConstants& c = league.constants;
-    bool isSub = false;
-    const BowlerLine* line =
-        side.recNo[row] > 0 ? personLine(league, side.team, side.recNo[row], isSub) : nullptr;
-    if (line) out.push_back(explainAverage(c, *line));
-    if (!sheet.hasHandicap()) return out;
     const Explanation handicap = line && isSub
                                      ? explainSubHandicap(c, *line)
                                      : explainHandicap(c, side.rowAvg[row], side.sex[row]);
@@ -51,6 +54,18 @@ std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet,
         out.push_back({"the sheet holds handicap " + numberDigits(shown) +
                            " for this week: typed, or set by the vacancy key",
                        shown});
+}
+
+std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet, int s, int row) {
+    std::vector<Explanation> out;
+    const PairSheet::Side& side = sheet.side(s);
+    const LeagueConstants& c = league.constants;
+    bool isSub = false;
+    const BowlerLine* line =
+        side.recNo[row] > 0 ? personLine(league, side.team, side.recNo[row], isSub) : nullptr;
+    if (line) out.push_back(explainAverage(c, *line));
+    if (sheet.hasHandicap()) handicapRows(c, sheet, s, row, line, isSub, out);
+    if (line) beforeThisWeek(explainPersonHighPlaces(league, *line), out);
     return out;
 }
 
@@ -97,6 +112,7 @@ std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& 
         s);
     points.text = "not posted yet; the games typed so far would give " + points.text;
     out.push_back(std::move(points));
+    beforeThisWeek(explainTeamHighPlaces(league, sheet.side(s).team), out);
     return out;
 }
 
