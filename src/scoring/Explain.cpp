@@ -240,16 +240,19 @@ std::vector<Explanation> explainPostedWeekPoints(const League& league, int team,
     const int topTeam = top ? team : opponent, bottomTeam = top ? opponent : team;
     const int vacant = c.VacantTeamNo();
     const int vacantSide = vacant <= 0 ? -1 : topTeam == vacant ? 0 : bottomTeam == vacant ? 1 : -1;
-    const PairWeekFigures f =
-        top ? postedWeekFigures(c, mine, theirs, vacantSide)
-            : postedWeekFigures(c, theirs, mine, vacantSide);
-    std::vector<Explanation> out{explainWeekPoints(c, pairWeekPoints(c, f), top ? 0 : 1)};
     const float posted = mine[TeamLine::WonToday];
+    if (vacantSide >= 0 && c.VacantTeamAddsWonLost() == 0)
+        return {{"points of the week " + numberDigits(posted) +
+                     ": against the league's vacant team, whose games are cleared once the week "
+                     "is posted",
+                 posted}};
+    const PairWeekFigures f = top ? postedWeekFigures(c, mine, theirs, vacantSide)
+                                  : postedWeekFigures(c, theirs, mine, vacantSide);
+    std::vector<Explanation> out{explainWeekPoints(c, pairWeekPoints(c, f), top ? 0 : 1)};
     // A frozen season books no points of the week, so there is no posted figure to compare.
     if (c.FreezeSeasonWonLost() == 0 && posted != out.front().result) {
-        std::string why = c.FieldSystem() == 1
-                              ? "the field's points"
-                              : "won marks or won-lost set by hand";
+        std::string why =
+            c.FieldSystem() == 1 ? "the field's points" : "won marks or won-lost set by hand";
         if (c.MatchPointSystem() == 1 || c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0)
             why += ", or the bowlers' match points and high game bonus (not kept by pair)";
         out.push_back({"posted " + numberDigits(posted) + ": the rest is " + why, posted});

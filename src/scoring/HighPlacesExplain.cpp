@@ -44,7 +44,7 @@ Explanation onePlace(const HighTable& table, int category, int recNo, float best
                       std::to_string(table.at(category, places[i]).score);
         if (places.front() > 1)
             e.text += " (first " + std::to_string(table.at(category, 1).score) + ")";
-        if (places.front() > ranks)
+        if (ranks > 0 && places.front() > ranks)
             e.text += "; the standing sheet prints the first " + std::to_string(ranks);
         return e;
     }
@@ -96,18 +96,18 @@ std::vector<Explanation> explainTeamHighPlaces(const League& league, int team) {
     if (team < 1 || team > league.teamCount()) return {};
     const TeamLine& line = league.Teams[static_cast<std::size_t>(team)];
     using E = TeamLine::Element;
-    return explainHighPlaces(league.constants, league.HighTable, league.TeamHighsKind, 0,
-                             static_cast<int>(line[E::RecNo]),
-                             {line[E::HiGameScr], line[E::HiGameHcp], line[E::HiSerScr],
-                              line[E::HiSerHcp]});
+    return explainHighPlaces(
+        league.constants, league.HighTable, league.TeamHighsKind, 0,
+        static_cast<int>(line[E::RecNo]),
+        {line[E::HiGameScr], line[E::HiGameHcp], line[E::HiSerScr], line[E::HiSerHcp]});
 }
 
 std::vector<Explanation> explainPersonHighPlaces(const League& league, const BowlerLine& line) {
     using E = BowlerLine::Element;
-    return explainHighPlaces(league.constants, league.HighTable, league.TeamHighsKind,
-                             static_cast<int>(line[E::SexCode]), static_cast<int>(line[E::RecNo]),
-                             {line[E::HiGameScr], line[E::HiGameHcp], line[E::HiSerScr],
-                              line[E::HiSerHcp]});
+    return explainHighPlaces(
+        league.constants, league.HighTable, league.TeamHighsKind,
+        static_cast<int>(line[E::SexCode]), static_cast<int>(line[E::RecNo]),
+        {line[E::HiGameScr], line[E::HiGameHcp], line[E::HiSerScr], line[E::HiSerHcp]});
 }
 
 } // namespace tolvane

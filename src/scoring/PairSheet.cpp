@@ -642,7 +642,8 @@ void PairSheet::setupColorWins() {
             const int col = FirstGameCol + k;
             // Marks set by hand for a forfeit stay until a team has pins on both sides.
             if (m_winsByHand && !both) continue;
-            const Result r = resultOf(decideResult(value(Top, row, col), value(Bottom, row, col), both));
+            const Result r =
+                resultOf(decideResult(value(Top, row, col), value(Bottom, row, col), both));
             applyResult(m_sides, row, col, k, r, true);
         }
         if (m_c.PointsPerSeries() > 0 && !(m_winsByHand && !both)) {

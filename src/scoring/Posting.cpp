@@ -192,7 +192,8 @@ MatchRow matchRowOf(const PairSheet& sheet, int r, int games) {
 // won-lost is); the team's share is a step of the pair's points.
 void matchWins(Context& x, const PairSheet& sheet, int top, int bottom, bool manual) {
     for (int r = 1; r <= std::min(x.league.BowlersBowling, 9); ++r) {
-        const MatchRowPoints m = matchRowPoints(x.c, matchRowOf(sheet, r, x.games), sheet.vacantPair());
+        const MatchRowPoints m =
+            matchRowPoints(x.c, matchRowOf(sheet, r, x.games), sheet.vacantPair());
         PairPoints p{m.topWon, m.topLost, m.bottomWon, m.bottomLost};
         if (manual) x.questions.manualPoints(x.league, top, bottom, r, p);
         bookBowler(lineOf(x.league, top, lineupCode(x.league, top, r)), p.leftWon, p.leftLost);
@@ -238,9 +239,9 @@ std::array<IndBonusWinner, 2> indBonusWinners(const League& league, const PairSh
                 if ((sex % 2 == 1) != (male == 1)) continue;
                 const float hcp = sheet.value(s, r, PairSheet::HndCol);
                 for (int g = 0; g < games; ++g) {
-                    const float game =
-                        posted ? (*line)[BowlerLine::Game1 + g]
-                               : whole(sheet.value(s, r, PairSheet::FirstGameCol + g));
+                    const float game = posted
+                                           ? (*line)[BowlerLine::Game1 + g]
+                                           : whole(sheet.value(s, r, PairSheet::FirstGameCol + g));
                     if (game + hcp > best[static_cast<std::size_t>(s)]) {
                         best[static_cast<std::size_t>(s)] = game + hcp;
                         who[static_cast<std::size_t>(s)] = r;
@@ -310,8 +311,7 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     for (const IndBonusWinner& winner : indBonusWinners(x.league, sheet, x.games, true)) {
         if (winner.side < 0) continue;
         const PairSheet::Side& side = sheet.side(winner.side);
-        BowlerLine* line =
-            lineOf(x.league, side.team, lineupCode(x.league, side.team, winner.row));
+        BowlerLine* line = lineOf(x.league, side.team, lineupCode(x.league, side.team, winner.row));
         (*line)[BowlerLine::GamesWon] += winner.bonus;
         (*line)[BowlerLine::WonToday] = winner.bonus;
     }
@@ -596,9 +596,9 @@ PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, b
         for (int g = 0; g < f.games; ++g) {
             const auto gi = static_cast<std::size_t>(g);
             t.games[gi] = sheet.value(s, PairSheet::ScratchRow, PairSheet::FirstGameCol + g);
-            t.hcps[gi] =
-                scratch ? 0.0f
-                        : sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol + g);
+            t.hcps[gi] = scratch
+                             ? 0.0f
+                             : sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol + g);
         }
     }
     // The won marks; with the vacant team a tie (both marked by hand) goes to the real team.
@@ -620,7 +620,8 @@ PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, b
             f.match += PairPoints{m.topWon, m.topLost, m.bottomWon, m.bottomLost};
         }
     for (const IndBonusWinner& winner : indBonusWinners(league, sheet, f.games, posted))
-        if (winner.side >= 0) f.teams[static_cast<std::size_t>(winner.side)].indBonus += winner.bonus;
+        if (winner.side >= 0)
+            f.teams[static_cast<std::size_t>(winner.side)].indBonus += winner.bonus;
     return f;
 }
 

@@ -105,8 +105,7 @@ PairWeekPoints pairWeekPoints(const LeagueConstants& c, const PairWeekFigures& f
         for (std::size_t s = 0; s < 2; ++s)
             for (int g = 0; g < f.games; ++g)
                 best[s] = std::max(best[s], handicapGame(t[s], g));
-        result("team high game bonus", best[0], best[1],
-               {best[0] >= best[1], best[1] >= best[0]},
+        result("team high game bonus", best[0], best[1], {best[0] >= best[1], best[1] >= best[0]},
                static_cast<float>(c.TeamHiGameBonus()), false);
     }
     if (margin) out.steps.push_back(marginBonus(c, f));
@@ -116,11 +115,10 @@ PairWeekPoints pairWeekPoints(const LeagueConstants& c, const PairWeekFigures& f
             const auto gi = static_cast<std::size_t>(g);
             scratchSeries[0] += t[0].games[gi];
             scratchSeries[1] += t[1].games[gi];
-            result("scratch " + gameName(g), t[0].games[gi], t[1].games[gi], f.scratch[gi],
-                   perGame, true);
+            result("scratch " + gameName(g), t[0].games[gi], t[1].games[gi], f.scratch[gi], perGame,
+                   true);
         }
-        result("scratch series", scratchSeries[0], scratchSeries[1], f.scratch[6], perSeries,
-               true);
+        result("scratch series", scratchSeries[0], scratchSeries[1], f.scratch[6], perSeries, true);
     }
     if (c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0) {
         PointsStep step{"individual high game bonus", false, 0, 0, {}, true};

@@ -302,12 +302,14 @@ TEST(Explain, HighScorePlacesAreThePlacesOfTheBuiltLists) {
         float place; // in the scratch game list
         std::string text;
     } cases[] = {
-        {1, 11, 282, 5, "high scratch game: place 5 with 282 (first 300); the standing sheet "
-                        "prints the first 3"},
+        {1, 11, 282, 5,
+         "high scratch game: place 5 with 282 (first 300); the standing sheet "
+         "prints the first 3"},
         {1, 12, 244, 0, "high scratch game: no place; its best 244 is below the twelfth place 250"},
         {0, 1, 885, 3, "high scratch game: place 3 with 885 (first 900)"},
-        {0, 2, 780, 0, "high scratch game: no place; its best 780 does not beat the twelfth place "
-                       "800"},
+        {0, 2, 780, 0,
+         "high scratch game: no place; its best 780 does not beat the twelfth place "
+         "800"},
     };
     for (int bowlerKind : {3, 1}) {
         c.setBowlerHighsKind(static_cast<std::int16_t>(bowlerKind));

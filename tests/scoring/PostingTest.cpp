@@ -93,6 +93,14 @@ struct Week {
     TeamLine& team(int t) { return league.Teams[t]; }
 };
 
+// Score entry's Explain on a team's rows: the line of the points the games typed so far give.
+Explanation typedPoints(const League& league, const PairSheet& sheet, int s) {
+    for (const Explanation& e : explainSheetRow(league, sheet, s, PairSheet::TotalsRow))
+        if (e.text.rfind("not posted yet", 0) == 0) return e;
+    ADD_FAILURE() << "no points of the week explained";
+    return {};
+}
+
 const std::vector<std::vector<int>> evenPair = {{150, 150, 150}, {150, 150, 150}, {150, 150, 150},
                                                 {150, 150, 150}, {150, 150, 150}, {150, 150, 150}};
 
@@ -421,9 +429,16 @@ TEST(Posting, AVacantTeamsTieGoesToTheRealTeam) {
     w.type(evenPair);
     for (int k : {0, 1, 2, 6})
         w.mark(k, true, true);
+    const Explanation typed = typedPoints(w.league, w.sheet(), 0);
     w.post();
     EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
     EXPECT_EQ(w.team(1)[TeamLine::LostCur], 0);
+    EXPECT_EQ(typed.result, 4) << typed.text;
+    // Posted, the vacant team's games are gone: Explain gives the posted figure and says why.
+    const std::vector<Explanation> posted = explainPostedWeekPoints(w.league, 1, 2, true);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].result, 4);
+    EXPECT_NE(posted[0].text.find("vacant team"), std::string::npos) << posted[0].text;
 }
 
 TEST(Posting, ScratchAndHandicapPointsPayEachResultOnce) {
@@ -523,8 +538,8 @@ TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
     const std::vector<std::vector<int>> tiedGame = {{150, 160, 150}, {150, 150, 150},
                                                     {150, 150, 150}, {150, 150, 150},
                                                     {150, 150, 150}, {150, 150, 190}};
-    const std::vector<std::vector<int>> scratchAndHcp = {
-        {55, 55, 56}, {55, 56, 56}, {55, 56, 56}, {56, 56, 57}, {56, 57, 57}, {56, 57, 58}};
+    const std::vector<std::vector<int>> scratchAndHcp = {{55, 55, 56}, {55, 56, 56}, {55, 56, 56},
+                                                         {56, 56, 57}, {56, 57, 57}, {56, 57, 58}};
     struct Case {
         const char* name;
         std::function<void(LeagueConstants&)> rules;
@@ -582,9 +597,9 @@ TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
         }
         std::array<Explanation, 2> typed;
         for (int s = 0; s < 2; ++s)
-            typed[static_cast<std::size_t>(s)] =
-                explainSheetRow(w.league, w.sheet(), s, PairSheet::TotalsRow).back();
-        EXPECT_NE(typed[0].text.find(c.words), std::string::npos) << c.name << ": " << typed[0].text;
+            typed[static_cast<std::size_t>(s)] = typedPoints(w.league, w.sheet(), s);
+        EXPECT_NE(typed[0].text.find(c.words), std::string::npos)
+            << c.name << ": " << typed[0].text;
         w.post();
         for (int s = 0; s < 2; ++s) {
             const int team = s == 0 ? 1 : 2;
