@@ -650,7 +650,7 @@ TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
 // a league that never chose (0, as new leagues store it) counts them too.
 TEST(Posting, TheFirstCountColumnCountsGamesUnlessReplaced) {
     for (auto [column, counted] : {std::pair{0, 1}, {1, 1}, {2, 0}, {5, 0}}) {
-        Week w(2, [column](LeagueConstants& k) {
+        Week w(2, [column = column](LeagueConstants& k) {
             k.setAltHighGameColumn(static_cast<std::int16_t>(column));
         });
         w.type({{175, 174, 151},
