@@ -221,6 +221,9 @@ Explanation explainWeekPoints(const LeagueConstants& c, const PairWeekPoints& w,
         return e;
     }
     e.text = "points of the week " + num(e.result) + " = " + parts;
+    if (w.vacantSide >= 0)
+        e.text += "; against the league's vacant team the scratch games decide, and the vacant "
+                  "team takes a game only with more pins";
     if (c.ScratchAndHdcpPoints() == 1)
         e.text += " (handicap results first, then the scratch results, " +
                   std::to_string(c.PointsPerGame()) + " a game and " +
@@ -234,6 +237,8 @@ Explanation explainWeekPoints(const LeagueConstants& c, const PairWeekPoints& w,
 
 std::vector<Explanation> explainPostedWeekPoints(const League& league, int team, int opponent,
                                                  bool top) {
+    if (team < 1 || team > league.teamCount() || opponent < 1 || opponent > league.teamCount())
+        return {};
     const LeagueConstants& c = league.constants;
     const TeamLine& mine = league.Teams[static_cast<std::size_t>(team)];
     const TeamLine& theirs = league.Teams[static_cast<std::size_t>(opponent)];

@@ -1,5 +1,7 @@
 #include "scoring/PairSheetExplain.h"
 
+#include <algorithm>
+
 #include "scoring/Posting.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
@@ -98,6 +100,17 @@ std::vector<Explanation> teamRows(const League& league, const PairSheet& sheet, 
     return out;
 }
 
+// The pins of the blind scores (typed negative) on a side's bowler rows.
+float blindPins(const PairSheet& sheet, int s) {
+    float pins = 0;
+    for (int row = 1; row <= std::min(sheet.side(s).rowsShown, 9); ++row)
+        for (int g = 0; g < sheet.gamesPerSession(); ++g) {
+            const float game = sheet.value(s, row, PairSheet::FirstGameCol + g);
+            if (game < 0) pins -= game;
+        }
+    return pins;
+}
+
 } // namespace
 
 std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& sheet, int s,
@@ -111,6 +124,10 @@ std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& 
         league.constants, pairWeekPoints(league.constants, sheetWeekFigures(league, sheet, false)),
         s);
     points.text = "not posted yet; the games typed so far would give " + points.text;
+    const float blind = blindPins(sheet, s);
+    if (blind > 0)
+        points.text += "; the team's games include " + numberDigits(blind) +
+                       " pins of blind scores, which count for the team";
     out.push_back(std::move(points));
     beforeThisWeek(explainTeamHighPlaces(league, sheet.side(s).team), out);
     return out;

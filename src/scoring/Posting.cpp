@@ -312,6 +312,7 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
         if (winner.side < 0) continue;
         const PairSheet::Side& side = sheet.side(winner.side);
         BowlerLine* line = lineOf(x.league, side.team, lineupCode(x.league, side.team, winner.row));
+        if (!line) continue;
         (*line)[BowlerLine::GamesWon] += winner.bonus;
         (*line)[BowlerLine::WonToday] = winner.bonus;
     }
@@ -601,6 +602,9 @@ PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, b
                              : sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol + g);
         }
     }
+    f.vacantSide = sheet.side(PairSheet::Top).vacantTeam      ? PairSheet::Top
+                   : sheet.side(PairSheet::Bottom).vacantTeam ? PairSheet::Bottom
+                                                              : -1;
     // The won marks; with the vacant team a tie (both marked by hand) goes to the real team.
     for (std::size_t k = 0; k < 7; ++k) {
         bool top = sheet.side(PairSheet::Top).won[k] == 1;

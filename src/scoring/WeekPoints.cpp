@@ -74,6 +74,7 @@ PointsStep marginBonus(const LeagueConstants& c, const PairWeekFigures& f) {
 
 PairWeekPoints pairWeekPoints(const LeagueConstants& c, const PairWeekFigures& f) {
     PairWeekPoints out;
+    out.vacantSide = f.vacantSide;
     const bool margin = c.MarginBonusPoints() > 0 && c.MarginBonusPins() > 24;
     if (c.FieldSystem() == 1) {
         out.fieldSystem = true;
@@ -134,6 +135,7 @@ PairWeekFigures postedWeekFigures(const LeagueConstants& c, const TeamLine& topL
     PairWeekFigures f;
     f.games = std::clamp<int>(c.GamesPerSession(), 1, 6);
     f.rowsKnown = false;
+    f.vacantSide = vacantSide;
     for (int g = 0; g < f.games; ++g) {
         const auto gi = static_cast<std::size_t>(g);
         f.teams[0].games[gi] = topLine[TeamLine::Game1 + g];

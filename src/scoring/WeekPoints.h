@@ -41,7 +41,8 @@ struct PairWeekFigures {
     std::array<TeamWeekFigures, 2> teams{}; // top, bottom
     // The scratch results of the games and (6) the series, paid in a scratch-and-handicap league.
     std::array<std::pair<bool, bool>, 7> scratch{};
-    PairPoints match; // the head-to-head rows' points summed (a match-point league)
+    PairPoints match;    // the head-to-head rows' points summed (a match-point league)
+    int vacantSide = -1; // the league's vacant team: 0 top, 1 bottom, -1 neither
     // False when the head-to-head points and the individual bonus are not known (a posted week,
     // whose rows are not kept by pair).
     bool rowsKnown = true;
@@ -59,6 +60,7 @@ struct PointsStep {
 
 struct PairWeekPoints {
     bool fieldSystem = false; // the game points are ranked over the whole league, not by pair
+    int vacantSide = -1;      // as in the figures
     std::vector<PointsStep> steps;
     // The steps' points added in their order: those before the won-lost typed by hand, or those
     // paid on top.

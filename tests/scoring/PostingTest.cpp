@@ -434,6 +434,9 @@ TEST(Posting, AVacantTeamsTieGoesToTheRealTeam) {
     EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
     EXPECT_EQ(w.team(1)[TeamLine::LostCur], 0);
     EXPECT_EQ(typed.result, 4) << typed.text;
+    EXPECT_NE(typed.text.find("the vacant team takes a game only with more pins"),
+              std::string::npos)
+        << typed.text;
     // Posted, the vacant team's games are gone: Explain gives the posted figure and says why.
     const std::vector<Explanation> posted = explainPostedWeekPoints(w.league, 1, 2, true);
     ASSERT_EQ(posted.size(), 1u);
@@ -564,7 +567,10 @@ TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
         {"a tie shared", [](LeagueConstants& k) { k.setPointsPerGame(2); }, tiedGame, false,
          "game 1 450 v 450: 1 (a tie, shared)"},
         {"a blind counts for the team", [](LeagueConstants& k) { k.setPointsPerGame(1); },
-         blindPair, false, "game 1 440 v 450: 0"},
+         blindPair, false,
+         "game 1 440 v 450: 0; game 2 440 v 450: 0; game 3 440 v 450: 0; "
+         "series 1320 v 1350: 0 (1 a game, 1 the series, scratch); the team's "
+         "games include 420 pins of blind scores, which count for the team"},
         {"bonuses",
          [](LeagueConstants& k) {
              k.setPointsPerGame(1);
