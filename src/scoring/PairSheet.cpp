@@ -672,6 +672,32 @@ std::pair<bool, bool> PairSheet::scratchResult(int k) const {
     return decideResult(value(Top, ScratchRow, col), value(Bottom, ScratchRow, col), anyPins);
 }
 
+PairWeekFigures PairSheet::weekFigures() const {
+    PairWeekFigures f;
+    f.games = m_games;
+    f.vacantSide = m_sides[Top].vacantTeam ? Top : m_sides[Bottom].vacantTeam ? Bottom : -1;
+    for (int s = 0; s < 2; ++s) {
+        TeamWeekFigures& t = f.teams[static_cast<std::size_t>(s)];
+        for (int g = 0; g < m_games; ++g) {
+            const auto gi = static_cast<std::size_t>(g);
+            t.games[gi] = value(s, ScratchRow, FirstGameCol + g);
+            t.hcps[gi] = m_method == 1 ? 0.0f : value(s, HandicapRow, FirstGameCol + g);
+        }
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        bool top = m_sides[Top].won[k] == 1;
+        bool bottom = m_sides[Bottom].won[k] == 1;
+        if (top && bottom) {
+            if (m_sides[Top].vacantTeam) top = false;
+            if (m_sides[Bottom].vacantTeam) bottom = false;
+        }
+        f.teams[0].marked[k] = top;
+        f.teams[1].marked[k] = bottom;
+        f.scratch[k] = scratchResult(static_cast<int>(k));
+    }
+    return f;
+}
+
 void PairSheet::colourFromMarks(int k) {
     const bool t = m_sides[Top].won[k] != 0, b = m_sides[Bottom].won[k] != 0;
     const Result r = t && b ? Result::Tie : t ? Result::Top : b ? Result::Bottom : Result::None;
@@ -690,6 +716,8 @@ void PairSheet::showMatchWins() {
     if (m_preview || m_c.MatchPointSystem() != 1) return;
     m_saved = m_sides;
     m_preview = true;
+    // The team's own points, as posting books them, from the sheet before the preview changes it.
+    const PairWeekPoints team = pairWeekPoints(m_c, weekFigures());
     m_topPoints = m_bottomPoints = 0;
     const int rows = std::clamp(m_bowlersBowling, 0, 9);
     // Head to head on the rows as posting will award them, from the games as typed.
@@ -725,32 +753,11 @@ void PairSheet::showMatchWins() {
                 setValue(s, r, SeriesCol, value(s, r, SeriesCol) + h * static_cast<float>(m_games));
             }
     }
-    // Team points from the won colours of the deciding row.
-    const float perGame = static_cast<float>(m_c.PointsPerGame());
-    const float perSeries = static_cast<float>(m_c.PointsPerSeries());
-    auto teamPoints = [&](int s) {
-        float p = 0;
-        for (int col = FirstGameCol; col < FirstGameCol + m_games; ++col) {
-            const CellColour c = m_saved[s].colours[m_totalRow][col];
-            p += c == CellColour::Yellow ? perGame : c == CellColour::Green ? perGame / 2 : 0;
-        }
-        const CellColour c = m_saved[s].colours[m_totalRow][SeriesCol];
-        p += c == CellColour::Yellow ? perSeries : c == CellColour::Green ? perSeries / 2 : 0;
-        // Scratch points are paid on top, as posting pays them.
-        if (m_c.ScratchAndHdcpPoints() == 1) {
-            auto paid = [&](int k) {
-                const auto [top, bottom] = scratchResult(k);
-                const bool mine = s == Top ? top : bottom;
-                return !mine ? 0.0f : top && bottom ? 0.5f : 1.0f;
-            };
-            for (int k = 0; k < m_games; ++k)
-                p += paid(k) * perGame;
-            p += paid(6) * perSeries;
-        }
-        return p;
-    };
-    m_topPoints += teamPoints(Top);
-    m_bottomPoints += teamPoints(Bottom);
+    for (bool paidOnTop : {false, true}) {
+        const PairPoints p = team.sum(paidOnTop);
+        m_topPoints += p.leftWon;
+        m_bottomPoints += p.rightWon;
+    }
 }
 
 void PairSheet::hideMatchWins() {

@@ -589,34 +589,7 @@ void countMilestones(League& league) {
 
 PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, bool posted) {
     const LeagueConstants& c = league.constants;
-    PairWeekFigures f;
-    f.games = gamesPerSession(c);
-    const bool scratch = c.teamHdcpMethodRead() == 1;
-    for (int s = 0; s < 2; ++s) {
-        TeamWeekFigures& t = f.teams[static_cast<std::size_t>(s)];
-        for (int g = 0; g < f.games; ++g) {
-            const auto gi = static_cast<std::size_t>(g);
-            t.games[gi] = sheet.value(s, PairSheet::ScratchRow, PairSheet::FirstGameCol + g);
-            t.hcps[gi] = scratch
-                             ? 0.0f
-                             : sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol + g);
-        }
-    }
-    f.vacantSide = sheet.side(PairSheet::Top).vacantTeam      ? PairSheet::Top
-                   : sheet.side(PairSheet::Bottom).vacantTeam ? PairSheet::Bottom
-                                                              : -1;
-    // The won marks; with the vacant team a tie (both marked by hand) goes to the real team.
-    for (std::size_t k = 0; k < 7; ++k) {
-        bool top = sheet.side(PairSheet::Top).won[k] == 1;
-        bool bottom = sheet.side(PairSheet::Bottom).won[k] == 1;
-        if (top && bottom) {
-            if (sheet.side(PairSheet::Top).vacantTeam) top = false;
-            if (sheet.side(PairSheet::Bottom).vacantTeam) bottom = false;
-        }
-        f.teams[0].marked[k] = top;
-        f.teams[1].marked[k] = bottom;
-        f.scratch[k] = sheet.scratchResult(static_cast<int>(k));
-    }
+    PairWeekFigures f = sheet.weekFigures();
     if (c.MatchPointSystem() == 1)
         for (int r = 1; r <= std::min(league.BowlersBowling, 9); ++r) {
             const MatchRowPoints m =

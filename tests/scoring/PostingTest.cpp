@@ -584,6 +584,7 @@ TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
              k.setMatchPointSystem(1);
              k.setIndPointsPerGame(1);
              k.setPointsPerGame(1);
+             k.setTeamHiGameBonus(2);
          },
          tiedGame, false, "match points of the head-to-head rows: "},
         {"individual high game bonus",
@@ -606,6 +607,13 @@ TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
             typed[static_cast<std::size_t>(s)] = typedPoints(w.league, w.sheet(), s);
         EXPECT_NE(typed[0].text.find(c.words), std::string::npos)
             << c.name << ": " << typed[0].text;
+        if (w.league.constants.MatchPointSystem() == 1) {
+            // Score entry's match-wins preview shows the same totals.
+            w.sheet().showMatchWins();
+            EXPECT_EQ(w.sheet().topPoints(), typed[0].result) << c.name;
+            EXPECT_EQ(w.sheet().bottomPoints(), typed[1].result) << c.name;
+            w.sheet().hideMatchWins();
+        }
         w.post();
         for (int s = 0; s < 2; ++s) {
             const int team = s == 0 ? 1 : 2;
