@@ -15,47 +15,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "reports/Rtf.h"
-#include "reports/windows/RtfTextDocument.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 
 namespace tolvane {
-
-frmPreview::frmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frmPreview");
-    setWindowTitle("Preview");
-    auto* layout = new QVBoxLayout(this);
-    auto* bar = new QMenuBar;
-    QMenu* files = bar->addMenu("&Files");
-    files->setObjectName("mnuFiles");
-    QAction* exit = files->addAction("E&xit");
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    layout->setMenuBar(bar);
-    m_view = new QTextEdit;
-    m_view->setObjectName("RichTextBox1");
-    m_view->setReadOnly(true);
-    m_view->setLineWrapMode(QTextEdit::NoWrap);
-    installReportFontSubstitutions();
-    layout->addWidget(m_view);
-    resize(760, 600);
-}
-
-void frmPreview::showSheet(const RichSheet& sheet) {
-    m_view->clear();
-    if (std::optional<RtfDocument> doc = readRtf(sheet.rtf()))
-        rtfToDocument(*doc, *m_view->document());
-}
-
-QString frmPreview::text() const {
-    return m_view->toPlainText();
-}
 
 namespace {
 
@@ -116,6 +82,8 @@ frmConfigurePrintouts::frmConfigurePrintouts(League& league, Session& session, P
     layout->addLayout(buttons.layout);
 
     m_preview = new frmPreview(this);
+    // Another week opened into the preview shows with the settings as they stand here.
+    m_preview->allowOpen(session, prompter, [this] { return m_config.working().constants; });
     showAll();
     refreshPreview();
 }
@@ -334,7 +302,9 @@ void frmConfigurePrintouts::showMessages(const std::vector<std::string>& message
 }
 
 void frmConfigurePrintouts::refreshPreview() {
-    if (m_preview) m_preview->showSheet(m_config.preview(partOfTab(m_tabs->currentIndex())));
+    if (!m_preview) return;
+    m_preview->setWindowTitle("Preview");
+    m_preview->showSheet(m_config.preview(partOfTab(m_tabs->currentIndex())));
 }
 
 void frmConfigurePrintouts::teamItemClicked(int row) {

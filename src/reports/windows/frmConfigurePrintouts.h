@@ -6,11 +6,11 @@
 // to save the week); Cancel and Esc drop the copy, so nothing of the league or its files changed.
 
 #include <QDialog>
-#include <QWidget>
 #include <array>
 #include <memory>
 
 #include "reports/StandingSheetConfig.h"
+#include "reports/windows/frmPreview.h"
 #include "scoring/windows/RecomputeScores.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
@@ -22,22 +22,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTextEdit;
 
 namespace tolvane {
-
-// The preview: the sheet as rich text, read only, in its colours.
-class frmPreview : public QWidget {
-    Q_OBJECT
-public:
-    explicit frmPreview(QWidget* parent = nullptr);
-    void showSheet(const RichSheet& sheet);
-    // The text shown, one line a paragraph (for tests and the status line).
-    QString text() const;
-
-private:
-    QTextEdit* m_view = nullptr;
-};
 
 class frmConfigurePrintouts : public QDialog {
     Q_OBJECT
