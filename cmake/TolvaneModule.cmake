@@ -44,7 +44,10 @@ function(tolvane_add_test)
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE tolvane_windows Qt6::Test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Each window suite keeps its user settings in its own folder of the build tree, never in
+    # the settings file of the person running the tests.
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.config")
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1)
