@@ -69,7 +69,8 @@ UpdateHighScores(const League& settingsFrom, const Session& session, Prompter& p
     const bool done = walk.report(result, prompter);
     reload(steps, result);
     if (done && steps.showHighScoresReport) steps.showHighScoresReport();
-    if (result.changed.empty()) return std::nullopt;
+    // A walk that failed put back what it had written.
+    if (!done || result.changed.empty()) return std::nullopt;
     return settings;
 }
 

@@ -32,7 +32,7 @@ void UpdateHighScoresCommand(League& league, Session& session, Prompter& prompte
 // The same rebuild started from another window: "Update High Games" opens on the settings of
 // `settingsFrom` (a window's working copy of the league may hold settings not yet written), with
 // "Re count number of 175 200's" checked when `recount` is set. The settings it was confirmed
-// with once week files were written; nothing when it was cancelled or wrote nothing.
+// with once week files were written; nothing when it was cancelled, failed or wrote nothing.
 std::optional<HighsUpdateForm::Confirmed>
 UpdateHighScores(const League& settingsFrom, const Session& session, Prompter& prompter,
                  QWidget* parent, const RecomputeSteps& steps, bool recount);
