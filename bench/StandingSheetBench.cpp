@@ -5,9 +5,14 @@
 //
 // The split-season window rebuilds its preview on every click: the week copied, the chosen
 // zeroings applied and the sheet built. Its baseline is the sheet alone on the same league.
+//
+// The standing sheet's configuration window does the same after every change: one option of the
+// team list clicked (its rules applied to the window's copy of the league), then the whole sheet
+// built again from that copy. Its baseline is the sheet built once from the league.
 #include <benchmark/benchmark.h>
 
 #include "reports/StandingSheet.h"
+#include "reports/StandingSheetConfig.h"
 #include "scoring/HighScores.h"
 #include "season/SplitSeason.h"
 #include "setup/Schedule.h"
@@ -143,5 +148,36 @@ void SplitPreviewFullLeague_Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(SplitPreviewFullLeague_Baseline)->Unit(benchmark::kMillisecond);
+
+// One change in the configuration window: "Remove team averages" toggled, the preview rebuilt.
+void ConfigPreviewFullLeague(benchmark::State& state) {
+    StandingSheetConfig config(fullLeague().league);
+    std::string rtf;
+    int changes = 0;
+    for (auto _ : state) {
+        config.clickTeamList({TeamListClick::Item, NoAveragesItem});
+        rtf = config.preview(PreviewPart::WholeSheet).rtf();
+        benchmark::DoNotOptimize(rtf.data());
+        ++changes;
+    }
+    // The work succeeded: the option follows the clicks, and the sheet holds every team and sub.
+    const bool on = config.teamList().items[NoAveragesItem];
+    const bool wasOn = fullLeague().league.constants.NoTeamAverages() != 0;
+    const std::string text = richSheetText(rtf);
+    if (on != (wasOn != (changes % 2 == 1)) || text.find("#[58] Team 58") == std::string::npos ||
+        text.find("Sub 99") == std::string::npos)
+        state.SkipWithError("the change was not taken or the preview is missing teams or subs");
+}
+BENCHMARK(ConfigPreviewFullLeague)->Unit(benchmark::kMillisecond);
+
+void ConfigPreviewFullLeague_Baseline(benchmark::State& state) {
+    const League& league = fullLeague().league;
+    for (auto _ : state) {
+        const std::string rtf = standingSheetForLeague(league).rtf();
+        benchmark::DoNotOptimize(rtf.data());
+        if (rtf.empty()) state.SkipWithError("no sheet");
+    }
+}
+BENCHMARK(ConfigPreviewFullLeague_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

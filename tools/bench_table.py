@@ -16,6 +16,7 @@ TARGETS = {
     "PostFullWeek": ("< 5 ms", lambda ms, r: ms < 5),
     "StandingSheetFullLeague": ("< 5 ms", lambda ms, r: ms < 5),
     "SplitPreviewFullLeague": ("ratio <= 2", lambda ms, r: r is not None and r <= 2),
+    "ConfigPreviewFullLeague": ("< 50 ms", lambda ms, r: ms < 50),
     "SeasonWalk": ("< 300 ms", lambda ms, r: ms < 300),
     "RebuildHighs": ("ratio <= 1.5", lambda ms, r: r is not None and r <= 1.5),
     "BowlerGridFullLeague": ("< 5 ms", lambda ms, r: ms < 5),

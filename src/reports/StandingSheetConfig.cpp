@@ -127,6 +127,17 @@ bool sameWeekSettings(const WeekState& a, const WeekState& b) {
            a.BowlerHcpHighAfter == b.BowlerHcpHighAfter;
 }
 
+// The week file's own settings the window changes.
+void copyWeekSettings(const WeekState& from, WeekState& to) {
+    to.DoubleSpaceTeams = from.DoubleSpaceTeams;
+    to.TeamHighsKind = from.TeamHighsKind;
+    to.TotalHandicaps = from.TotalHandicaps;
+    to.TotalAverages = from.TotalAverages;
+    to.LastColumnKind = from.LastColumnKind;
+    to.TeamHcpHighAfter = from.TeamHcpHighAfter;
+    to.BowlerHcpHighAfter = from.BowlerHcpHighAfter;
+}
+
 bool sameWonLost(const WeekState& a, const WeekState& b) {
     for (int t = 1; t <= a.teamCount(); ++t) {
         const TeamLine& x = a.Teams[static_cast<std::size_t>(t)];
@@ -462,18 +473,26 @@ bool StandingSheetConfig::weekChanged(const League& open) const {
     return !sameWeekSettings(m_work, open) || !sameWonLost(m_work, open);
 }
 
+void StandingSheetConfig::rebase(const League& reloaded, const HighsRebuild& rebuilt) {
+    League work = reloaded;
+    copyWeekSettings(m_work, work);
+    // Thresholds the rebuild wrote into every week are the ones now in force.
+    if (rebuilt.teamHcpHighAfter) work.TeamHcpHighAfter = *rebuilt.teamHcpHighAfter;
+    if (rebuilt.bowlerHcpHighAfter) work.BowlerHcpHighAfter = *rebuilt.bowlerHcpHighAfter;
+    const bool zeroing = m_zeroed.has_value();
+    m_work = std::move(work);
+    m_zeroed.reset();
+    // Zeroing turned on here is not in the week file: zero the reloaded week again, from its own
+    // games, so that turning it off still puts back the file's columns.
+    if (zeroing && m_work.constants.ZeroCurrentWonLost() != 0)
+        m_zeroed = zeroCurrentWonLost(m_work, m_work.constants);
+}
+
 bool StandingSheetConfig::commit(League& open, Session& session, Prompter& prompter) const {
     if (!(open.constants == m_work.constants) && !storeConstants(open, m_work.constants, prompter))
         return false;
     if (weekChanged(open)) {
-        WeekState& week = open;
-        week.DoubleSpaceTeams = m_work.DoubleSpaceTeams;
-        week.TeamHighsKind = m_work.TeamHighsKind;
-        week.TotalHandicaps = m_work.TotalHandicaps;
-        week.TotalAverages = m_work.TotalAverages;
-        week.LastColumnKind = m_work.LastColumnKind;
-        week.TeamHcpHighAfter = m_work.TeamHcpHighAfter;
-        week.BowlerHcpHighAfter = m_work.BowlerHcpHighAfter;
+        copyWeekSettings(m_work, open);
         for (int t = 1; t <= open.teamCount(); ++t) {
             open.Teams[static_cast<std::size_t>(t)][TeamLine::WonCur] =
                 m_work.Teams[static_cast<std::size_t>(t)][TeamLine::WonCur];

@@ -13,6 +13,7 @@
 
 #include "reports/RichSheet.h"
 #include "reports/SheetNames.h"
+#include "scoring/HighScoreRebuild.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "store/League.h"
@@ -117,6 +118,14 @@ inline constexpr std::string_view BowlingOrderQuestion =
     "We must have the teams in the order they bowl to print the team handicaps.\r\n"
     "Place the teams in bowling order now?";
 
+// Asked before the highs are rebuilt from the window: the rebuild writes files Cancel cannot take
+// back, so Enter says No.
+inline constexpr const char* RecomputeHighsTitle = "Recompute High Games";
+inline constexpr const char* RecomputeHighsQuestion =
+    "Recomputing the high games rewrites the week files with the settings shown here, and the "
+    "settings are written too: Cancel cannot undo that afterwards. The files as they were are "
+    "kept in a dated folder of the league folder.\r\nRecompute the high games now?";
+
 enum class PreviewPart { WholeSheet, Highs, Bowlers, Subs };
 
 // The window's working copy of the league and everything it changes.
@@ -167,6 +176,11 @@ public:
 
     // The preview of the part of the sheet the tab shown belongs to.
     RichSheet preview(PreviewPart part) const;
+
+    // After the season's highs were rebuilt and the open league `reloaded` from the rewritten
+    // files (with the constants the rebuild wrote): the copy starts again from it, keeping the
+    // week settings and zeroing changed here and not yet in the week file.
+    void rebase(const League& reloaded, const HighsRebuild& rebuilt);
 
     // Whether the week's own settings (week file) differ from the open league's.
     bool weekChanged(const League& open) const;

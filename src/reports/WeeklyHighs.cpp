@@ -144,23 +144,10 @@ void printTeamFirst(HighsPrinter& p, const LeagueConstants& c, int ranks, bool s
 
 } // namespace
 
-HighsKinds highsKinds(const LeagueConstants& c, int teamHighsKind) {
-    HighsKinds k{teamHighsKind, c.BowlerHighsKind()};
-    if (c.TeamPrecedence() == 8 && c.BowlerPrecedence() == 7) k = {2, 1};
-    if (c.TeamPrecedence() == 7 && c.BowlerPrecedence() == 8) k = {1, 2};
-    return k;
-}
-
 HighsLayout highsLayout(HighsKinds kinds) {
     if (kinds.team == 2 && kinds.bowler == 1) return HighsLayout::BowlerFirst;
     if (kinds.team == 1 && kinds.bowler == 2) return HighsLayout::TeamFirst;
     return HighsLayout::Grid;
-}
-
-int highsRanks(const LeagueConstants& c) {
-    int ranks = c.HighsToPrint();
-    if (ranks > HighTable::Ranks) return 3;
-    return ranks < 0 ? 0 : ranks;
 }
 
 std::string highsGridHeading(HighsKinds k, bool seriesFirst) {

@@ -10,30 +10,15 @@
 
 #include "reports/RichSheet.h"
 #include "reports/SheetNames.h"
+#include "scoring/HighScores.h"
 #include "store/HighTable.h"
 #include "store/LeagueConstants.h"
 #include "store/WeekState.h"
 
 namespace tolvane {
 
-// Which highs are printed: 0 none, 1 scratch, 2 handicap, 3 both; for the team group and for the
-// bowler groups.
-struct HighsKinds {
-    int team = 0;
-    int bowler = 0;
-    bool operator==(const HighsKinds&) const = default;
-};
-
-// The kinds as printed: the week's team setting and the league's bowler setting, except that the
-// precedence pairs decide them (team 8 with bowler 7: team handicap, bowler scratch; 7 with 8 the
-// other way round).
-HighsKinds highsKinds(const LeagueConstants& c, int teamHighsKind);
-
 enum class HighsLayout { Grid, BowlerFirst, TeamFirst };
 HighsLayout highsLayout(HighsKinds kinds);
-
-// How many ranks are printed: HighsToPrint, a value above 12 taken as 3.
-int highsRanks(const LeagueConstants& c);
 
 // The grid's heading line for the kinds (empty when both are 0).
 std::string highsGridHeading(HighsKinds kinds, bool seriesFirst);

@@ -56,6 +56,13 @@ int opponentOf(const std::vector<int>& order, int team) {
     return 0;
 }
 
+// Whether the week's order bowls `team` as the top team of its pair (an odd place).
+bool isTopOfPair(const std::vector<int>& order, int team) {
+    for (std::size_t place = 1; place < order.size(); ++place)
+        if (order[place] == team) return place % 2 == 1;
+    return true;
+}
+
 } // namespace
 
 std::vector<Explanation> explainRosterRow(const League& league, const RosterRow& row,
@@ -67,10 +74,11 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
     case RosterRowKind::Team: {
         if (row.team < 1 || row.team > league.teamCount() || league.WeekNo < 1) break;
         const int opponent = opponentOf(teamOrder, row.team);
-        if (opponent < 1 || opponent > league.teamCount()) break;
-        const bool vacant = c.VacantTeamNo() > 0 && opponent == c.VacantTeamNo();
-        out.push_back(explainWeekPoints(c, league.Teams[static_cast<std::size_t>(row.team)],
-                                        league.Teams[static_cast<std::size_t>(opponent)], vacant));
+        if (opponent >= 1 && opponent <= league.teamCount())
+            out = explainPostedWeekPoints(league, row.team, opponent,
+                                          isTopOfPair(teamOrder, row.team));
+        for (Explanation& e : explainTeamHighPlaces(league, row.team))
+            out.push_back(std::move(e));
         break;
     }
     case RosterRowKind::Bowler:
@@ -86,6 +94,9 @@ std::vector<Explanation> explainRosterRow(const League& league, const RosterRow&
         if (isPlaceholderPerson(personName))
             out.push_back(explainBlindScore(c, line[BowlerLine::CurAvg],
                                             static_cast<int>(line[BowlerLine::SexCode])));
+        else
+            for (Explanation& e : explainPersonHighPlaces(league, line))
+                out.push_back(std::move(e));
         break;
     }
     default:

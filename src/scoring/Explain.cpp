@@ -5,7 +5,6 @@
 
 #include "scoring/BlindVacancy.h"
 #include "scoring/Handicap.h"
-#include "scoring/Posting.h"
 #include "scoring/TeamHandicap.h"
 #include "store/Numbers.h"
 
@@ -194,51 +193,76 @@ Explanation explainTeamHandicap(const LeagueConstants& c, std::span<const float>
     }
 }
 
-Explanation explainWeekPoints(const LeagueConstants& c, const TeamLine& team,
-                              const TeamLine& opponent, bool opponentIsVacantTeam) {
-    using E = TeamLine::Element;
+Explanation explainWeekPoints(const LeagueConstants& c, const PairWeekPoints& w, int side) {
     Explanation e;
-    if (c.FieldSystem() == 1 || c.MatchPointSystem() == 1 || c.ManualWonLost() == 1 ||
-        c.TeamHiGameBonus() > 0 || c.MarginBonusPoints() > 0 ||
-        c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0 || team[E::WinOverride] == -1) {
-        e.result = team[E::WonToday];
-        e.text = "points of the week " + num(e.result) +
-                 ": this league's match points, bonuses or typed won-lost are not broken down";
+    std::string parts;
+    for (const PointsStep& step : w.steps) {
+        const PairPoints& p = step.points;
+        const float mine = side == 0 ? p.leftWon : p.rightWon;
+        const float theirs = side == 0 ? p.rightWon : p.leftWon;
+        e.result += mine;
+        std::string part = step.what;
+        if (step.compared) {
+            const float a = side == 0 ? step.top : step.bottom;
+            const float b = side == 0 ? step.bottom : step.top;
+            part += " " + num(a) + " v " + num(b);
+        }
+        part += ": " + num(mine);
+        if (step.compared && mine > 0 && theirs > 0) part += " (a tie, shared)";
+        parts += (parts.empty() ? "" : "; ") + part;
+    }
+    if (w.fieldSystem) {
+        e.text = "points of the week: each game";
+        e.text += c.FieldIncludesSeries() == 1 ? " and the series are" : " is";
+        e.text += " ranked against every team of the league, " +
+                  std::to_string(c.FieldTopPoints()) + " points for the best, " +
+                  std::to_string(c.FieldPointStep()) + " fewer each place below, shared on a tie";
+        if (!parts.empty()) e.text += "; besides, " + parts;
         return e;
     }
-    const int games = std::clamp(static_cast<int>(c.GamesPerSession()), 0, 6);
-    const float perGame = static_cast<float>(c.PointsPerGame());
-    const float perSeries = static_cast<float>(c.PointsPerSeries());
-    PairPoints p;
-    std::string parts;
-    auto result = [&](const std::string& what, float mine, float theirs, float points) {
-        // A tie is shared, except with the vacant team: then it goes to the real team.
-        const bool tie = mine == theirs;
-        const float before = p.leftWon;
-        awardPoints(p, mine > theirs || tie, theirs > mine || (tie && !opponentIsVacantTeam),
-                    points);
-        parts += (parts.empty() ? "" : "; ") + what + " " + num(mine) + " v " + num(theirs) + ": " +
-                 num(p.leftWon - before);
-    };
-    const bool scratch = c.teamHdcpMethodRead() == 1;
-    float mySeries = 0, theirSeries = 0;
-    for (int g = 0; g < games; ++g) {
-        const float mine = team[E::Game1 + g] + (scratch ? 0.0f : team[E::Hcp1 + g]);
-        const float theirs = opponent[E::Game1 + g] + (scratch ? 0.0f : opponent[E::Hcp1 + g]);
-        mySeries += mine;
-        theirSeries += theirs;
-        result("game " + std::to_string(g + 1), mine, theirs, perGame);
-    }
-    result("series", mySeries, theirSeries, perSeries);
-    if (c.ScratchAndHdcpPoints() == 1) {
-        for (int g = 0; g < games; ++g)
-            result("scratch game " + std::to_string(g + 1), team[E::Game1 + g],
-                   opponent[E::Game1 + g], perGame);
-        result("scratch series", team[E::ScrSeries], opponent[E::ScrSeries], perSeries);
-    }
-    e.result = p.leftWon;
     e.text = "points of the week " + num(e.result) + " = " + parts;
+    if (w.vacantSide >= 0)
+        e.text += "; against the league's vacant team the scratch games decide, and the vacant "
+                  "team takes a game only with more pins";
+    if (c.ScratchAndHdcpPoints() == 1)
+        e.text += " (handicap results first, then the scratch results, " +
+                  std::to_string(c.PointsPerGame()) + " a game and " +
+                  std::to_string(c.PointsPerSeries()) + " the series each way)";
+    else
+        e.text += " (" + std::to_string(c.PointsPerGame()) + " a game, " +
+                  std::to_string(c.PointsPerSeries()) + " the series, " +
+                  (c.teamHdcpMethodRead() == 1 ? "scratch" : "with handicap") + ")";
     return e;
+}
+
+std::vector<Explanation> explainPostedWeekPoints(const League& league, int team, int opponent,
+                                                 bool top) {
+    if (team < 1 || team > league.teamCount() || opponent < 1 || opponent > league.teamCount())
+        return {};
+    const LeagueConstants& c = league.constants;
+    const TeamLine& mine = league.Teams[static_cast<std::size_t>(team)];
+    const TeamLine& theirs = league.Teams[static_cast<std::size_t>(opponent)];
+    const int topTeam = top ? team : opponent, bottomTeam = top ? opponent : team;
+    const int vacant = c.VacantTeamNo();
+    const int vacantSide = vacant <= 0 ? -1 : topTeam == vacant ? 0 : bottomTeam == vacant ? 1 : -1;
+    const float posted = mine[TeamLine::WonToday];
+    if (vacantSide >= 0 && c.VacantTeamAddsWonLost() == 0)
+        return {{"points of the week " + numberDigits(posted) +
+                     ": against the league's vacant team, whose games are cleared once the week "
+                     "is posted",
+                 posted}};
+    const PairWeekFigures f = top ? postedWeekFigures(c, mine, theirs, vacantSide)
+                                  : postedWeekFigures(c, theirs, mine, vacantSide);
+    std::vector<Explanation> out{explainWeekPoints(c, pairWeekPoints(c, f), top ? 0 : 1)};
+    // A frozen season books no points of the week, so there is no posted figure to compare.
+    if (c.FreezeSeasonWonLost() == 0 && posted != out.front().result) {
+        std::string why =
+            c.FieldSystem() == 1 ? "the field's points" : "won marks or won-lost set by hand";
+        if (c.MatchPointSystem() == 1 || c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0)
+            why += ", or the bowlers' match points and high game bonus (not kept by pair)";
+        out.push_back({"posted " + numberDigits(posted) + ": the rest is " + why, posted});
+    }
+    return out;
 }
 
 std::vector<Explanation> explainBowler(const LeagueConstants& c, const BowlerLine& line,

@@ -132,9 +132,7 @@ void offer(HighTable& table, const LeagueConstants& c, int category, float recNo
     const int owner = static_cast<int>(recNo);
     if (owner < 1) return;
     const int s = toInteger(score);
-    const int twelfth = table.at(category, Ranks).score;
-    const bool passes = highCategoryGroup(category) == 0 ? s > twelfth : s >= twelfth;
-    if (passes) AddHighScore(table, c, category, owner, s);
+    if (highScoreEnters(table, category, s)) AddHighScore(table, c, category, owner, s);
 }
 
 struct WeekLimits {
@@ -391,6 +389,24 @@ void OrderHighTable(HighTable& table, const LeagueConstants& c, std::span<const 
 
     for (int k = 1; k <= HighTable::Categories; ++k)
         orderHidden(table, k);
+}
+
+HighsKinds highsKinds(const LeagueConstants& c, int teamHighsKind) {
+    HighsKinds k{teamHighsKind, c.BowlerHighsKind()};
+    if (c.TeamPrecedence() == 8 && c.BowlerPrecedence() == 7) k = {2, 1};
+    if (c.TeamPrecedence() == 7 && c.BowlerPrecedence() == 8) k = {1, 2};
+    return k;
+}
+
+int highsRanks(const LeagueConstants& c) {
+    int ranks = c.HighsToPrint();
+    if (ranks > HighTable::Ranks) return 3;
+    return ranks < 0 ? 0 : ranks;
+}
+
+bool highScoreEnters(const HighTable& table, int category, int score) {
+    const int twelfth = table.at(category, Ranks).score;
+    return highCategoryGroup(category) == 0 ? score > twelfth : score >= twelfth;
 }
 
 } // namespace tolvane

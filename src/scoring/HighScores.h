@@ -53,4 +53,24 @@ inline void OrderHighTable(WeekState& week, const LeagueConstants& c) {
     OrderHighTable(week.HighTable, c);
 }
 
+// Which highs are printed: 0 none, 1 scratch, 2 handicap, 3 both; for the team group and for the
+// bowler groups.
+struct HighsKinds {
+    int team = 0;
+    int bowler = 0;
+    bool operator==(const HighsKinds&) const = default;
+};
+
+// The kinds as printed: the week's team setting and the league's bowler setting, except that the
+// precedence pairs decide them (team 8 with bowler 7: team handicap, bowler scratch; 7 with 8 the
+// other way round).
+HighsKinds highsKinds(const LeagueConstants& c, int teamHighsKind);
+
+// How many ranks are printed: HighsToPrint, a value above 12 taken as 3.
+int highsRanks(const LeagueConstants& c);
+
+// Whether `score` enters `category` against its twelfth place: a team must beat it, a person may
+// equal it.
+bool highScoreEnters(const HighTable& table, int category, int score);
+
 } // namespace tolvane

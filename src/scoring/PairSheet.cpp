@@ -8,6 +8,7 @@
 #include "scoring/Handicap.h"
 #include "scoring/MatchPoints.h"
 #include "scoring/TeamHandicap.h"
+#include "scoring/WeekPoints.h"
 #include "store/LeagueRecords.h"
 #include "store/Numbers.h"
 
@@ -31,12 +32,6 @@ std::string seriesText(float v) {
 }
 
 enum class Result { None, Top, Bottom, Tie };
-
-Result compare(float top, float bottom) {
-    if (bottom < top) return Result::Top;
-    if (bottom > top) return Result::Bottom;
-    return Result::Tie;
-}
 
 Result resultOf(std::pair<bool, bool> marks) {
     const auto [top, bottom] = marks;
@@ -627,22 +622,17 @@ void PairSheet::setupColorWins() {
     const float bSer = value(Bottom, ScratchRow, SeriesCol);
     const bool both = tSer > 0 && bSer > 0;
     if (vacantPair()) {
-        const bool topVacant = m_sides[Top].vacantTeam;
+        const int vacantSide = m_sides[Top].vacantTeam ? Top : Bottom;
         const bool decided = tSer + bSer > 0;
-        auto vacantResult = [&](float t, float b) {
-            const float vac = topVacant ? t : b, real = topVacant ? b : t;
-            const bool vacantWins = vac > real;
-            return (vacantWins == topVacant) ? Result::Top : Result::Bottom;
-        };
         for (int k = 0; k < m_games; ++k) {
             const int col = FirstGameCol + k;
-            const Result r = decided ? vacantResult(std::fabs(value(Top, ScratchRow, col)),
-                                                    std::fabs(value(Bottom, ScratchRow, col)))
-                                     : Result::None;
+            const Result r = resultOf(decideResult(std::fabs(value(Top, ScratchRow, col)),
+                                                   std::fabs(value(Bottom, ScratchRow, col)),
+                                                   decided, vacantSide));
             applyResult(m_sides, ScratchRow, col, k, r, true);
         }
         if (m_c.PointsPerSeries() > 0) {
-            const Result r = decided ? vacantResult(tSer, bSer) : Result::None;
+            const Result r = resultOf(decideResult(tSer, bSer, decided, vacantSide));
             applyResult(m_sides, ScratchRow, SeriesCol, 6, r, true);
         }
         return;
@@ -652,19 +642,13 @@ void PairSheet::setupColorWins() {
             const int col = FirstGameCol + k;
             // Marks set by hand for a forfeit stay until a team has pins on both sides.
             if (m_winsByHand && !both) continue;
-            Result r = Result::None;
-            if (tSer != 0 || bSer != 0) {
-                r = compare(value(Top, row, col), value(Bottom, row, col));
-                if (r == Result::Tie && !both) r = Result::None;
-                if ((r == Result::Top || r == Result::Bottom) && !both && !m_winsByHand)
-                    r = Result::None;
-            }
+            const Result r =
+                resultOf(decideResult(value(Top, row, col), value(Bottom, row, col), both));
             applyResult(m_sides, row, col, k, r, true);
         }
         if (m_c.PointsPerSeries() > 0 && !(m_winsByHand && !both)) {
-            const Result r =
-                both ? compare(value(Top, row, SeriesCol), value(Bottom, row, SeriesCol))
-                     : Result::None;
+            const Result r = resultOf(
+                decideResult(value(Top, row, SeriesCol), value(Bottom, row, SeriesCol), both));
             applyResult(m_sides, row, SeriesCol, 6, r, true);
         }
     };
@@ -682,11 +666,36 @@ void PairSheet::setupColorWins() {
 
 std::pair<bool, bool> PairSheet::scratchResult(int k) const {
     if (k < 0 || k > 6) return {false, false};
-    if (value(Top, ScratchRow, SeriesCol) == 0 && value(Bottom, ScratchRow, SeriesCol) == 0)
-        return {false, false};
+    const bool anyPins =
+        value(Top, ScratchRow, SeriesCol) != 0 || value(Bottom, ScratchRow, SeriesCol) != 0;
     const int col = k == 6 ? SeriesCol : FirstGameCol + k;
-    const float t = value(Top, ScratchRow, col), b = value(Bottom, ScratchRow, col);
-    return {t >= b, b >= t};
+    return decideResult(value(Top, ScratchRow, col), value(Bottom, ScratchRow, col), anyPins);
+}
+
+PairWeekFigures PairSheet::weekFigures() const {
+    PairWeekFigures f;
+    f.games = m_games;
+    f.vacantSide = m_sides[Top].vacantTeam ? Top : m_sides[Bottom].vacantTeam ? Bottom : -1;
+    for (int s = 0; s < 2; ++s) {
+        TeamWeekFigures& t = f.teams[static_cast<std::size_t>(s)];
+        for (int g = 0; g < m_games; ++g) {
+            const auto gi = static_cast<std::size_t>(g);
+            t.games[gi] = value(s, ScratchRow, FirstGameCol + g);
+            t.hcps[gi] = m_method == 1 ? 0.0f : value(s, HandicapRow, FirstGameCol + g);
+        }
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+        bool top = m_sides[Top].won[k] == 1;
+        bool bottom = m_sides[Bottom].won[k] == 1;
+        if (top && bottom) {
+            if (m_sides[Top].vacantTeam) top = false;
+            if (m_sides[Bottom].vacantTeam) bottom = false;
+        }
+        f.teams[0].marked[k] = top;
+        f.teams[1].marked[k] = bottom;
+        f.scratch[k] = scratchResult(static_cast<int>(k));
+    }
+    return f;
 }
 
 void PairSheet::colourFromMarks(int k) {
@@ -707,6 +716,8 @@ void PairSheet::showMatchWins() {
     if (m_preview || m_c.MatchPointSystem() != 1) return;
     m_saved = m_sides;
     m_preview = true;
+    // The team's own points, as posting books them, from the sheet before the preview changes it.
+    const PairWeekPoints team = pairWeekPoints(m_c, weekFigures());
     m_topPoints = m_bottomPoints = 0;
     const int rows = std::clamp(m_bowlersBowling, 0, 9);
     // Head to head on the rows as posting will award them, from the games as typed.
@@ -742,32 +753,11 @@ void PairSheet::showMatchWins() {
                 setValue(s, r, SeriesCol, value(s, r, SeriesCol) + h * static_cast<float>(m_games));
             }
     }
-    // Team points from the won colours of the deciding row.
-    const float perGame = static_cast<float>(m_c.PointsPerGame());
-    const float perSeries = static_cast<float>(m_c.PointsPerSeries());
-    auto teamPoints = [&](int s) {
-        float p = 0;
-        for (int col = FirstGameCol; col < FirstGameCol + m_games; ++col) {
-            const CellColour c = m_saved[s].colours[m_totalRow][col];
-            p += c == CellColour::Yellow ? perGame : c == CellColour::Green ? perGame / 2 : 0;
-        }
-        const CellColour c = m_saved[s].colours[m_totalRow][SeriesCol];
-        p += c == CellColour::Yellow ? perSeries : c == CellColour::Green ? perSeries / 2 : 0;
-        // Scratch points are paid on top, as posting pays them.
-        if (m_c.ScratchAndHdcpPoints() == 1) {
-            auto paid = [&](int k) {
-                const auto [top, bottom] = scratchResult(k);
-                const bool mine = s == Top ? top : bottom;
-                return !mine ? 0.0f : top && bottom ? 0.5f : 1.0f;
-            };
-            for (int k = 0; k < m_games; ++k)
-                p += paid(k) * perGame;
-            p += paid(6) * perSeries;
-        }
-        return p;
-    };
-    m_topPoints += teamPoints(Top);
-    m_bottomPoints += teamPoints(Bottom);
+    for (bool paidOnTop : {false, true}) {
+        const PairPoints p = team.sum(paidOnTop);
+        m_topPoints += p.leftWon;
+        m_bottomPoints += p.rightWon;
+    }
 }
 
 void PairSheet::hideMatchWins() {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "scoring/WeekPoints.h"
 #include "session/Prompter.h"
 #include "store/League.h"
 
@@ -130,6 +131,12 @@ public:
     // (both true); nothing while neither team has pins. The won marks never show it: they hold the
     // result on the deciding row, and the Scratch Scores row is coloured with this one.
     std::pair<bool, bool> scratchResult(int k) const;
+
+    // The figures the pair's points are decided on, as the sheet holds them: the team games and
+    // handicaps, the won marks (a tie marked by hand against the vacant team goes to the real
+    // team) and the scratch results. The head-to-head rows and the individual bonus are added by
+    // posting, which knows the bowlers' lines.
+    PairWeekFigures weekFigures() const;
 
     // Match-wins preview: shows handicapped games and the head-to-head points; hiding restores
     // every cell. Nothing stored changes.

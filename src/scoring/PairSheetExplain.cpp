@@ -1,5 +1,8 @@
 #include "scoring/PairSheetExplain.h"
 
+#include <algorithm>
+
+#include "scoring/Posting.h"
 #include "store/Numbers.h"
 #include "store/Text.h"
 
@@ -32,15 +35,18 @@ const BowlerLine* personLine(const League& league, int team, int recNo, bool& is
     return nullptr;
 }
 
-std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet, int s, int row) {
-    std::vector<Explanation> out;
+// The high-score places, which this week's games have not entered yet.
+void beforeThisWeek(std::vector<Explanation> places, std::vector<Explanation>& out) {
+    for (Explanation& e : places) {
+        e.text = "before this week, " + e.text;
+        out.push_back(std::move(e));
+    }
+}
+
+// A bowler row's handicap, and the sheet's own figure where it differs from the rule.
+void handicapRows(const LeagueConstants& c, const PairSheet& sheet, int s, int row,
+                  const BowlerLine* line, bool isSub, std::vector<Explanation>& out) {
     const PairSheet::Side& side = sheet.side(s);
-    const LeagueConstants& c = league.constants;
-    bool isSub = false;
-    const BowlerLine* line =
-        side.recNo[row] > 0 ? personLine(league, side.team, side.recNo[row], isSub) : nullptr;
-    if (line) out.push_back(explainAverage(c, *line));
-    if (!sheet.hasHandicap()) return out;
     const Explanation handicap = line && isSub
                                      ? explainSubHandicap(c, *line)
                                      : explainHandicap(c, side.rowAvg[row], side.sex[row]);
@@ -50,6 +56,18 @@ std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet,
         out.push_back({"the sheet holds handicap " + numberDigits(shown) +
                            " for this week: typed, or set by the vacancy key",
                        shown});
+}
+
+std::vector<Explanation> bowlerRow(const League& league, const PairSheet& sheet, int s, int row) {
+    std::vector<Explanation> out;
+    const PairSheet::Side& side = sheet.side(s);
+    const LeagueConstants& c = league.constants;
+    bool isSub = false;
+    const BowlerLine* line =
+        side.recNo[row] > 0 ? personLine(league, side.team, side.recNo[row], isSub) : nullptr;
+    if (line) out.push_back(explainAverage(c, *line));
+    if (sheet.hasHandicap()) handicapRows(c, sheet, s, row, line, isSub, out);
+    if (line) beforeThisWeek(explainPersonHighPlaces(league, *line), out);
     return out;
 }
 
@@ -82,6 +100,17 @@ std::vector<Explanation> teamRows(const League& league, const PairSheet& sheet, 
     return out;
 }
 
+// The pins of the blind scores (typed negative) on a side's bowler rows.
+float blindPins(const PairSheet& sheet, int s) {
+    float pins = 0;
+    for (int row = 1; row <= std::min(sheet.side(s).rowsShown, 9); ++row)
+        for (int g = 0; g < sheet.gamesPerSession(); ++g) {
+            const float game = sheet.value(s, row, PairSheet::FirstGameCol + g);
+            if (game < 0) pins -= game;
+        }
+    return pins;
+}
+
 } // namespace
 
 std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& sheet, int s,
@@ -89,7 +118,19 @@ std::vector<Explanation> explainSheetRow(const League& league, const PairSheet& 
     if (s < 0 || s > 1 || row < 0 || row >= PairSheet::Rows) return {};
     if (isBowlerRow(sheet, s, row)) return bowlerRow(league, sheet, s, row);
     if (row >= 1 && row <= 9) return {};
-    return teamRows(league, sheet, s);
+    std::vector<Explanation> out = teamRows(league, sheet, s);
+    // Not posted yet: the points the games typed so far would give, as posting will book them.
+    Explanation points = explainWeekPoints(
+        league.constants, pairWeekPoints(league.constants, sheetWeekFigures(league, sheet, false)),
+        s);
+    points.text = "not posted yet; the games typed so far would give " + points.text;
+    const float blind = blindPins(sheet, s);
+    if (blind > 0)
+        points.text += "; the team's games include " + numberDigits(blind) +
+                       " pins of blind scores, which count for the team";
+    out.push_back(std::move(points));
+    beforeThisWeek(explainTeamHighPlaces(league, sheet.side(s).team), out);
+    return out;
 }
 
 std::string sheetRowHeading(const PairSheet& sheet, int s, int row) {

@@ -53,18 +53,6 @@ float whole(float v) {
     return std::trunc(v);
 }
 
-// The won marks of result k (0..5 games, 6 the series). With the vacant team a tie goes to the
-// real team, as score entry shows it.
-std::pair<bool, bool> marks(const PairSheet& sheet, int k) {
-    bool top = sheet.side(PairSheet::Top).won[k] == 1;
-    bool bottom = sheet.side(PairSheet::Bottom).won[k] == 1;
-    if (top && bottom) {
-        if (sheet.side(PairSheet::Top).vacantTeam) top = false;
-        if (sheet.side(PairSheet::Bottom).vacantTeam) bottom = false;
-    }
-    return {top, bottom};
-}
-
 void bookBowler(BowlerLine* line, float won, float lost) {
     if (!line) return;
     (*line)[BowlerLine::GamesWon] += won;
@@ -185,35 +173,34 @@ void bookTeam(const LeagueConstants& c, TeamLine& team, float won, float lost) {
     team[TeamLine::LostCur] += lost;
 }
 
-PairPoints matchWins(Context& x, const PairSheet& sheet, int top, int bottom, bool manual) {
-    PairPoints total;
-    const PairSheet::Side& ts = sheet.side(PairSheet::Top);
-    const PairSheet::Side& bs = sheet.side(PairSheet::Bottom);
+// Head-to-head row r of the pair as the match points are decided on it.
+MatchRow matchRowOf(const PairSheet& sheet, int r, int games) {
+    MatchRow row;
+    for (int g = 0; g < games; ++g) {
+        row.topGames[g] = whole(sheet.value(PairSheet::Top, r, PairSheet::FirstGameCol + g));
+        row.bottomGames[g] = whole(sheet.value(PairSheet::Bottom, r, PairSheet::FirstGameCol + g));
+        row.topSeries += std::fabs(row.topGames[g]);
+        row.bottomSeries += std::fabs(row.bottomGames[g]);
+        row.topMarked[g] = sheet.side(PairSheet::Top).won[g] == 1;
+        row.bottomMarked[g] = sheet.side(PairSheet::Bottom).won[g] == 1;
+    }
+    row.topHcp = sheet.value(PairSheet::Top, r, PairSheet::HndCol);
+    row.bottomHcp = sheet.value(PairSheet::Bottom, r, PairSheet::HndCol);
+    return row;
+}
+
+// The head-to-head rows' points booked to each row's two bowlers (asked by hand when the pair's
+// won-lost is); the team's share is a step of the pair's points.
+void matchWins(Context& x, const PairSheet& sheet, int top, int bottom, bool manual) {
     for (int r = 1; r <= std::min(x.league.BowlersBowling, 9); ++r) {
-        MatchRow row;
-        for (int g = 0; g < x.games; ++g) {
-            row.topGames[g] = whole(sheet.value(PairSheet::Top, r, PairSheet::FirstGameCol + g));
-            row.bottomGames[g] =
-                whole(sheet.value(PairSheet::Bottom, r, PairSheet::FirstGameCol + g));
-            row.topSeries += std::fabs(row.topGames[g]);
-            row.bottomSeries += std::fabs(row.bottomGames[g]);
-            row.topMarked[g] = ts.won[g] == 1;
-            row.bottomMarked[g] = bs.won[g] == 1;
-        }
-        row.topHcp = sheet.value(PairSheet::Top, r, PairSheet::HndCol);
-        row.bottomHcp = sheet.value(PairSheet::Bottom, r, PairSheet::HndCol);
-        const MatchRowPoints m = matchRowPoints(x.c, row, sheet.vacantPair());
+        const MatchRowPoints m =
+            matchRowPoints(x.c, matchRowOf(sheet, r, x.games), sheet.vacantPair());
         PairPoints p{m.topWon, m.topLost, m.bottomWon, m.bottomLost};
-        total.leftWon += p.leftWon;
-        total.leftLost += p.leftLost;
-        total.rightWon += p.rightWon;
-        total.rightLost += p.rightLost;
         if (manual) x.questions.manualPoints(x.league, top, bottom, r, p);
         bookBowler(lineOf(x.league, top, lineupCode(x.league, top, r)), p.leftWon, p.leftLost);
         bookBowler(lineOf(x.league, bottom, lineupCode(x.league, bottom, r)), p.rightWon,
                    p.rightLost);
     }
-    return total;
 }
 
 void indWins(Context& x, const PairSheet& sheet, const PairPoints& p) {
@@ -226,41 +213,49 @@ void indWins(Context& x, const PairSheet& sheet, const PairPoints& p) {
     }
 }
 
-// The individual high-game bonus: per sex, the bowler with the best handicapped game of the team
-// whose best beats the other team's best.
-std::pair<float, float> indBonus(Context& x, const PairSheet& sheet) {
-    float topBonus = 0, bottomBonus = 0;
+// The bowlers who took the individual high-game bonus: per sex, the bowler with the best
+// handicapped game of the team whose best beats the other team's best.
+struct IndBonusWinner {
+    int side = -1; // -1: nobody took it
+    int row = 0;
+    float bonus = 0;
+};
+
+std::array<IndBonusWinner, 2> indBonusWinners(const League& league, const PairSheet& sheet,
+                                              int games, bool posted) {
+    const LeagueConstants& c = league.constants;
+    std::array<IndBonusWinner, 2> out{};
     for (int male = 0; male < 2; ++male) {
-        const float bonus =
-            static_cast<float>(male ? x.c.MaleHiGameBonus() : x.c.FemaleHiGameBonus());
+        const float bonus = static_cast<float>(male ? c.MaleHiGameBonus() : c.FemaleHiGameBonus());
         if (bonus <= 0) continue;
         std::array<float, 2> best{-1e9f, -1e9f};
-        std::array<BowlerLine*, 2> who{nullptr, nullptr};
+        std::array<int, 2> who{0, 0};
         for (int s = 0; s < 2; ++s) {
             const PairSheet::Side& side = sheet.side(s);
             for (int r = 1; r <= std::min(side.rowsShown, 9); ++r) {
-                BowlerLine* line = lineOf(x.league, side.team, lineupCode(x.league, side.team, r));
+                const BowlerLine* line =
+                    lineOf(league, side.team, lineupCode(league, side.team, r));
                 if (!line) continue;
                 const int sex = static_cast<int>((*line)[BowlerLine::SexCode]);
                 if ((sex % 2 == 1) != (male == 1)) continue;
                 const float hcp = sheet.value(s, r, PairSheet::HndCol);
-                for (int g = 0; g < x.games; ++g) {
-                    const float v = (*line)[BowlerLine::Game1 + g] + hcp;
-                    if (v > best[static_cast<std::size_t>(s)]) {
-                        best[static_cast<std::size_t>(s)] = v;
-                        who[static_cast<std::size_t>(s)] = line;
+                for (int g = 0; g < games; ++g) {
+                    const float game = posted
+                                           ? (*line)[BowlerLine::Game1 + g]
+                                           : whole(sheet.value(s, r, PairSheet::FirstGameCol + g));
+                    if (game + hcp > best[static_cast<std::size_t>(s)]) {
+                        best[static_cast<std::size_t>(s)] = game + hcp;
+                        who[static_cast<std::size_t>(s)] = r;
                     }
                 }
             }
         }
         const int winner = best[0] > best[1] ? 0 : best[1] > best[0] ? 1 : -1;
-        if (winner < 0 || !who[static_cast<std::size_t>(winner)]) continue;
-        BowlerLine& l = *who[static_cast<std::size_t>(winner)];
-        l[BowlerLine::GamesWon] += bonus;
-        l[BowlerLine::WonToday] = bonus;
-        (winner == 0 ? topBonus : bottomBonus) += bonus;
+        if (winner < 0 || who[static_cast<std::size_t>(winner)] == 0) continue;
+        out[static_cast<std::size_t>(male)] = {winner, who[static_cast<std::size_t>(winner)],
+                                               bonus};
     }
-    return {topBonus, bottomBonus};
+    return out;
 }
 
 bool excludedVacant(const League& league, int team) {
@@ -275,11 +270,9 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     if (!validTeam(x.league, top) || !validTeam(x.league, bottom)) return;
     const bool scratch = c.teamHdcpMethodRead() == 1;
     std::array<TeamLine*, 2> lines{&x.league.Teams[top], &x.league.Teams[bottom]};
-    std::array<float, 2> bestHcpGame{0, 0};
     for (int s = 0; s < 2; ++s) {
         TeamLine& t = *lines[static_cast<std::size_t>(s)];
         float hcpSeries = 0;
-        float best = -1e9f;
         for (int g = 0; g < x.games; ++g) {
             const float game = sheet.value(s, PairSheet::ScratchRow, PairSheet::FirstGameCol + g);
             const float hcp =
@@ -288,10 +281,8 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
             t[TeamLine::Game1 + g] = game;
             t[TeamLine::Hcp1 + g] = hcp;
             if (game > 0) t[TeamLine::GamesBowled] += 1;
-            best = std::max(best, game + hcp);
             hcpSeries += hcp;
         }
-        bestHcpGame[static_cast<std::size_t>(s)] = best;
         t[TeamLine::AvgTotal] = sheet.value(s, PairSheet::SumsRow, PairSheet::FirstGameCol);
         const float series = sheet.value(s, PairSheet::ScratchRow, PairSheet::SeriesCol);
         t[TeamLine::ScrSeries] = series;
@@ -303,67 +294,28 @@ void bumpTeams(Context& x, const PairSheet& sheet) {
     }
     TeamLine& T = *lines[0];
     TeamLine& B = *lines[1];
-
-    // The margin bonus: whole multiples of MarginBonusPins a team is ahead by, at most 3.
-    float marginTop = 0, marginBottom = 0;
-    if (c.MarginBonusPoints() > 0 && c.MarginBonusPins() > 24) {
-        for (int g = 0; g < x.games; ++g) {
-            const float b = T[TeamLine::Game1 + g] + T[TeamLine::Hcp1 + g];
-            const float a = B[TeamLine::Game1 + g] + B[TeamLine::Hcp1 + g];
-            const float n =
-                std::min(3.0f, std::trunc(std::fabs(b - a) / float(c.MarginBonusPins())));
-            (b > a ? marginTop : marginBottom) += b == a ? 0.0f : n;
-        }
-    }
-
-    if (c.FieldSystem() == 1) {
-        bookTeam(c, T, marginTop, 0);
-        bookTeam(c, B, marginBottom, 0);
+    const PairWeekPoints w = pairWeekPoints(c, sheetWeekFigures(x.league, sheet, true));
+    if (w.fieldSystem) {
+        // Only the margin bonus is the pair's own; the field's points come from the whole league.
+        const PairPoints margin = w.sum(false);
+        bookTeam(c, T, margin.leftWon, 0);
+        bookTeam(c, B, margin.rightWon, 0);
         return;
     }
-
-    PairPoints p;
-    const float perGame = static_cast<float>(c.PointsPerGame());
-    const float perSeries = static_cast<float>(c.PointsPerSeries());
-    for (int g = 0; g < x.games; ++g) {
-        const auto [t, b] = marks(sheet, g);
-        awardPoints(p, t, b, perGame);
-    }
-    {
-        const auto [t, b] = marks(sheet, 6);
-        awardPoints(p, t, b, perSeries);
-    }
+    PairPoints p = w.sum(false);
     const bool manual =
         T[TeamLine::WinOverride] == -1 || B[TeamLine::WinOverride] == -1 || c.ManualWonLost() == 1;
-    if (c.MatchPointSystem() == 1) {
-        const PairPoints m = matchWins(x, sheet, top, bottom, manual);
-        p.leftWon += m.leftWon;
-        p.leftLost += m.leftLost;
-        p.rightWon += m.rightWon;
-        p.rightLost += m.rightLost;
-    }
-    if (c.TeamHiGameBonus() > 0) {
-        const float bonus = static_cast<float>(c.TeamHiGameBonus());
-        awardPoints(p, bestHcpGame[0] >= bestHcpGame[1], bestHcpGame[1] >= bestHcpGame[0], bonus);
-    }
-    p.leftWon += marginTop;
-    p.rightWon += marginBottom;
+    if (c.MatchPointSystem() == 1) matchWins(x, sheet, top, bottom, manual);
     if (manual) x.questions.manualWins(x.league, top, bottom, p);
     if (c.MatchPointSystem() == 0) indWins(x, sheet, p);
-    // Scratch points are an extra step on top of the marks' result, by the rule the Scratch
-    // Scores row is coloured with.
-    if (c.ScratchAndHdcpPoints() == 1) {
-        for (int g = 0; g < x.games; ++g) {
-            const auto [t, b] = sheet.scratchResult(g);
-            awardPoints(p, t, b, perGame);
-        }
-        const auto [t, b] = sheet.scratchResult(6);
-        awardPoints(p, t, b, perSeries);
-    }
-    if (c.MaleHiGameBonus() + c.FemaleHiGameBonus() > 0) {
-        const auto [tb, bb] = indBonus(x, sheet);
-        p.leftWon += tb;
-        p.rightWon += bb;
+    p += w.sum(true);
+    for (const IndBonusWinner& winner : indBonusWinners(x.league, sheet, x.games, true)) {
+        if (winner.side < 0) continue;
+        const PairSheet::Side& side = sheet.side(winner.side);
+        BowlerLine* line = lineOf(x.league, side.team, lineupCode(x.league, side.team, winner.row));
+        if (!line) continue;
+        (*line)[BowlerLine::GamesWon] += winner.bonus;
+        (*line)[BowlerLine::WonToday] = winner.bonus;
     }
     bookTeam(c, T, p.leftWon, p.leftLost);
     bookTeam(c, B, p.rightWon, p.rightLost);
@@ -595,21 +547,6 @@ bool PromptedPostingQuestions::trackHighSeriesNow(int games) {
     return m_prompter.askYesNo("", highSeriesQuestion(games), Answer::Yes) == Answer::Yes;
 }
 
-void awardPoints(PairPoints& p, bool top, bool bottom, float points) {
-    if (top && bottom) {
-        p.leftWon += points / 2;
-        p.leftLost += points / 2;
-        p.rightWon += points / 2;
-        p.rightLost += points / 2;
-    } else if (top) {
-        p.leftWon += points;
-        p.rightLost += points;
-    } else if (bottom) {
-        p.rightWon += points;
-        p.leftLost += points;
-    }
-}
-
 bool isPlaceholderPerson(std::string_view displayName) {
     if (isPlaceholderName(displayName)) return true;
     std::string head(displayName.substr(0, 7));
@@ -649,6 +586,21 @@ void countMilestones(League& league) {
     AskNothing nothing;
     Context x{league, league.constants, nothing, gamesPerSession(league.constants)};
     milestones(x);
+}
+
+PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, bool posted) {
+    const LeagueConstants& c = league.constants;
+    PairWeekFigures f = sheet.weekFigures();
+    if (c.MatchPointSystem() == 1)
+        for (int r = 1; r <= std::min(league.BowlersBowling, 9); ++r) {
+            const MatchRowPoints m =
+                matchRowPoints(c, matchRowOf(sheet, r, f.games), sheet.vacantPair());
+            f.match += PairPoints{m.topWon, m.topLost, m.bottomWon, m.bottomLost};
+        }
+    for (const IndBonusWinner& winner : indBonusWinners(league, sheet, f.games, posted))
+        if (winner.side >= 0)
+            f.teams[static_cast<std::size_t>(winner.side)].indBonus += winner.bonus;
+    return f;
 }
 
 void PostWeek(League& league, const std::vector<const PairSheet*>& sheets,

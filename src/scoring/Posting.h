@@ -6,19 +6,17 @@
 #include <vector>
 
 #include "scoring/PairSheet.h"
+#include "scoring/WeekPoints.h"
 #include "session/Prompter.h"
 #include "store/League.h"
 
 namespace tolvane {
 
-// The four points of one pair (or of one head-to-head row): "lost" counts what the opponent won.
-struct PairPoints {
-    float leftWon = 0, leftLost = 0, rightWon = 0, rightLost = 0;
-    bool operator==(const PairPoints&) const = default;
-};
-
-// Books `points` for a result: to the side that won it, half to each on a tie (both marked).
-void awardPoints(PairPoints& p, bool top, bool bottom, float points);
+// The figures a pair's points of the week are decided on, from its sheet: the team games and
+// handicaps, the won marks, the scratch results, the head-to-head rows' match points and the
+// individual high-game bonus. `posted`: the bowlers' lines already hold the week's games (while
+// posting); otherwise the bonus is judged on the games typed so far.
+PairWeekFigures sheetWeekFigures(const League& league, const PairSheet& sheet, bool posted);
 
 // What posting asks the secretary. Each may change the points it is given; the windows of the
 // program and the tests implement it.

@@ -166,6 +166,39 @@ TEST(StandingSheetConfig, ZeroingThroughTheWindowTurnsOffCleanly) {
     EXPECT_EQ(config.working().constants.HighsToPrint(), 4);
 }
 
+// After the season's highs were rebuilt the copy starts again from the reloaded league: the
+// rebuilt highs and the written constants come from it, the week settings and the zeroing changed
+// in the window (in no file yet) are kept, and thresholds the rebuild wrote win.
+TEST(StandingSheetConfig, RebaseAfterARebuildKeepsWhatOnlyTheWindowHolds) {
+    test::TempFolder folder;
+    League league = test::buildSmallLeague(folder.path(), 2);
+    league.constants.setZeroCurrentWonLost(0);
+    const float won = league.Teams[2][TeamLine::WonCur];
+    StandingSheetConfig config(league);
+    config.clickTeamList({TeamListClick::Item, ZeroCurrentItem});
+    config.clickTeamList({TeamListClick::Item, DoubleSpaceItem});
+    ASSERT_TRUE(config.enterBox(ConfigBox::TeamHcpAfter, "5").accepted);
+    ASSERT_TRUE(config.enterBox(ConfigBox::BowlerHcpAfter, "2").accepted);
+    const int doubleSpace = config.working().DoubleSpaceTeams;
+
+    League reloaded = league; // as the rebuild left the files
+    reloaded.constants = config.working().constants;
+    reloaded.Bowlers(1, 1)[BowlerLine::HiGameScr] = 279;
+    HighsRebuild rebuilt;
+    rebuilt.bowlerHcpHighAfter = 4;
+    config.rebase(reloaded, rebuilt);
+
+    const League& w = config.working();
+    EXPECT_EQ(w.Bowlers(1, 1)[BowlerLine::HiGameScr], 279);
+    EXPECT_EQ(w.DoubleSpaceTeams, doubleSpace);
+    EXPECT_EQ(w.TeamHcpHighAfter, 5);
+    EXPECT_EQ(w.BowlerHcpHighAfter, 4);
+    EXPECT_EQ(w.Teams[2][TeamLine::WonCur], league.Teams[2][TeamLine::WonToday]);
+    // Turning zeroing off still puts back the file's figures.
+    config.clickTeamList({TeamListClick::Item, ZeroCurrentItem});
+    EXPECT_EQ(config.working().Teams[2][TeamLine::WonCur], won);
+}
+
 TEST(StandingSheetConfig, OfficersAreFoundByTheirNames) {
     test::TempFolder folder;
     League league = test::buildSmallLeague(folder.path(), 0);

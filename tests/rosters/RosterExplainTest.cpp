@@ -77,6 +77,14 @@ TEST(RosterExplain, StandingSheetLinesNameTheTeamOrPersonAtTheCursor) {
         explainStandingSheetLine(league, sheetLine(sheet, "  1   5 Ten Pin Titans"), 10);
     EXPECT_EQ(team.rfind("Ten Pin Titans, as posted in week 6:\npoints of the week 4 = ", 0), 0u)
         << team;
+    EXPECT_NE(team.find("\nhigh scores: the standing sheet prints no team lists"),
+              std::string::npos)
+        << team;
+    // Chuck Mazur's fourth place is below the three places the practice league prints.
+    EXPECT_NE(bowler.find("\nhigh scratch game: place 4 with 227 (first 239); the standing sheet "
+                          "prints the first 3\n"),
+              std::string::npos)
+        << bowler;
     EXPECT_EQ(explainStandingSheetLine(league, "Pos. No. Team Name", 3), "");
 }
 

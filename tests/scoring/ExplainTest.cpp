@@ -9,6 +9,7 @@
 
 #include "scoring/BlindVacancy.h"
 #include "scoring/Handicap.h"
+#include "scoring/HighScores.h"
 #include "scoring/PairSheetExplain.h"
 #include "scoring/PairSheetFixture.h"
 #include "scoring/TeamHandicap.h"
@@ -213,11 +214,12 @@ TEST(Explain, PointsOfAScratchAndHandicapWeek) {
         const int bottom = league.TeamOrder[place + 1];
         for (auto [mine, theirs] : {std::pair{top, bottom}, std::pair{bottom, top}}) {
             const TeamLine& line = league.Teams[static_cast<std::size_t>(mine)];
-            const Explanation e = explainWeekPoints(league.constants, line,
-                                                    league.Teams[static_cast<std::size_t>(theirs)]);
-            EXPECT_EQ(e.result, line[TeamLine::WonToday]) << e.text;
-            EXPECT_NE(e.text.find("scratch series"), std::string::npos) << e.text;
-            explained += e.result;
+            const std::vector<Explanation> e =
+                explainPostedWeekPoints(league, mine, theirs, mine == top);
+            ASSERT_EQ(e.size(), 1u) << e.back().text; // no "posted differs" line
+            EXPECT_EQ(e[0].result, line[TeamLine::WonToday]) << e[0].text;
+            EXPECT_NE(e[0].text.find("scratch series"), std::string::npos) << e[0].text;
+            explained += e[0].result;
         }
     }
     // Four results by handicap and four by scratch per pair: 16 points between two pairs.
@@ -253,12 +255,79 @@ TEST(Explain, ScoreEntryRowsGiveTheSheetsFigures) {
     for (int s = 0; s < 2; ++s) {
         const std::vector<Explanation> team =
             explainSheetRow(league, sheet, s, PairSheet::TotalsRow);
-        ASSERT_EQ(team.size(), 1u) << s;
+        ASSERT_EQ(team.size(), 2u) << s; // the team handicap, then the points typed so far
         EXPECT_EQ(team[0].result, sheet.value(s, PairSheet::HandicapRow, PairSheet::FirstGameCol));
+        EXPECT_EQ(team[1].text.rfind("not posted yet; the games typed so far would give", 0), 0u);
     }
     EXPECT_EQ(explainSheetRow(league, sheet, 0, PairSheet::HandicapRow)[0].text,
               "team handicap 120 = the bowlers' handicaps 40 + 16 + 64 = 120");
     EXPECT_TRUE(explainSheetRow(league, sheet, 0, 5).empty()); // a row without a bowler
+}
+
+// High-score places read from the lists as posting's own code builds them: a bowler who took a
+// place this week, one just below the twelfth place, a team; only the kinds the league prints.
+TEST(Explain, HighScorePlacesAreThePlacesOfTheBuiltLists) {
+    LeagueConstants c = defaults();
+    c.setHighsToPrint(3);
+    WeekState w;
+    w.NumTeams = 2;
+    w.BowlersPerTeam = w.BowlersBowling = 2;
+    w.TeamHighsKind = 3;
+    for (int i = 0; i < 12; ++i) { // twelfth places: 790 for teams, 245 for men
+        w.HighTable.at(1, i + 1) = {static_cast<std::int16_t>(100 + i),
+                                    static_cast<std::int16_t>(900 - i * 10)};
+        w.HighTable.at(5, i + 1) = {static_cast<std::int16_t>(100 + i),
+                                    static_cast<std::int16_t>(300 - i * 5)};
+    }
+    auto bowl = [](auto& line, float recNo, float game) {
+        line[0] = recNo;
+        line[3] = game; // the first game; the others not bowled
+        line[9] = game; // the series
+    };
+    bowl(w.Teams[1], 1, 885);
+    bowl(w.Teams[2], 2, 780);
+    bowl(w.Bowlers(1, 1), 11, 282);
+    bowl(w.Bowlers(1, 2), 12, 244);
+    for (int p = 1; p <= 2; ++p) {
+        w.Bowlers(p, 1)[BowlerLine::SexCode] = 1;
+        w.Bowlers(p, 1)[BowlerLine::Games] = 30;
+    }
+    UpdateHighTable(w, c);
+    OrderHighTable(w, c);
+    ASSERT_EQ(w.HighTable.at(5, 12).score, 250); // 282 entered and pushed 245 off
+
+    struct Case {
+        int group, recNo;
+        float best;
+        float place; // in the scratch game list
+        std::string text;
+    } cases[] = {
+        {1, 11, 282, 5,
+         "high scratch game: place 5 with 282 (first 300); the standing sheet "
+         "prints the first 3"},
+        {1, 12, 244, 0, "high scratch game: no place; its best 244 is below the twelfth place 250"},
+        {0, 1, 885, 3, "high scratch game: place 3 with 885 (first 900)"},
+        {0, 2, 780, 0,
+         "high scratch game: no place; its best 780 does not beat the twelfth place "
+         "800"},
+    };
+    for (int bowlerKind : {3, 1}) {
+        c.setBowlerHighsKind(static_cast<std::int16_t>(bowlerKind));
+        for (const Case& k : cases) {
+            const std::vector<Explanation> lines =
+                explainHighPlaces(c, w.HighTable, w.TeamHighsKind, k.group, k.recNo,
+                                  {k.best, k.best, k.best, k.best});
+            // Teams print both kinds (the week's setting); bowlers scratch only when set so.
+            ASSERT_EQ(lines.size(), k.group == 0 || bowlerKind == 3 ? 4u : 2u) << k.recNo;
+            EXPECT_EQ(lines[0].result, k.place) << lines[0].text;
+            EXPECT_EQ(lines[0].text, k.text);
+            if (k.place > 0) {
+                const HighEntry& held =
+                    w.HighTable.at(k.group * 4 + 1, static_cast<int>(lines[0].result));
+                EXPECT_EQ(held.recNo, k.recNo);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "scoring/ByRecord.h"
+#include "scoring/Explain.h"
 #include "scoring/LineupSession.h"
+#include "scoring/PairSheetExplain.h"
 #include "scoring/Posting.h"
 #include "scoring/WeekEntry.h"
 #include "support/LeagueBuilder.h"
@@ -92,6 +94,14 @@ struct Week {
     }
     TeamLine& team(int t) { return league.Teams[t]; }
 };
+
+// Score entry's Explain on a team's rows: the line of the points the games typed so far give.
+Explanation typedPoints(const League& league, const PairSheet& sheet, int s) {
+    for (const Explanation& e : explainSheetRow(league, sheet, s, PairSheet::TotalsRow))
+        if (e.text.rfind("not posted yet", 0) == 0) return e;
+    ADD_FAILURE() << "no points of the week explained";
+    return {};
+}
 
 const std::vector<std::vector<int>> evenPair = {{150, 150, 150}, {150, 150, 150}, {150, 150, 150},
                                                 {150, 150, 150}, {150, 150, 150}, {150, 150, 150}};
@@ -421,9 +431,19 @@ TEST(Posting, AVacantTeamsTieGoesToTheRealTeam) {
     w.type(evenPair);
     for (int k : {0, 1, 2, 6})
         w.mark(k, true, true);
+    const Explanation typed = typedPoints(w.league, w.sheet(), 0);
     w.post();
     EXPECT_EQ(w.team(1)[TeamLine::WonCur], 4);
     EXPECT_EQ(w.team(1)[TeamLine::LostCur], 0);
+    EXPECT_EQ(typed.result, 4) << typed.text;
+    EXPECT_NE(typed.text.find("the vacant team takes a game only with more pins"),
+              std::string::npos)
+        << typed.text;
+    // Posted, the vacant team's games are gone: Explain gives the posted figure and says why.
+    const std::vector<Explanation> posted = explainPostedWeekPoints(w.league, 1, 2, true);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].result, 4);
+    EXPECT_NE(posted[0].text.find("vacant team"), std::string::npos) << posted[0].text;
 }
 
 TEST(Posting, ScratchAndHandicapPointsPayEachResultOnce) {
@@ -513,6 +533,112 @@ TEST(Posting, MatchPointsBookEachBowlerAndTheTeam) {
     EXPECT_EQ(w.team(2)[TeamLine::WonCur], 4.5f);
 }
 
+// Explain's points of the week are posting's own: before posting, the score entry's Explain on a
+// team gives what the games typed so far will book; after posting, the posted week's Explain gives
+// the booked figure. One case per kind of point rule.
+TEST(Posting, ExplainedPointsOfTheWeekAreThePostedPoints) {
+    const std::vector<std::vector<int>> blindPair = {{150, 150, 150}, {-140, -140, -140},
+                                                     {150, 150, 150}, {150, 150, 150},
+                                                     {150, 150, 150}, {150, 150, 150}};
+    const std::vector<std::vector<int>> tiedGame = {{150, 160, 150}, {150, 150, 150},
+                                                    {150, 150, 150}, {150, 150, 150},
+                                                    {150, 150, 150}, {150, 150, 190}};
+    const std::vector<std::vector<int>> scratchAndHcp = {{55, 55, 56}, {55, 56, 56}, {55, 56, 56},
+                                                         {56, 56, 57}, {56, 57, 57}, {56, 57, 58}};
+    struct Case {
+        const char* name;
+        std::function<void(LeagueConstants&)> rules;
+        const std::vector<std::vector<int>>& games;
+        bool handicaps = false; // the team handicaps typed: 40s on top, 34-35 below
+        std::string words;      // a piece of the top team's explanation
+    } cases[] = {
+        {"scratch and handicap",
+         [](LeagueConstants& k) {
+             k.setTeamHdcpMethod(2);
+             k.setPointsPerGame(1);
+             k.setPointsPerSeries(1);
+             k.setScratchAndHdcpPoints(1);
+         },
+         scratchAndHcp, true, "game 1 205 v 202: 1; game 2"},
+        {"per game and for total pins",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(2);
+             k.setPointsPerSeries(3);
+         },
+         tiedGame, false, "series 1360 v 1390: 0"},
+        {"a tie shared", [](LeagueConstants& k) { k.setPointsPerGame(2); }, tiedGame, false,
+         "game 1 450 v 450: 1 (a tie, shared)"},
+        {"a blind counts for the team", [](LeagueConstants& k) { k.setPointsPerGame(1); },
+         blindPair, false,
+         "game 1 440 v 450: 0; game 2 440 v 450: 0; game 3 440 v 450: 0; "
+         "series 1320 v 1350: 0 (1 a game, 1 the series, scratch); the team's "
+         "games include 420 pins of blind scores, which count for the team"},
+        {"bonuses",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(1);
+             k.setTeamHiGameBonus(2);
+             k.setMarginBonusPoints(1);
+             k.setMarginBonusPins(25);
+         },
+         tiedGame, false, "team high game bonus 460 v 490: 0"},
+        {"match points",
+         [](LeagueConstants& k) {
+             k.setMatchPointSystem(1);
+             k.setIndPointsPerGame(1);
+             k.setPointsPerGame(1);
+             k.setTeamHiGameBonus(2);
+         },
+         tiedGame, false, "match points of the head-to-head rows: "},
+        {"individual high game bonus",
+         [](LeagueConstants& k) {
+             k.setPointsPerGame(1);
+             k.setMaleHiGameBonus(1);
+             k.setFemaleHiGameBonus(1);
+         },
+         tiedGame, false, "individual high game bonus: "},
+    };
+    for (const Case& c : cases) {
+        Week w(2, c.rules);
+        w.type(c.games);
+        if (c.handicaps) {
+            w.typeTeamHandicaps(0, {40, 40, 40});
+            w.typeTeamHandicaps(1, {34, 35, 35});
+        }
+        std::array<Explanation, 2> typed;
+        for (int s = 0; s < 2; ++s)
+            typed[static_cast<std::size_t>(s)] = typedPoints(w.league, w.sheet(), s);
+        EXPECT_NE(typed[0].text.find(c.words), std::string::npos)
+            << c.name << ": " << typed[0].text;
+        if (w.league.constants.MatchPointSystem() == 1) {
+            // Score entry's match-wins preview shows the same totals.
+            w.sheet().showMatchWins();
+            EXPECT_EQ(w.sheet().topPoints(), typed[0].result) << c.name;
+            EXPECT_EQ(w.sheet().bottomPoints(), typed[1].result) << c.name;
+            w.sheet().hideMatchWins();
+        }
+        w.post();
+        for (int s = 0; s < 2; ++s) {
+            const int team = s == 0 ? 1 : 2;
+            const float booked = w.team(team)[TeamLine::WonToday];
+            EXPECT_EQ(typed[static_cast<std::size_t>(s)].result, booked)
+                << c.name << ": " << typed[static_cast<std::size_t>(s)].text;
+            const std::vector<Explanation> posted =
+                explainPostedWeekPoints(w.league, team, 3 - team, s == 0);
+            // Posted, the rows' match points and the bowlers' bonus are not kept by pair: their
+            // part is given as the rest of the posted figure.
+            const bool rows = std::string_view(c.name) == "match points" ||
+                              std::string_view(c.name) == "individual high game bonus";
+            if (!rows || posted.front().result == booked) {
+                ASSERT_EQ(posted.size(), 1u) << c.name << ": " << posted.back().text;
+            } else {
+                ASSERT_EQ(posted.size(), 2u) << c.name;
+                EXPECT_EQ(posted[1].text.rfind("posted ", 0), 0u) << posted[1].text;
+            }
+            EXPECT_EQ(posted.back().result, booked) << c.name << ": " << posted.back().text;
+        }
+    }
+}
+
 TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
     Week w(2, [](LeagueConstants& k) { k.setAltHighGameColumn(1); });
     w.type({{175, 174, 151},
@@ -540,8 +666,8 @@ TEST(Posting, MilestonesAtTheirThresholdsAndOnlyForRealPeople) {
 // a league that never chose (0, as new leagues store it) counts them too.
 TEST(Posting, TheFirstCountColumnCountsGamesUnlessReplaced) {
     for (auto [column, counted] : {std::pair{0, 1}, {1, 1}, {2, 0}, {5, 0}}) {
-        Week w(2, [shown = column](LeagueConstants& k) {
-            k.setAltHighGameColumn(static_cast<std::int16_t>(shown));
+        Week w(2, [column = column](LeagueConstants& k) {
+            k.setAltHighGameColumn(static_cast<std::int16_t>(column));
         });
         w.type({{175, 174, 151},
                 {150, 150, 150},

@@ -26,6 +26,22 @@
 
 namespace tolvane {
 
+namespace {
+
+// The counts options' recount: the season's highs rebuilt over the week files with the counters
+// recounted, then the newest week loaded again. Not offered without the main window's reload.
+frmConfigureAltStandings::Recount recountHook(League& league, Session& session, Prompter& prompter,
+                                              const StatsHooks& hooks) {
+    if (!hooks.recompute.reloadLatestWeek) return {};
+    RecomputeSteps steps = hooks.recompute;
+    steps.showHighScoresReport = nullptr; // the counts show on the sheets that print them
+    return [&league, &session, &prompter, steps](QWidget* over) {
+        (void)UpdateHighScores(league, session, prompter, over, steps, true);
+    };
+}
+
+} // namespace
+
 frmAltStandings::frmAltStandings(League& league, Session& session, Prompter& prompter,
                                  const StatsHooks& statsHooks, QWidget* parent)
     : QDialog(parent), m_league(league), m_session(session), m_prompter(prompter),
@@ -106,8 +122,10 @@ frmAltStandings::frmAltStandings(League& league, Session& session, Prompter& pro
     };
     optionButton("Command3", "Add Comments and Change Lane Schedules",
                  [this] { showCommentEditor(m_league, m_session, m_prompter, this); });
-    optionButton("Command4", "Modify 175, 200, 500, 600 Games/Series",
-                 [this] { frmConfigureAltStandings::edit(m_league, m_prompter, this); });
+    optionButton("Command4", "Modify 175, 200, 500, 600 Games/Series", [this] {
+        frmConfigureAltStandings::edit(m_league, m_prompter, this,
+                                       recountHook(m_league, m_session, m_prompter, m_statsHooks));
+    });
     optionButton("Command5", "Modify Top Averages", [this] {
         // The options window opens whatever the league's print-options switch says.
         const std::optional<TopAverageOptions> chosen = frmTopAverages::choose(
@@ -267,7 +285,10 @@ void altStandingSheetCommand(League& league, Session& session, Prompter& prompte
     }
     AltSheetSteps steps;
     steps.topAverages = [&] { return chooseTopAverages(league, prompter, parent); };
-    steps.countsOptions = [&] { frmConfigureAltStandings::edit(league, prompter, parent); };
+    steps.countsOptions = [&] {
+        frmConfigureAltStandings::edit(league, prompter, parent,
+                                       recountHook(league, session, prompter, statsHooks));
+    };
     steps.recapOptions = [&] {
         return frmPrcpOptions::choose(league, session, prompter, parent).has_value();
     };

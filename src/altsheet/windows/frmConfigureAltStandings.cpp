@@ -105,18 +105,36 @@ frmConfigureAltStandings::frmConfigureAltStandings(League& league, Prompter& pro
                     m_form.setDefaults();
                     showBoxes();
                 }},
-               {"Command4", "&Re Count 175, 200 Games", [] {}},
+               {"Command4", "&Re Count 175, 200 Games", [this] { recount(); }},
                {"Command1", "&OK", [this] { accept(); }, true},
                {"Command2", "&Cancel", [this] { reject(); }},
                {"Command5", "&Help", [this] {
                     m_prompter.message("Double click on each item in the order you want to print "
                                        "them.");
                 }}});
-    // The recount runs over every week file; it is on the Edit menu, not here.
-    buttons.buttons[1]->setEnabled(false);
-    buttons.buttons[1]->setToolTip("not available in this version");
+    m_recountButton = buttons.buttons[1];
+    setRecount({});
     layout->addLayout(buttons.layout);
     showBoxes();
+}
+
+void frmConfigureAltStandings::setRecount(Recount recount) {
+    m_recount = std::move(recount);
+    const bool available = static_cast<bool>(m_recount);
+    m_recountButton->setEnabled(available);
+    m_recountButton->setToolTip(available ? QString() : QString("not available in this version"));
+}
+
+bool frmConfigureAltStandings::store() {
+    LeagueConstants changed = m_league.constants;
+    return !form().store(changed) || storeConstants(m_league, changed, m_prompter);
+}
+
+void frmConfigureAltStandings::recount() {
+    // The new thresholds are stored first: the recount counts with them.
+    if (!m_recount || !store()) return;
+    m_recount(this);
+    QDialog::accept();
 }
 
 void frmConfigureAltStandings::showBoxes() {
@@ -139,13 +157,13 @@ CountsForm frmConfigureAltStandings::form() const {
 }
 
 void frmConfigureAltStandings::accept() {
-    LeagueConstants changed = m_league.constants;
-    if (form().store(changed) && !storeConstants(m_league, changed, m_prompter)) return;
-    QDialog::accept();
+    if (store()) QDialog::accept();
 }
 
-bool frmConfigureAltStandings::edit(League& league, Prompter& prompter, QWidget* parent) {
+bool frmConfigureAltStandings::edit(League& league, Prompter& prompter, QWidget* parent,
+                                    const Recount& recount) {
     frmConfigureAltStandings window(league, prompter, parent);
+    window.setRecount(recount);
     return window.exec() == QDialog::Accepted;
 }
 

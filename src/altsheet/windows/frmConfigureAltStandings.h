@@ -2,10 +2,13 @@
 // "Track High Games": the thresholds of the counts list of the alternate standing sheet, the order
 // of its bowlers, the figure beside their names and what the first count column shows. OK (also
 // Esc and Page Down) stores the settings and writes the constants record; Cancel and the window's
-// close box keep them as they were. The number boxes take digits only.
+// close box keep them as they were. The number boxes take digits only. "&Re Count 175, 200 Games"
+// stores the settings as OK does, then rebuilds the season's highs with the counters recounted
+// (the recount hook), and closes.
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "altsheet/AltSections.h"
 #include "session/Prompter.h"
@@ -15,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace tolvane {
@@ -26,8 +30,12 @@ public:
 
     // What the controls hold.
     CountsForm form() const;
+    // The recount over the week files, started over `over`; without it the button is disabled.
+    using Recount = std::function<void(QWidget* over)>;
+    void setRecount(Recount recount);
     // Shows the window; true when OK stored the settings.
-    static bool edit(League& league, Prompter& prompter, QWidget* parent);
+    static bool edit(League& league, Prompter& prompter, QWidget* parent,
+                     const Recount& recount = {});
 
 public slots:
     void accept() override;
@@ -38,6 +46,8 @@ protected:
 
 private:
     void showBoxes();
+    bool store();
+    void recount();
 
     League& m_league;
     Prompter& m_prompter;
@@ -48,6 +58,8 @@ private:
     QComboBox* m_nextToName = nullptr;
     QCheckBox* m_space = nullptr;
     QLabel* m_explanation = nullptr;
+    QPushButton* m_recountButton = nullptr;
+    Recount m_recount;
 };
 
 } // namespace tolvane

@@ -10,7 +10,7 @@
 #include "files/windows/frmDeleteFiles.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
-#include "files/windows/frmWeekPreview.h"
+#include "reports/windows/frmPreview.h"
 #include "session/windows/Codec.h"
 
 namespace tolvane {
@@ -84,7 +84,8 @@ frmLoadData::WeekTools loadDataWeekTools(Shell& shell) {
         return renamed;
     };
     tools.preview = [&shell](const std::string& file) {
-        previewWeekWindow(shell, file, QApplication::activeModalWidget());
+        previewWeekFile(shell.session, shell.league.constants, shell.prompter, file,
+                        QApplication::activeModalWidget());
     };
     return tools;
 }

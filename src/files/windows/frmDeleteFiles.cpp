@@ -9,7 +9,7 @@
 
 #include "files/FileCommands.h"
 #include "files/windows/frmReNameFile.h"
-#include "files/windows/frmWeekPreview.h"
+#include "reports/windows/frmPreview.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 #include "session/windows/HelpWindow.h"
@@ -35,7 +35,9 @@ frmDeleteFiles::frmDeleteFiles(Shell& shell, QWidget* parent) : QDialog(parent),
                             [this] {
                                 // Reads the week on its own.
                                 std::string name = selectedName();
-                                if (!name.empty()) previewWeekWindow(m_shell, name, this);
+                                if (!name.empty())
+                                    previewWeekFile(m_shell.session, m_shell.league.constants,
+                                                    m_shell.prompter, name, this);
                             }},
                            {"Command5", "Rename ", [this] { renameSelected(); }}},
                           ButtonPlacement::Column);

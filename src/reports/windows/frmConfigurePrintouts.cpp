@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,46 +15,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "reports/Rtf.h"
-#include "reports/windows/RtfTextDocument.h"
 #include "session/windows/Codec.h"
 #include "session/windows/DialogButtons.h"
 
 namespace tolvane {
-
-frmPreview::frmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frmPreview");
-    setWindowTitle("Preview");
-    auto* layout = new QVBoxLayout(this);
-    auto* bar = new QMenuBar;
-    QMenu* files = bar->addMenu("&Files");
-    files->setObjectName("mnuFiles");
-    QAction* exit = files->addAction("E&xit");
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    layout->setMenuBar(bar);
-    m_view = new QTextEdit;
-    m_view->setObjectName("RichTextBox1");
-    m_view->setReadOnly(true);
-    m_view->setLineWrapMode(QTextEdit::NoWrap);
-    installReportFontSubstitutions();
-    layout->addWidget(m_view);
-    resize(760, 600);
-}
-
-void frmPreview::showSheet(const RichSheet& sheet) {
-    m_view->clear();
-    if (std::optional<RtfDocument> doc = readRtf(sheet.rtf()))
-        rtfToDocument(*doc, *m_view->document());
-}
-
-QString frmPreview::text() const {
-    return m_view->toPlainText();
-}
 
 namespace {
 
@@ -114,6 +82,8 @@ frmConfigurePrintouts::frmConfigurePrintouts(League& league, Session& session, P
     layout->addLayout(buttons.layout);
 
     m_preview = new frmPreview(this);
+    // Another week opened into the preview shows with the settings as they stand here.
+    m_preview->allowOpen(session, prompter, [this] { return m_config.working().constants; });
     showAll();
     refreshPreview();
 }
@@ -150,6 +120,7 @@ QWidget* frmConfigurePrintouts::teamTab() {
     for (std::string_view text : sortOptionTexts()) {
         auto* option = new QRadioButton(toQString(text));
         option->setObjectName(QStringLiteral("Option2_%1").arg(k));
+        option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, k] {
             if (!m_filled) return;
             showMessages(m_config.clickTeamList({TeamListClick::Sort, k}));
@@ -239,12 +210,13 @@ QWidget* frmConfigurePrintouts::precedenceTab() {
         refreshPreview();
     });
     layout->addWidget(m_overrides);
-    // The recomputation runs over every week file; it is on the Edit menu's Recompute items.
-    auto* recompute = new QPushButton("&Recompute High Games");
-    recompute->setObjectName("Command3");
-    recompute->setEnabled(false);
-    recompute->setToolTip("not available in this version");
-    layout->addWidget(recompute);
+    m_recompute = new QPushButton("&Recompute High Games");
+    m_recompute->setObjectName("Command3");
+    m_recompute->setAutoDefault(false);
+    m_recompute->setEnabled(false);
+    m_recompute->setToolTip("not available in this version");
+    connect(m_recompute, &QPushButton::clicked, this, &frmConfigurePrintouts::recomputeHighs);
+    layout->addWidget(m_recompute);
     layout->addStretch();
     return tab;
 }
@@ -330,7 +302,9 @@ void frmConfigurePrintouts::showMessages(const std::vector<std::string>& message
 }
 
 void frmConfigurePrintouts::refreshPreview() {
-    if (m_preview) m_preview->showSheet(m_config.preview(partOfTab(m_tabs->currentIndex())));
+    if (!m_preview) return;
+    m_preview->setWindowTitle("Preview");
+    m_preview->showSheet(m_config.preview(partOfTab(m_tabs->currentIndex())));
 }
 
 void frmConfigurePrintouts::teamItemClicked(int row) {
@@ -366,6 +340,46 @@ void frmConfigurePrintouts::leaveBox(QLineEdit* edit, ConfigBox box) {
     refreshPreview();
 }
 
+void frmConfigurePrintouts::setRecomputeSteps(RecomputeSteps steps) {
+    m_steps = std::move(steps);
+    const bool available = static_cast<bool>(m_steps.reloadLatestWeek);
+    m_recompute->setEnabled(available);
+    m_recompute->setToolTip(available ? QString() : QString("not available in this version"));
+}
+
+// The season's highs rebuilt over the week files with the settings shown here. That writes the
+// constants and the week files, which Cancel cannot take back, so the user is asked first (No
+// unless they say so). The open league is then loaded again from the rewritten files and the
+// window goes on from it, keeping the week settings changed here (not yet in any file).
+void frmConfigurePrintouts::recomputeHighs() {
+    if (!m_steps.reloadLatestWeek) return;
+    for (const auto& [edit, box] : m_boxes)
+        if (edit->hasFocus()) leaveBox(edit, box);
+    if (m_prompter.askYesNo(RecomputeHighsTitle, RecomputeHighsQuestion, Answer::No) != Answer::Yes)
+        return;
+    RecomputeSteps steps = m_steps;
+    steps.showHighScoresReport = nullptr; // the preview shows the rebuilt highs
+    const std::optional<HighsUpdateForm::Confirmed> done =
+        UpdateHighScores(m_config.working(), m_session, m_prompter, this, steps, false);
+    if (!done) return;
+    m_config.rebase(m_league, done->rebuild);
+    showAll();
+    refreshPreview();
+}
+
+bool frmConfigurePrintouts::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a sort option goes on to the next tab, as far as the third.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool onSort = std::find(m_sort.begin(), m_sort.end(), watched) != m_sort.end();
+        if (onSort && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            m_tabs->setCurrentIndex(std::min(m_tabs->currentIndex() + 1, 2));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmConfigurePrintouts::accept() {
     if (m_done) return;
     // A box still being typed in counts as left.
@@ -396,8 +410,9 @@ void frmConfigurePrintouts::closeEvent(QCloseEvent* event) {
 }
 
 bool frmConfigurePrintouts::configure(League& league, Session& session, Prompter& prompter,
-                                      QWidget* parent) {
+                                      QWidget* parent, const RecomputeSteps& steps) {
     frmConfigurePrintouts window(league, session, prompter, parent);
+    window.setRecomputeSteps(steps);
     window.preview()->show();
     const bool ok = window.exec() == QDialog::Accepted;
     window.preview()->close();

@@ -6,11 +6,12 @@
 // to save the week); Cancel and Esc drop the copy, so nothing of the league or its files changed.
 
 #include <QDialog>
-#include <QWidget>
 #include <array>
 #include <memory>
 
 #include "reports/StandingSheetConfig.h"
+#include "reports/windows/frmPreview.h"
+#include "scoring/windows/RecomputeScores.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 
@@ -18,24 +19,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTextEdit;
 
 namespace tolvane {
-
-// The preview: the sheet as rich text, read only, in its colours.
-class frmPreview : public QWidget {
-    Q_OBJECT
-public:
-    explicit frmPreview(QWidget* parent = nullptr);
-    void showSheet(const RichSheet& sheet);
-    // The text shown, one line a paragraph (for tests and the status line).
-    QString text() const;
-
-private:
-    QTextEdit* m_view = nullptr;
-};
 
 class frmConfigurePrintouts : public QDialog {
     Q_OBJECT
@@ -45,8 +33,12 @@ public:
 
     frmPreview* preview() const { return m_preview; }
     const StandingSheetConfig& config() const { return m_config; }
+    // The main window's save question and reload of the newest week, which "&Recompute High
+    // Games" needs: without them the button stays disabled.
+    void setRecomputeSteps(RecomputeSteps steps);
     // Shows the window with its preview; true when it was left as OK leaves it.
-    static bool configure(League& league, Session& session, Prompter& prompter, QWidget* parent);
+    static bool configure(League& league, Session& session, Prompter& prompter, QWidget* parent,
+                          const RecomputeSteps& steps = {});
 
 public slots:
     void accept() override;
@@ -54,6 +46,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* teamTab();
@@ -70,6 +63,7 @@ private:
     void teamItemClicked(int row);
     void listItemClicked(ConfigList list, QListWidget* widget, int row);
     void leaveBox(QLineEdit* edit, ConfigBox box);
+    void recomputeHighs();
 
     League& m_league;
     Session& m_session;
@@ -78,7 +72,9 @@ private:
     bool m_filled = false;    // off while the controls are being filled
     bool m_done = false;      // OK has handed the settings over
     bool m_cancelled = false; // Cancel or Esc
+    RecomputeSteps m_steps;
     frmPreview* m_preview = nullptr;
+    QPushButton* m_recompute = nullptr;
     QTabWidget* m_tabs = nullptr;
     QListWidget *m_teamList = nullptr, *m_highsList = nullptr, *m_bowlersList = nullptr,
                 *m_subsList = nullptr;

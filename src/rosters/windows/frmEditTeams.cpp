@@ -138,7 +138,8 @@ frmEditTeams::frmEditTeams(League& league, Session& session, Prompter& prompter,
     auto* explain = new QPushButton("E&xplain", this);
     explain->setObjectName("Explain");
     explain->setAutoDefault(false);
-    explain->setToolTip("How the average, handicap or points of the row were reached");
+    explain->setToolTip(
+        "How the average, handicap, points or high-score places of the row were reached");
     connect(explain, &QPushButton::clicked, this, &frmEditTeams::explainCurrentRow);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

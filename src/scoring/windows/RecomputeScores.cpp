@@ -56,18 +56,27 @@ void reload(const RecomputeSteps& steps, const WalkResult& result) {
 
 } // namespace
 
-void UpdateHighScoresCommand(League& league, Session& session, Prompter& prompter, QWidget* parent,
-                             const RecomputeSteps& steps) {
-    if (league.folder.empty() || !saved(steps)) return;
-    frmUpdateHiGames window(league, prompter, parent);
-    if (window.exec() != QDialog::Accepted || !window.confirmed()) return;
+std::optional<HighsUpdateForm::Confirmed>
+UpdateHighScores(const League& settingsFrom, const Session& session, Prompter& prompter,
+                 QWidget* parent, const RecomputeSteps& steps, bool recount) {
+    if (settingsFrom.folder.empty() || !saved(steps)) return std::nullopt;
+    frmUpdateHiGames window(settingsFrom, prompter, parent, recount);
+    if (window.exec() != QDialog::Accepted || !window.confirmed()) return std::nullopt;
     const HighsUpdateForm::Confirmed& settings = *window.confirmed();
-    WindowWalk walk(parent, "Update High Scores", session, league.folder, prompter);
-    const WalkResult result =
-        rebuildHighScores(league.folder, settings.constants, settings.rebuild, walk.options());
+    WindowWalk walk(parent, "Update High Scores", session, settingsFrom.folder, prompter);
+    const WalkResult result = rebuildHighScores(settingsFrom.folder, settings.constants,
+                                                settings.rebuild, walk.options());
     const bool done = walk.report(result, prompter);
     reload(steps, result);
     if (done && steps.showHighScoresReport) steps.showHighScoresReport();
+    // A walk that failed put back what it had written.
+    if (!done || result.changed.empty()) return std::nullopt;
+    return settings;
+}
+
+void UpdateHighScoresCommand(League& league, Session& session, Prompter& prompter, QWidget* parent,
+                             const RecomputeSteps& steps) {
+    (void)UpdateHighScores(league, session, prompter, parent, steps, false);
 }
 
 void UpdateTeamScoresCommand(League& league, Session& session, Prompter& prompter, QWidget* parent,

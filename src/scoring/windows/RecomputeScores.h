@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "scoring/HighScoreRebuild.h"
 #include "scoring/SeasonWalk.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
@@ -27,6 +29,13 @@ struct RecomputeSteps {
 
 void UpdateHighScoresCommand(League& league, Session& session, Prompter& prompter, QWidget* parent,
                              const RecomputeSteps& steps);
+// The same rebuild started from another window: "Update High Games" opens on the settings of
+// `settingsFrom` (a window's working copy of the league may hold settings not yet written), with
+// "Re count number of 175 200's" checked when `recount` is set. The settings it was confirmed
+// with once week files were written; nothing when it was cancelled, failed or wrote nothing.
+std::optional<HighsUpdateForm::Confirmed>
+UpdateHighScores(const League& settingsFrom, const Session& session, Prompter& prompter,
+                 QWidget* parent, const RecomputeSteps& steps, bool recount);
 void UpdateTeamScoresCommand(League& league, Session& session, Prompter& prompter, QWidget* parent,
                              const RecomputeSteps& steps);
 void UpdateBowlerScoresCommand(League& league, Session& session, Prompter& prompter,

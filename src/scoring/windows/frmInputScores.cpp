@@ -175,8 +175,8 @@ frmInputScores::frmInputScores(WeekEntry& entry, Prompter& prompter, QWidget* pa
     explain->setObjectName("Explain");
     explain->setText("E&xplain");
     explain->setFocusPolicy(Qt::NoFocus);
-    explain->setToolTip("How the average and handicap of the row, or the team handicap, were "
-                        "reached");
+    explain->setToolTip("How the average, handicap and high-score places of the row, or the "
+                        "team handicap and points of the week, were reached");
     connect(explain, &QToolButton::clicked, this, &frmInputScores::explainRow);
     buttons->addWidget(explain);
     layout->addLayout(buttons);

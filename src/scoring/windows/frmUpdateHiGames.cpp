@@ -42,12 +42,14 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, bool on
 
 } // namespace
 
-frmUpdateHiGames::frmUpdateHiGames(const League& league, Prompter& prompter, QWidget* parent)
+frmUpdateHiGames::frmUpdateHiGames(const League& league, Prompter& prompter, QWidget* parent,
+                                   bool recount)
     : QDialog(parent), m_prompter(prompter),
       m_form(league.constants, league.TeamHcpHighAfter, league.BowlerHcpHighAfter),
       m_files(seasonWeekFiles(league.folder)) {
     setObjectName("frmUpdateHiGames");
     setWindowTitle("Update High Games");
+    m_form.settings().recount = recount;
     const HighsSettings& s = m_form.settings();
 
     auto* text = new QLabel(UpdateHighsText, this);

@@ -21,7 +21,9 @@ namespace tolvane {
 class frmUpdateHiGames : public QDialog {
     Q_OBJECT
 public:
-    frmUpdateHiGames(const League& league, Prompter& prompter, QWidget* parent = nullptr);
+    // `recount` opens the window with "Re count number of 175 200's" checked.
+    frmUpdateHiGames(const League& league, Prompter& prompter, QWidget* parent = nullptr,
+                     bool recount = false);
 
     // The settings confirmed by OK; nothing before.
     const std::optional<HighsUpdateForm::Confirmed>& confirmed() const { return m_confirmed; }

@@ -561,6 +561,21 @@ void frmTolvane::registerRecomputeHandlers() {
         });
 }
 
+// What a walk over the week files started from another window needs of the main window: the
+// unsaved-data question first, and the newest week loaded again once files were written.
+RecomputeSteps frmTolvane::walkSteps() {
+    RecomputeSteps steps;
+    steps.askSaveData = [this] { return m_shell.AskSaveData(); };
+    steps.reloadLatestWeek = [this] { ReloadLatestWeek(m_shell); };
+    return steps;
+}
+
+StatsHooks frmTolvane::altSheetHooks() {
+    StatsHooks hooks;
+    hooks.recompute = walkSteps();
+    return hooks;
+}
+
 // The sorts and the statistics lists. The sorts window works on its own copy of the week, so it
 // may stay open beside any other work; it closes when the league it was opened on is closed.
 void frmTolvane::registerStatsHandlers() {
@@ -576,17 +591,18 @@ void frmTolvane::registerStatsHandlers() {
     // the selected sections; the Configure menu opens the list window alone.
     setMenuHandler("mnuPrint_4", [this] {
         League& league = m_shell.league;
-        altStandingSheetCommand(league, m_shell.session, m_shell.prompter, StatsHooks{}, this, [&] {
-            ShowReport(league, m_shell.session, m_shell.prompter, ReportRequest{}, this);
-        });
+        altStandingSheetCommand(
+            league, m_shell.session, m_shell.prompter, altSheetHooks(), this,
+            [&] { ShowReport(league, m_shell.session, m_shell.prompter, ReportRequest{}, this); });
     });
     // The standing sheet's options beside a preview of the sheet, on a copy of the open week.
     setMenuHandler("mnuConfig_2", [this] {
-        frmConfigurePrintouts::configure(m_shell.league, m_shell.session, m_shell.prompter, this);
+        frmConfigurePrintouts::configure(m_shell.league, m_shell.session, m_shell.prompter, this,
+                                         walkSteps());
         ShowStatus();
     });
     setMenuHandler("mnuConfig_4", [this] {
-        frmAltStandings::edit(m_shell.league, m_shell.session, m_shell.prompter, StatsHooks{},
+        frmAltStandings::edit(m_shell.league, m_shell.session, m_shell.prompter, altSheetHooks(),
                               this);
     });
 }

@@ -21,9 +21,11 @@
 #include <memory>
 
 #include "awards/AwardsRun.h"
+#include "scoring/windows/RecomputeScores.h"
 #include "session/WeekFileNames.h"
 #include "setup/ConfigSession.h"
 #include "shell/Shell.h"
+#include "stats/windows/StatsCommands.h"
 #include "store/ProgramLock.h"
 
 class QCheckBox;
@@ -114,6 +116,8 @@ private:
     void registerListedReports();
     void registerRecapHandlers();
     void registerRecomputeHandlers();
+    RecomputeSteps walkSteps();
+    StatsHooks altSheetHooks();
     void registerStatsHandlers();
     // The sorts window on its team tab (escCode 100) or bowler tab (200); one at a time.
     void openSorts(int escCode);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "scoring/windows/RecomputeScores.h"
 #include "session/Prompter.h"
 #include "session/Session.h"
 #include "stats/MostImproved.h"
@@ -20,6 +21,9 @@ struct StatsHooks {
     // The entering-average window of the score corrections, opened over `parent`; without it
     // the most improved window does not offer to recompute the entering averages.
     std::function<void(QWidget* parent)> recomputeEnteringAverages;
+    // The main window's save question and reload of the newest week, for the highs rebuild the
+    // counts options start ("&Re Count 175, 200 Games"); without the reload it is not offered.
+    RecomputeSteps recompute;
 };
 
 // The top averages' options: the window unless the league passes the print options by; the

@@ -15,6 +15,8 @@
 #include "altsheet/windows/frmAltStandings.h"
 #include "altsheet/windows/frmConfigureAltStandings.h"
 #include "reports/windows/frmConfigurePrintouts.h"
+#include "scoring/SeasonFixture.h"
+#include "scoring/windows/frmUpdateHiGames.h"
 #include "session/WeekCycle.h"
 #include "store/LeagueRecords.h"
 #include "store/WeekFile.h"
@@ -25,6 +27,41 @@
 
 using namespace tolvane;
 using namespace tolvane::test;
+
+namespace {
+
+// Every bowler's games differ from week to week, so the highs and the counts move.
+std::string weekScores(int w) {
+    std::string out;
+    for (int t = 1; t <= 4; ++t)
+        for (int p = 1; p <= 3; ++p) {
+            out += std::to_string(t) + "," + std::to_string(p);
+            for (int g = 0; g < 3; ++g)
+                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
+            out += "\n";
+        }
+    return out;
+}
+
+void click(QWidget& window, const char* button) {
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+// The main window's part of a walk: no unsaved data to ask about, and the newest week (with the
+// constants as written) loaded again afterwards.
+RecomputeSteps reloadingSteps(Season& s, int& reloads) {
+    RecomputeSteps steps;
+    steps.askSaveData = [] { return Answer::Yes; };
+    steps.reloadLatestWeek = [&s, &reloads] {
+        ++reloads;
+        s.session.LeagueFile = listWeekFiles(s.folder()).back();
+        s.league.constants = ReadConstants(s.folder()).constants;
+        if (!LoadWeek(s.league, s.session, s.prompter).loaded) QFAIL("the newest week not loaded");
+    };
+    return steps;
+}
+
+} // namespace
 
 class AltSheetWindowsTest : public QObject {
     Q_OBJECT
@@ -199,6 +236,118 @@ private slots:
         QVERIFY(prompter.allAnswered());
         QCOMPARE(prompter.shown().back().text,
                  std::string("Would you like save the modifications now?"));
+    }
+
+    // "&Recompute High Games": asked first (Enter says No, and No writes nothing); Yes rebuilds
+    // the season's highs through the rebuild window, the preview shows the rebuilt list, and a
+    // week setting changed before stays pending. Cancel then cannot take the rebuilt files back.
+    void recomputeHighGamesRebuildsTheSeasonAndThePreviewShowsIt() {
+        Season s;
+        for (int w = 1; w <= 3; ++w)
+            s.post(weekScores(w));
+        // The newest week lost its high-score list; the rebuild makes it again.
+        s.league.HighTable.clear();
+        QVERIFY(SaveWeek(s.league, s.session, s.prompter));
+        const auto before = s.files();
+        const int totalHandicaps = s.league.TotalHandicaps;
+        int reloads = 0;
+
+        frmConfigurePrintouts window(s.league, s.session, s.prompter);
+        auto* recompute = child<QPushButton>(window, "Command3");
+        QVERIFY(!recompute->isEnabled()); // nothing to reload the league with yet
+        window.setRecomputeSteps(reloadingSteps(s, reloads));
+        QVERIFY(recompute->isEnabled());
+        window.show();
+        auto* tabs = child<QTabWidget>(window, "SSTab1");
+        tabs->setCurrentIndex(4);
+        auto* bowlers = child<QListWidget>(window, "List3");
+        bowlers->item(0)->setCheckState(totalHandicaps ? Qt::Unchecked : Qt::Checked);
+        tabs->setCurrentIndex(3);
+        const QString emptyHighs = window.preview()->text();
+
+        s.prompter.answer(Answer::No);
+        click(window, "Command3");
+        QCOMPARE(s.prompter.shown().back().title, std::string(RecomputeHighsTitle));
+        QCOMPARE(s.prompter.shown().back().defaultAnswer, Answer::No);
+        QVERIFY(s.files() == before);
+
+        s.prompter.answer(Answer::Yes);
+        WindowScript script;
+        script.then<frmUpdateHiGames>([](frmUpdateHiGames& w) {
+            QVERIFY(!child<QCheckBox>(w, "Check4")->isChecked());
+            click(w, "Command1");
+        });
+        click(window, "Command3");
+        QVERIFY(script.done());
+        QCOMPARE(reloads, 1);
+        QVERIFY(!(s.league.HighTable == HighTable{}));
+        QVERIFY(s.week("03Week3.Tvl").HighTable == s.league.HighTable);
+        QVERIFY(window.config().working().HighTable == s.league.HighTable);
+        QVERIFY(window.preview()->text() != emptyHighs);
+        QCOMPARE(window.config().working().TotalHandicaps, totalHandicaps ? 0 : 1);
+        QCOMPARE(s.league.TotalHandicaps, totalHandicaps);
+
+        const auto rebuilt = s.files();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QVERIFY(s.files() == rebuilt);
+        QCOMPARE(s.league.TotalHandicaps, totalHandicaps);
+    }
+
+    // Enter on a sort option goes on to the next tab instead of closing the window.
+    void enterOnASortOptionMovesToTheNextTab() {
+        TempFolder folder;
+        League league = buildSmallLeague(folder.path());
+        Session session;
+        ScriptedPrompter prompter;
+        frmConfigurePrintouts window(league, session, prompter);
+        window.show();
+        auto* tabs = child<QTabWidget>(window, "SSTab1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyClick(child<QRadioButton>(window, "Option2_2"), Qt::Key_Return);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(prompter.shown().empty());
+    }
+
+    // "&Re Count 175, 200 Games": the new thresholds stored, then the highs rebuilt with the
+    // recount box checked, so every week's counters count with the new thresholds.
+    void countsWindowRecountsWithItsNewThresholds() {
+        Season s;
+        for (int w = 1; w <= 3; ++w)
+            s.post(weekScores(w));
+        int reloads = 0;
+        StatsHooks hooks;
+        hooks.recompute = reloadingSteps(s, reloads);
+        frmAltStandings window(s.league, s.session, s.prompter, hooks);
+        window.show();
+        WindowScript script;
+        script.then<frmConfigureAltStandings>([&](frmConfigureAltStandings& counts) {
+            child<QLineEdit>(counts, "Text1_0")->setText("150");
+            WindowScript rebuild;
+            rebuild.then<frmUpdateHiGames>([](frmUpdateHiGames& w) {
+                QVERIFY(child<QCheckBox>(w, "Check4")->isChecked());
+                click(w, "Command1");
+            });
+            click(counts, "Command4");
+            QVERIFY(rebuild.done());
+        });
+        click(window, "Command4");
+        QVERIFY(script.done());
+        QCOMPARE(reloads, 1);
+        QCOMPARE(int(ReadConstants(s.folder()).constants.CountGameA()), 150);
+        int count = 0;
+        for (int w = 1; w <= 3; ++w) {
+            const std::string file = "0" + std::to_string(w) + "Week" + std::to_string(w) + ".Tvl";
+            const BowlerLine b = s.week(file).Bowlers(1, 2);
+            for (int g = 0; g < 3; ++g) {
+                const float game = b[BowlerLine::Game1 + g];
+                count += game >= 150 && game < 200;
+            }
+            QCOMPARE(int(b[BowlerLine::Count1]), count);
+        }
+        QVERIFY(count > 0);
+        QCOMPARE(int(s.league.Bowlers(1, 2)[BowlerLine::Count1]), count);
     }
 };
 

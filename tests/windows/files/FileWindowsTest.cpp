@@ -1,6 +1,7 @@
 // The file utilities' windows: the file selection, the drive and folder choice, Rename File,
 // Delete Files, Remove League, and the main window's menu items that open them.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,8 +24,8 @@
 #include "files/windows/frmDeleteFiles.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
-#include "files/windows/frmWeekPreview.h"
 #include "league/windows/frmLoadData.h"
+#include "reports/windows/frmPreview.h"
 #include "session/windows/HelpWindow.h"
 #include "shell/LeagueFolders.h"
 #include "shell/windows/frmTolvane.h"
@@ -257,11 +258,23 @@ private slots:
                 list->setCurrentRow(1);
                 QTimer::singleShot(0, &w, [&w] { click(w, "Command4"); });
             })
-            .then<frmWeekPreview>([](frmWeekPreview& w) {
-                const QString sheet = child<QTextEdit>(w, "Text1")->toPlainText();
+            .then<frmPreview>([](frmPreview& w) {
+                QCOMPARE(w.windowTitle(), QString("Preview 01Sep06.Tvl"));
+                const QString sheet = child<QTextEdit>(w, "RichTextBox1")->toPlainText();
                 QVERIFY(sheet.contains("Lane assignment for week 2"));
                 QVERIFY(sheet.contains("Week  1"));
-                click(w, "Command1");
+                // Open: another week of the league into the same preview.
+                WindowScript open;
+                open.then<frmLoadData>([](frmLoadData& load) {
+                    QVERIFY(!child<QPushButton>(load, "Command4")->isEnabled());
+                    child<QListWidget>(load, "File1")->setCurrentRow(2);
+                    click(load, "Command1");
+                });
+                child<QAction>(w, "mnuOpen")->trigger();
+                QVERIFY(open.done());
+                QCOMPARE(w.windowTitle(), QString("Preview 02Sep12.Tvl"));
+                QVERIFY(child<QTextEdit>(w, "RichTextBox1")->toPlainText().contains("Week  2"));
+                child<QAction>(w, "mnuExit")->trigger();
             })
             .then<frmLoadData>([](frmLoadData& w) { click(w, "Command2"); });
         QCOMPARE(frmLoadData::choose(l.session, l.prompter, nullptr, loadDataWeekTools(l.shell)),

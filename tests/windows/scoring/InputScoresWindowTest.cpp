@@ -275,7 +275,7 @@ private slots:
     }
 
     // Explain tells the arithmetic of the row the cursor is on, and leaves the cursor there: a
-    // bowler's posted average and handicap, then the team handicap on the team's rows.
+    // bowler's posted average and handicap, then the team handicap and the points so far.
     void explainShowsTheArithmeticOfTheCursorsRow() {
         TempFolder folder;
         League league = fixtureLeague(folder, 2);
@@ -304,6 +304,10 @@ private slots:
         const std::string team = prompter.shown().back().text;
         QVERIFY2(team.find("team handicap 104 = the bowlers' handicaps 32 + 48 + 24 = 104") !=
                      std::string::npos,
+                 team.c_str());
+        // The week is not posted: the points are what the games typed so far would give.
+        QVERIFY2(team.find("\nnot posted yet; the games typed so far would give points of the "
+                           "week ") != std::string::npos,
                  team.c_str());
     }
 

@@ -24,7 +24,6 @@
 #include "files/windows/frmDeleteFiles.h"
 #include "files/windows/frmReNameFile.h"
 #include "files/windows/frmRemoveLeague.h"
-#include "files/windows/frmWeekPreview.h"
 #include "league/PracticeLeague.h"
 #include "league/windows/frmAverageInfo.h"
 #include "league/windows/frmCreateLeague.h"
@@ -381,7 +380,7 @@ private slots:
              }},
             {"frmRemoveLeague",
              [] { return std::make_unique<frmRemoveLeague>(std::vector<std::string>{"A"}); }},
-            {"frmWeekPreview", [] { return std::make_unique<frmWeekPreview>("a.Tvl", ""); }},
+            {"frmPreview", [] { return std::make_unique<frmPreview>(); }},
             {"frmAboutTolvane",
              [&] { return std::make_unique<frmAboutTolvane>(session, prompter); }},
             {"frmGifPreview", [&] { return std::make_unique<frmGifPreview>(league, prompter); }},

@@ -1,4 +1,4 @@
-#include "files/WeekPreview.h"
+#include "reports/WeekPreview.h"
 
 #include "reports/StandingSheet.h"
 #include "session/WeekCycle.h"
