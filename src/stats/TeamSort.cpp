@@ -79,7 +79,8 @@ std::vector<RankedTeam> rankTeams(const WeekState& week, const LeagueConstants& 
     for (int t = 1; t <= week.teamCount(); ++t)
         teams.push_back({t, teamSortKey(week, c, t, item)});
     exchangeSort(
-        teams, [](const RankedTeam& r) { return RankKey(r.key); }, RankOrder::HighToLow);
+        teams, [](const RankedTeam& r) { return RankKey(static_cast<double>(r.key)); },
+        RankOrder::HighToLow);
     return teams;
 }
 

@@ -129,7 +129,7 @@ std::string PrintTopAverages(const WeekState& week, const LeagueConstants& c,
         text += avg;
         text.resize(std::max<std::size_t>(text.size(), 35), ' ');
         // Ranked by the average as shown, then by total pins.
-        Entry e{text, RankKey(shownAverage(avg, decimals), pins)};
+        Entry e{text, RankKey(shownAverage(avg, decimals), static_cast<double>(pins))};
         (sex == 1 || sex == 3 ? menList : womenList).push_back(std::move(e));
     });
     const RankOrder order = o.lowToHigh ? RankOrder::LowToHigh : RankOrder::HighToLow;
