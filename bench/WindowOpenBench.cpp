@@ -226,7 +226,7 @@ Opened configuration(OpenLeague& open) {
 Opened standingsPicture(OpenLeague& open) {
     auto window = std::make_unique<frmGifPreview>(open.league, open.prompter);
     frmGifPreview* w = window.get();
-    return {std::move(window), [w] { return w->picture().height() > 100; }, {}};
+    return {std::move(window), [w] { return w->pictureSize().height() > 100; }, {}};
 }
 
 struct WindowKind {

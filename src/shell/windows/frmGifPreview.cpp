@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,43 +17,74 @@
 
 namespace tolvane {
 
-QImage standingSheetPicture(const League& league) {
-    const std::vector<std::string> lines =
-        splitLines(richSheetText(standingSheetForLeague(league, false).rtf()));
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(14);
-    const QFontMetrics metrics(font);
-    std::size_t widest = 0;
-    for (const std::string& line : lines)
+SheetPicture::SheetPicture(const League& league) {
+    for (const std::string& line :
+         splitLines(richSheetText(standingSheetForLeague(league, false).rtf())))
+        m_lines.push_back(toQString(line));
+    m_font = QFont(QStringLiteral("Liberation Mono"));
+    m_font.setStyleHint(QFont::Monospace);
+    m_font.setPixelSize(14);
+    const QFontMetrics metrics(m_font);
+    qsizetype widest = 0;
+    for (const QString& line : m_lines)
         widest = std::max(widest, line.size());
-    const int margin = 16;
-    const int lineHeight = metrics.lineSpacing();
-    const int width =
-        2 * margin + metrics.horizontalAdvance(QString(static_cast<int>(widest), 'M'));
-    const int height =
-        2 * margin + lineHeight * static_cast<int>(std::max<std::size_t>(lines.size(), 1));
-    QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setFont(font);
+    m_lineHeight = metrics.lineSpacing();
+    m_ascent = metrics.ascent();
+    const int lineCount = std::max(static_cast<int>(m_lines.size()), 1);
+    m_size = QSize(2 * Margin + metrics.horizontalAdvance(QString(widest, 'M')),
+                   2 * Margin + m_lineHeight * lineCount);
+}
+
+void SheetPicture::draw(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, Qt::white);
+    painter.setFont(m_font);
     painter.setPen(Qt::black);
-    int y = margin + metrics.ascent();
-    for (const std::string& line : lines) {
-        painter.drawText(margin, y, toQString(line));
-        y += lineHeight;
-    }
+    // Only the lines that reach into the area.
+    const int first = std::max((area.top() - Margin) / m_lineHeight, 0);
+    const int last =
+        std::min((area.bottom() - Margin) / m_lineHeight + 1, static_cast<int>(m_lines.size()) - 1);
+    for (int i = first; i <= last; ++i)
+        painter.drawText(Margin, Margin + m_ascent + i * m_lineHeight,
+                         m_lines[static_cast<std::size_t>(i)]);
+}
+
+QImage SheetPicture::image() const {
+    // Black text on white needs no colour: a grey picture takes a quarter of the memory.
+    QImage picture(m_size.expandedTo(QSize(1, 1)), QImage::Format_Grayscale8);
+    QPainter painter(&picture);
+    draw(painter, picture.rect());
     return picture;
 }
 
+namespace {
+
+// Shows the picture by drawing only the part in view. A full-size league's sheet is a picture
+// some twenty thousand pixels high; drawn whole before the window opens it cost more than the
+// rest of opening the window.
+class PictureView : public QWidget {
+public:
+    explicit PictureView(const SheetPicture& picture) : m_picture(picture) {
+        setFixedSize(picture.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        m_picture.draw(painter, event->rect());
+    }
+
+private:
+    const SheetPicture& m_picture;
+};
+
+} // namespace
+
 frmGifPreview::frmGifPreview(const League& league, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_league(league), m_prompter(prompter),
-      m_picture(standingSheetPicture(league)) {
+    : QDialog(parent), m_league(league), m_prompter(prompter), m_sheet(league) {
     setObjectName("frmGifPreview");
     setWindowTitle("Standing Sheet Picture");
-    auto* image = new QLabel;
+    auto* image = new PictureView(m_sheet);
     image->setObjectName("Image1");
-    image->setPixmap(QPixmap::fromImage(m_picture));
     auto* scroll = new QScrollArea;
     scroll->setWidget(image);
     auto* save = new QPushButton("&Save as PNG...");
@@ -69,14 +100,19 @@ frmGifPreview::frmGifPreview(const League& league, Prompter& prompter, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
-    resize(std::min(m_picture.width() + 60, 1000), 700);
+    resize(std::min(m_sheet.size().width() + 60, 1000), 700);
+}
+
+const QImage& frmGifPreview::picture() {
+    if (m_picture.isNull()) m_picture = m_sheet.image();
+    return m_picture;
 }
 
 bool frmGifPreview::savePng(const QString& file) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!m_picture.save(&buffer, "PNG")) {
+    if (!picture().save(&buffer, "PNG")) {
         m_prompter.message("The picture could not be made.", "", Icon::Exclamation);
         return false;
     }
