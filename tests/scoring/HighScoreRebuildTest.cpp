@@ -13,19 +13,7 @@ namespace {
 
 using test::readFile;
 using test::Season;
-
-// Week w's games: every bowler's games differ from week to week, so the highs move.
-std::string weekScores(int w, int games = 3) {
-    std::string out;
-    for (int t = 1; t <= 4; ++t)
-        for (int p = 1; p <= 3; ++p) {
-            out += std::to_string(t) + "," + std::to_string(p);
-            for (int g = 0; g < games; ++g)
-                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
-            out += "\n";
-        }
-    return out;
-}
+using test::varyingWeekScores;
 
 WalkOptions options() {
     return {"Update High Scores", "7.1.01", {}, {}};
@@ -42,7 +30,7 @@ HighTable ownTable(WeekState week, const LeagueConstants& c) {
 TEST(HighScoreRebuild, ASeasonPostedWeekByWeekIsRebuiltAsItStands) {
     Season s;
     for (int w = 1; w <= 5; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     const auto before = s.files();
     const WalkResult r = rebuildHighScores(s.folder(), s.league.constants, {}, options());
     ASSERT_TRUE(r.ok()) << r.message;
@@ -56,7 +44,7 @@ TEST(HighScoreRebuild, ASeasonPostedWeekByWeekIsRebuiltAsItStands) {
 TEST(HighScoreRebuild, FromAStartWeekTheEarlierWeeksKeepWhatTheyHold) {
     Season s;
     for (int w = 1; w <= 6; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     const auto before = s.files();
     for (bool zeroWeekly : {false, true}) {
         SCOPED_TRACE(zeroWeekly);
@@ -101,7 +89,7 @@ TEST(HighScoreRebuild, FromAStartWeekTheEarlierWeeksKeepWhatTheyHold) {
 TEST(HighScoreRebuild, RecountedMilestonesAreTheSeasonsSoFar) {
     Season s;
     for (int w = 1; w <= 4; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     LeagueConstants c = s.league.constants;
     c.setCountGameA(150); // games of 150..199 now count in the first column
     HighsRebuild recount;
@@ -128,13 +116,13 @@ TEST(HighScoreRebuild, BowlersTakeTheirTeamsWinsOverTheLeaguesGames) {
     Season s;
     s.league.constants.setGamesPerSession(4);
     // Bowler 1-3 bowls the fourth game only; bowler 2-3 bowls nothing.
-    std::string scores = weekScores(1, 4);
+    std::string scores = varyingWeekScores(1, 4);
     scores.replace(scores.find("1,3,"),
                    scores.find('\n', scores.find("1,3,")) - scores.find("1,3,"), "1,3,,,,190");
     scores.replace(scores.find("2,3,"),
                    scores.find('\n', scores.find("2,3,")) - scores.find("2,3,"), "2,3,,,,");
     s.post(scores);
-    s.post(weekScores(2, 4));
+    s.post(varyingWeekScores(2, 4));
     // Their own won and lost are off from the team's before the rebuild.
     WeekState week = s.week("01Week1.Tvl");
     for (int t : {1, 2})

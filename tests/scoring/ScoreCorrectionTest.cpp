@@ -11,18 +11,7 @@ namespace {
 
 using test::readFile;
 using test::Season;
-
-std::string weekScores(int w) {
-    std::string out;
-    for (int t = 1; t <= 4; ++t)
-        for (int p = 1; p <= 3; ++p) {
-            out += std::to_string(t) + "," + std::to_string(p);
-            for (int g = 0; g < 3; ++g)
-                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
-            out += "\n";
-        }
-    return out;
-}
+using test::varyingWeekScores;
 
 WalkOptions options() {
     return {"Update Scores", "7.1.01", {}, {}};
@@ -33,7 +22,7 @@ using S = ScoreCorrection;
 TEST(ScoreCorrection, ATeamsGameCarriesIntoTheLaterWeeksPins) {
     Season s;
     for (int w = 1; w <= 5; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     // Team 2's game 2 of week 3 was typed 150 and bowled 180.
     {
         WeekState w3 = s.week("03Week3.Tvl");
@@ -105,7 +94,7 @@ TEST(ScoreCorrection, ATeamsGameCarriesIntoTheLaterWeeksPins) {
 TEST(ScoreCorrection, LaterWeeksFollowTheFilesOrderNotTheirNumbers) {
     Season s;
     for (int w = 1; w <= 3; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     // The second week saved twice: "02Week2.Tvl" and "02Week2b.Tvl"; the third follows both.
     fs::copy_file(s.folder() / "02Week2.Tvl", s.folder() / "02Week2b.Tvl");
     const float pinsBefore = s.week("03Week3.Tvl").Teams[1][TeamLine::PinsScr];
@@ -122,7 +111,7 @@ TEST(ScoreCorrection, LaterWeeksFollowTheFilesOrderNotTheirNumbers) {
 TEST(ScoreCorrection, APersonsCorrectionPostsTheLaterAveragesAgain) {
     Season s;
     for (int w = 1; w <= 4; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
     const SeasonWeeks season = readSeasonWeeks(s.folder());
     const std::vector<CorrectionChoice> people = personChoices(s.league, true);
     // Twelve bowlers and the sub, by name; the sub marked.

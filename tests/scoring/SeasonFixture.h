@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "scoring/LineupSession.h"
 #include "scoring/Makeup.h"
@@ -29,6 +30,20 @@ inline void must(bool ok, const std::string& what) {
 
 inline std::string readFile(const fs::path& p) {
     return readWholeFile(p).value_or("<missing>");
+}
+
+// Week w's score lines for the four teams of three: every bowler's games differ from week to
+// week, so the highs and the milestone counts move.
+inline std::string varyingWeekScores(int w, int games = 3) {
+    std::string out;
+    for (int t = 1; t <= 4; ++t)
+        for (int p = 1; p <= 3; ++p) {
+            out += std::to_string(t) + "," + std::to_string(p);
+            for (int g = 0; g < games; ++g)
+                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
+            out += "\n";
+        }
+    return out;
 }
 
 // A league of four teams of three bowlers (scratch, one point a game and one for the series,

@@ -30,19 +30,6 @@ using namespace tolvane::test;
 
 namespace {
 
-// Every bowler's games differ from week to week, so the highs and the counts move.
-std::string weekScores(int w) {
-    std::string out;
-    for (int t = 1; t <= 4; ++t)
-        for (int p = 1; p <= 3; ++p) {
-            out += std::to_string(t) + "," + std::to_string(p);
-            for (int g = 0; g < 3; ++g)
-                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
-            out += "\n";
-        }
-    return out;
-}
-
 void click(QWidget& window, const char* button) {
     QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
 }
@@ -244,7 +231,7 @@ private slots:
     void recomputeHighGamesRebuildsTheSeasonAndThePreviewShowsIt() {
         Season s;
         for (int w = 1; w <= 3; ++w)
-            s.post(weekScores(w));
+            s.post(varyingWeekScores(w));
         // The newest week lost its high-score list; the rebuild makes it again.
         s.league.HighTable.clear();
         QVERIFY(SaveWeek(s.league, s.session, s.prompter));
@@ -315,7 +302,7 @@ private slots:
     void countsWindowRecountsWithItsNewThresholds() {
         Season s;
         for (int w = 1; w <= 3; ++w)
-            s.post(weekScores(w));
+            s.post(varyingWeekScores(w));
         int reloads = 0;
         StatsHooks hooks;
         hooks.recompute = reloadingSteps(s, reloads);

@@ -21,25 +21,14 @@
 using namespace tolvane;
 using tolvane::test::child;
 using tolvane::test::Season;
+using tolvane::test::varyingWeekScores;
 using tolvane::test::WindowScript;
 
 namespace {
 
-std::string weekScores(int w) {
-    std::string out;
-    for (int t = 1; t <= 4; ++t)
-        for (int p = 1; p <= 3; ++p) {
-            out += std::to_string(t) + "," + std::to_string(p);
-            for (int g = 0; g < 3; ++g)
-                out += "," + std::to_string(120 + (w * 37 + t * 11 + p * 23 + g * 19) % 110);
-            out += "\n";
-        }
-    return out;
-}
-
 void postWeeks(Season& s, int weeks) {
     for (int w = 1; w <= weeks; ++w)
-        s.post(weekScores(w));
+        s.post(varyingWeekScores(w));
 }
 
 void click(QWidget& window, const char* button) {
@@ -159,7 +148,7 @@ private slots:
         Season s;
         postWeeks(s, 3);
         QVERIFY(!WindowWalk(nullptr, "Test", s.session, s.folder(), s.prompter).options().progress);
-        s.post(weekScores(4));
+        s.post(varyingWeekScores(4));
         WindowWalk walk(nullptr, "Test", s.session, s.folder(), s.prompter);
         QVERIFY(walk.options().progress);
         QCOMPARE(walk.options().what, std::string("Test"));
