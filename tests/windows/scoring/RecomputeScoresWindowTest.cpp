@@ -67,7 +67,8 @@ private slots:
             QCOMPARE(grid->model()->index(3, 0).data().toString(), QString("03WEEK3.TVL"));
             // Game 2 of week 3 raised by 30.
             const QModelIndex cell = grid->model()->index(3, ScoreCorrection::FirstGameCol + 1);
-            QVERIFY(grid->model()->setData(cell, QString::number(game2 + 30), Qt::EditRole));
+            QVERIFY(grid->model()->setData(cell, QString::number(static_cast<double>(game2 + 30)),
+                                           Qt::EditRole));
             QVERIFY(!list->isEnabled());
             QVERIFY(child<QPushButton>(w, "Command1")->isEnabled());
             // Another week may not be touched before this one is written.
@@ -80,7 +81,7 @@ private slots:
             // Ready for the next correction: the list is open again and the grid re-read.
             QVERIFY(list->isEnabled());
             QCOMPARE(grid->model()->index(4, ScoreCorrection::PinsS).data().toString(),
-                     QString::number(week4.Teams[2][TeamLine::PinsScr] + 30));
+                     QString::number(static_cast<double>(week4.Teams[2][TeamLine::PinsScr] + 30)));
             click(w, "Command2");
         });
         UpdateTeamScoresCommand(s.league, s.session, s.prompter, nullptr,
